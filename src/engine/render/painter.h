@@ -1,0 +1,104 @@
+// What a graphic draws with. Coordinates are in the node's own space; the painter applies the transform, the groups'
+// alpha and the masks, and smooths edges to the pixel.
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "engine/math.h"
+#include "engine/sprite.h"
+
+namespace veyra {
+
+class Node;
+class Renderer;
+struct Texture;
+
+/// Corner radii. One that is not given takes `all`, and none exceeds half the shorter side.
+struct Corners {
+  float all = 0;
+  float topLeft = all;
+  float topRight = all;
+  float bottomRight = all;
+  float bottomLeft = all;
+};
+
+struct SpriteStyle {
+  Color color;
+  Rect part{{0, 0}, {1, 1}};  ///< Of the sprite, as fractions.
+  bool additive = false;
+};
+
+struct Vertex {
+  Vec2 position;
+  Color color;
+  Vec2 uv;
+};
+
+class Painter {
+ public:
+  Painter(Renderer& renderer, const Transform& toPixels, const Rect& pixels);
+
+  /// Draws a node and its descendants, with the painter's transform as the node's own space.
+  void DrawTree(Node& node);
+
+  /// `blur` widens the edge, for shadows and glows.
+  void FillRounded(const Rect& rect, const Corners& corners, Color top, Color bottom, float blur = 0);
+  /// A line of the given width inside the rectangle's edge.
+  void StrokeRounded(const Rect& rect, const Corners& corners, float width, Color color);
+  /// Convex, and anticlockwise.
+  void FillPolygon(std::span<const Vec2> points, Color color);
+  void DrawSprite(const Sprite& sprite, const Rect& rect, const SpriteStyle& style = {});
+  /// A character of the given size with its pen at a point of the baseline.
+  void DrawGlyph(char32_t character, Vec2 pen, float size, Color color);
+
+  /// Until the matching PopClip, draws only inside a convex, anticlockwise outline.
+  void PushClip(std::span<const Vec2> outline);
+  void PushClip(const Rect& rect, const Corners& corners = {});
+  void PopClip();
+  /// Until the matching PopTransform, draws in a space inside the present one.
+  void PushTransform(const Transform& inner);
+  void PopTransform();
+
+  /// Whether any of the rectangle could be seen.
+  bool IsVisible(const Rect& rect) const;
+  /// The part of the node's space that could be seen.
+  Rect VisibleArea() const;
+
+ private:
+  struct Edge {
+    Vec2 inward;
+    float offset;
+  };
+  struct Clip {
+    Rect bounds;
+    Rect core;  ///< Lies inside every edge.
+    std::size_t edgeCount;
+  };
+  struct Rim {
+    Vec2 point;
+    Vec2 outward;
+  };
+
+  void DrawChild(Node& node, const Rect& parentRect);
+  void DrawNode(Node& node, const Rect& rect);
+  void TraceRounded(const Rect& rect, const Corners& corners, float blur);
+  void FillRim(const Rect& bounds, Color top, Color bottom, float blur);
+  void Band(float from, float to, Color fromColor, Color toColor);
+  void Quad(const Rect& rect, const Rect& uv, Color color, Texture* texture, bool additive);
+  Color Shade(Color color) const;
+  void Emit(std::span<const Vertex> polygon, Texture* texture, bool additive);
+  float PixelsPerUnit() const;
+
+  Renderer& renderer_;
+  Transform transform_;
+  float alpha_ = 1;
+  bool grey_ = false;
+  std::vector<Transform> outerTransforms_;
+  std::vector<Clip> clips_;
+  std::vector<Edge> edges_;
+  std::vector<Rim> rim_;
+  std::vector<Vertex> shape_, clipped_, scratch_;
+};
+
+}  // namespace veyra
