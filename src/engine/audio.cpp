@@ -50,30 +50,30 @@ struct SoundState {
 };
 
 void EventInstance::Start() const {
-  if (IsValid()) state.lock()->playing = state.lock()->restart = true;
+  if (IsValid()) state_.lock()->playing = state_.lock()->restart = true;
 }
 
 void EventInstance::Stop() const {
-  if (IsValid()) state.lock()->playing = false;
+  if (IsValid()) state_.lock()->playing = false;
 }
 
 void EventInstance::Release() const {
   Stop();
-  if (IsValid()) state.lock()->released = true;
+  if (IsValid()) state_.lock()->released = true;
 }
 
 void EventInstance::SetParameter(std::string_view name, float value) const {
-  const auto instance = state.lock();
+  const auto instance = state_.lock();
   if (!IsValid() || name != instance->sound->volumeParameter) return;
   instance->targetVolume = std::clamp(value, 0.0f, 1.0f);
   if (instance->sound->seekSpeed == 0 || !instance->playing) instance->volume = instance->targetVolume;
 }
 
-bool EventInstance::IsValid() const { return !state.expired() && !state.lock()->released; }
+bool EventInstance::IsValid() const { return !state_.expired() && !state_.lock()->released; }
 
-bool EventInstance::IsPlaying() const { return IsValid() && state.lock()->playing; }
+bool EventInstance::IsPlaying() const { return IsValid() && state_.lock()->playing; }
 
-float EventInstance::Volume() const { return IsPlaying() ? state.lock()->volume : 0; }
+float EventInstance::Volume() const { return IsPlaying() ? state_.lock()->volume : 0; }
 
 struct Audio::Impl {
   const SoundDefinition* Find(const EventReference& event) const {
@@ -89,63 +89,63 @@ struct Audio::Impl {
   std::optional<SoundDevice> device;
 };
 
-Audio::Audio(std::filesystem::path assetsDir, bool useDevice) : impl(std::make_unique<Impl>()) {
-  impl->bank = LoadSoundBank(assetsDir);
-  impl->useDevice = useDevice;
+Audio::Audio(std::filesystem::path assetsDir, bool useDevice) : impl_(std::make_unique<Impl>()) {
+  impl_->bank = LoadSoundBank(assetsDir);
+  impl_->useDevice = useDevice;
 }
 
 Audio::~Audio() = default;
 
 void Audio::Update(float realSeconds) {
   // Not opened any earlier, because SDL's subsystems must not start on two threads at once.
-  if (impl->useDevice && !impl->device) impl->device.emplace();
-  for (const auto& instance : impl->instances) {
+  if (impl_->useDevice && !impl_->device) impl_->device.emplace();
+  for (const auto& instance : impl_->instances) {
     instance->Seek(realSeconds);
-    if (impl->device) instance->SendTo(*impl->device);
+    if (impl_->device) instance->SendTo(*impl_->device);
   }
-  std::erase_if(impl->instances, [](const auto& instance) { return instance->released; });
+  std::erase_if(impl_->instances, [](const auto& instance) { return instance->released; });
 }
 
 void Audio::SetSuspended(bool suspended) {
-  if (impl->device) impl->device->SetSuspended(suspended);
+  if (impl_->device) impl_->device->SetSuspended(suspended);
 }
 
 void Audio::PlayOneShot(const EventReference& event) {
-  const SoundDefinition* sound = impl->Find(event);
+  const SoundDefinition* sound = impl_->Find(event);
   if (!sound) return;
-  if (impl->oneShots.size() == kRememberedOneShots) impl->oneShots.pop_front();
-  impl->oneShots.push_back(event);
-  if (impl->device) impl->device->PlayOneShot(*sound);
+  if (impl_->oneShots.size() == kRememberedOneShots) impl_->oneShots.pop_front();
+  impl_->oneShots.push_back(event);
+  if (impl_->device) impl_->device->PlayOneShot(*sound);
 }
 
 EventInstance Audio::CreateInstance(const EventReference& event) {
-  const SoundDefinition* sound = impl->Find(event);
+  const SoundDefinition* sound = impl_->Find(event);
   if (!sound) return {};
-  const auto& instance = impl->instances.emplace_back(std::make_shared<SoundState>());
+  const auto& instance = impl_->instances.emplace_back(std::make_shared<SoundState>());
   instance->sound = sound;
-  instance->voice = ++impl->lastVoice;
+  instance->voice = ++impl_->lastVoice;
   return EventInstance(instance);
 }
 
-bool Audio::HasEvent(const EventReference& event) const { return impl->Find(event) != nullptr; }
+bool Audio::HasEvent(const EventReference& event) const { return impl_->Find(event) != nullptr; }
 
 int Audio::PlayingCount(const EventReference& event) const {
-  const SoundDefinition* sound = impl->Find(event);
+  const SoundDefinition* sound = impl_->Find(event);
   return static_cast<int>(std::ranges::count_if(
-      impl->instances, [&](const auto& instance) { return instance->sound == sound && instance->playing; }));
+      impl_->instances, [&](const auto& instance) { return instance->sound == sound && instance->playing; }));
 }
 
 float Audio::Volume(const EventReference& event) const {
-  const SoundDefinition* sound = impl->Find(event);
+  const SoundDefinition* sound = impl_->Find(event);
   float loudest = 0;
-  for (const auto& instance : impl->instances) {
+  for (const auto& instance : impl_->instances) {
     if (instance->sound == sound && instance->playing) loudest = std::max(loudest, instance->volume);
   }
   return loudest;
 }
 
 std::vector<EventReference> Audio::TakeOneShots() {
-  const auto taken = std::exchange(impl->oneShots, {});
+  const auto taken = std::exchange(impl_->oneShots, {});
   return {taken.begin(), taken.end()};
 }
 

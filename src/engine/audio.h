@@ -36,9 +36,9 @@ class EventInstance {
 
  private:
   friend class Audio;
-  explicit EventInstance(std::weak_ptr<SoundState> state) : state(std::move(state)) {}
+  explicit EventInstance(std::weak_ptr<SoundState> state) : state_(std::move(state)) {}
 
-  std::weak_ptr<SoundState> state;
+  std::weak_ptr<SoundState> state_;
 };
 
 /// Plays the sound bank. Without a device it is silent and keeps the same state. No call waits for the device or disk.
@@ -68,7 +68,7 @@ class Audio {
 
  private:
   struct Impl;
-  std::unique_ptr<Impl> impl;
+  std::unique_ptr<Impl> impl_;
 };
 
 }  // namespace veyra

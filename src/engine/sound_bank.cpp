@@ -1,20 +1,22 @@
 #include "engine/sound_bank.h"
 
 #include <fstream>
-#include <nlohmann/json.hpp>
+#include <iterator>
 #include <stdexcept>
+
+#include "engine/json.h"
 
 namespace veyra {
 namespace {
 
-SoundDefinition ReadDefinition(const nlohmann::json& entry, const std::filesystem::path& soundDir) {
+SoundDefinition ReadDefinition(const Json& entry, const std::filesystem::path& soundDir) {
   SoundDefinition sound;
-  sound.file = soundDir / (entry.at("file").get<std::string>() + ".ogg");
-  sound.loop = entry.value("loop", sound.loop);
-  sound.gain = entry.value("gain", sound.gain);
-  sound.volumeParameter = entry.value("volumeParameter", sound.volumeParameter);
-  sound.seekSpeed = entry.value("seekSpeed", sound.seekSpeed);
-  sound.maxInstances = entry.value("maxInstances", sound.maxInstances);
+  sound.file = soundDir / (entry["file"].AsString() + ".ogg");
+  sound.loop = entry["loop"].AsBool(sound.loop);
+  sound.gain = entry["gain"].AsFloat(sound.gain);
+  sound.volumeParameter = entry["volumeParameter"].AsString(sound.volumeParameter);
+  sound.seekSpeed = entry["seekSpeed"].AsFloat(sound.seekSpeed);
+  sound.maxInstances = entry["maxInstances"].AsInt(sound.maxInstances);
   if (!std::filesystem::exists(sound.file)) throw std::runtime_error("file: no such sound");
   if (sound.gain < 0 || sound.gain > 1) throw std::runtime_error("gain: must be from 0 to 1");
   if (sound.seekSpeed < 0) throw std::runtime_error("seekSpeed: must not be negative");
@@ -26,10 +28,11 @@ SoundDefinition ReadDefinition(const nlohmann::json& entry, const std::filesyste
 
 SoundBank LoadSoundBank(const std::filesystem::path& assetsDir) {
   const auto path = assetsDir / "catalogue" / "sounds.json";
-  const auto events = nlohmann::json::parse(std::ifstream(path), nullptr, false);
-  if (!events.is_object()) throw std::runtime_error(path.string() + ": not a JSON object");
+  std::ifstream file(path);
+  const Json events = Json::Parse(std::string(std::istreambuf_iterator(file), {})).value_or(Json());
+  if (!events.IsObject()) throw std::runtime_error(path.string() + ": not a JSON object");
   SoundBank bank;
-  for (const auto& [name, entry] : events.items()) {
+  for (const auto& [name, entry] : events.Members()) {
     try {
       bank[name] = ReadDefinition(entry, assetsDir / "sound");
     } catch (const std::exception& error) {

@@ -25,32 +25,32 @@ constexpr int kOneShotVoice = -1;
 class Mixer {
  public:
   Mixer() {
-    started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-    open = started && Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, kStereo, kBufferFrames, nullptr, 0) == 0;
+    started_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    open_ = started_ && Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, kStereo, kBufferFrames, nullptr, 0) == 0;
   }
 
   ~Mixer() {
-    if (open) {
+    if (open_) {
       Mix_HaltChannel(-1);
-      for (auto& [sound, chunk] : chunks) Mix_FreeChunk(chunk);
+      for (auto& [sound, chunk] : chunks_) Mix_FreeChunk(chunk);
       Mix_CloseAudio();
       Mix_Quit();
     }
-    if (started) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (started_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
 
-  bool IsOpen() const { return open; }
+  bool IsOpen() const { return open_; }
 
   void Play(int voice, const SoundDefinition& sound, float volume) {
-    auto& chunk = chunks[&sound];
+    auto& chunk = chunks_[&sound];
     if (!chunk) chunk = Mix_LoadWAV(sound.file.c_str());
     if (!chunk) return;
     if (voice == kOneShotVoice) MakeRoomFor(sound);
     const int channel = FreeChannel();
-    channels[channel] = {.voice = voice, .sound = &sound, .order = ++playCount};
+    channels_[channel] = {.voice = voice, .sound = &sound, .order = ++playCount_};
     SetChannelVolume(channel, volume);
     Mix_PlayChannel(channel, chunk, sound.loop && voice != kOneShotVoice ? -1 : 0);
-    if (suspended) Mix_Pause(channel);
+    if (suspended_) Mix_Pause(channel);
   }
 
   void SetVolume(int voice, float volume) {
@@ -61,14 +61,14 @@ class Mixer {
     const int channel = ChannelOf(voice);
     if (channel < 0) return;
     Mix_HaltChannel(channel);
-    const SoundDefinition* sound = std::exchange(channels[channel], {}).sound;
+    const SoundDefinition* sound = std::exchange(channels_[channel], {}).sound;
     // A decoded tune takes megabytes, so it is kept only while it plays. The short sounds stay.
-    if (sound->loop && ChannelsPlaying(*sound).empty()) Mix_FreeChunk(std::exchange(chunks[sound], nullptr));
+    if (sound->loop && ChannelsPlaying(*sound).empty()) Mix_FreeChunk(std::exchange(chunks_[sound], nullptr));
   }
 
   void SetSuspended(bool value) {
-    suspended = value;
-    suspended ? Mix_Pause(-1) : Mix_Resume(-1);
+    suspended_ = value;
+    suspended_ ? Mix_Pause(-1) : Mix_Resume(-1);
   }
 
  private:
@@ -78,17 +78,17 @@ class Mixer {
     long order = 0;
   };
 
-  int ChannelCount() const { return static_cast<int>(channels.size()); }
+  int ChannelCount() const { return static_cast<int>(channels_.size()); }
 
   int ChannelOf(int voice) const {
-    const auto found = std::ranges::find(channels, voice, &Channel::voice);
-    return found == channels.end() ? -1 : static_cast<int>(found - channels.begin());
+    const auto found = std::ranges::find(channels_, voice, &Channel::voice);
+    return found == channels_.end() ? -1 : static_cast<int>(found - channels_.begin());
   }
 
   std::vector<int> ChannelsPlaying(const SoundDefinition& sound) const {
     std::vector<int> playing;
     for (int i = 0; i < ChannelCount(); ++i) {
-      if (channels[i].sound == &sound && Mix_Playing(i)) playing.push_back(i);
+      if (channels_[i].sound == &sound && Mix_Playing(i)) playing.push_back(i);
     }
     return playing;
   }
@@ -96,28 +96,28 @@ class Mixer {
   void MakeRoomFor(const SoundDefinition& sound) {
     const auto playing = ChannelsPlaying(sound);
     if (std::ssize(playing) < sound.maxInstances) return;
-    Mix_HaltChannel(std::ranges::min(playing, {}, [&](int channel) { return channels[channel].order; }));
+    Mix_HaltChannel(std::ranges::min(playing, {}, [&](int channel) { return channels_[channel].order; }));
   }
 
   int FreeChannel() {
     for (int i = 0; i < ChannelCount(); ++i) {
       if (!Mix_Playing(i)) return i;
     }
-    channels.emplace_back();
+    channels_.emplace_back();
     Mix_AllocateChannels(ChannelCount());
     return ChannelCount() - 1;
   }
 
   void SetChannelVolume(int channel, float volume) {
-    Mix_Volume(channel, static_cast<int>(std::lround(volume * channels[channel].sound->gain * MIX_MAX_VOLUME)));
+    Mix_Volume(channel, static_cast<int>(std::lround(volume * channels_[channel].sound->gain * MIX_MAX_VOLUME)));
   }
 
-  bool started = false;
-  bool open = false;
-  bool suspended = false;
-  long playCount = 0;
-  std::vector<Channel> channels;
-  std::map<const SoundDefinition*, Mix_Chunk*> chunks;
+  bool started_ = false;
+  bool open_ = false;
+  bool suspended_ = false;
+  long playCount_ = 0;
+  std::vector<Channel> channels_;
+  std::map<const SoundDefinition*, Mix_Chunk*> chunks_;
 };
 
 }  // namespace
@@ -149,25 +149,25 @@ struct SoundDevice::Impl {
   std::jthread worker{[this](const std::stop_token& stop) { Run(stop); }};
 };
 
-SoundDevice::SoundDevice() : impl(std::make_unique<Impl>()) {}
+SoundDevice::SoundDevice() : impl_(std::make_unique<Impl>()) {}
 SoundDevice::~SoundDevice() = default;
 
 void SoundDevice::PlayOneShot(const SoundDefinition& sound) { Play(kOneShotVoice, sound, 1); }
 
 void SoundDevice::Play(int voice, const SoundDefinition& sound, float volume) {
-  impl->Post([voice, &sound, volume](Mixer& mixer) { mixer.Play(voice, sound, volume); });
+  impl_->Post([voice, &sound, volume](Mixer& mixer) { mixer.Play(voice, sound, volume); });
 }
 
 void SoundDevice::SetVolume(int voice, float volume) {
-  impl->Post([=](Mixer& mixer) { mixer.SetVolume(voice, volume); });
+  impl_->Post([=](Mixer& mixer) { mixer.SetVolume(voice, volume); });
 }
 
 void SoundDevice::Stop(int voice) {
-  impl->Post([=](Mixer& mixer) { mixer.Stop(voice); });
+  impl_->Post([=](Mixer& mixer) { mixer.Stop(voice); });
 }
 
 void SoundDevice::SetSuspended(bool suspended) {
-  impl->Post([=](Mixer& mixer) { mixer.SetSuspended(suspended); });
+  impl_->Post([=](Mixer& mixer) { mixer.SetSuspended(suspended); });
 }
 
 }  // namespace veyra

@@ -23,7 +23,7 @@ class SoundDevice {
 
  private:
   struct Impl;
-  std::unique_ptr<Impl> impl;
+  std::unique_ptr<Impl> impl_;
 };
 
 }  // namespace veyra

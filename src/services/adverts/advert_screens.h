@@ -1,0 +1,17 @@
+// Puts the advert managers and their screens together.
+#pragma once
+
+#include "engine/widgets/controls.h"
+#include "services/adverts/admob_manager_quorbit.h"
+#include "services/adverts/watch_ads_panel.h"
+
+namespace veyra {
+
+/// The long-lived manager, with the desktop's consent dialog and placeholder adverts.
+void BuildAdverts(Node& persistent);
+/// A hidden dialog for kLumionAdUnit or kCatcherAdUnit; open it with `SetShown(true)`.
+WatchAdsPanel& BuildWatchAdsPanel(Node& parent, const std::string& adUnitName);
+/// Opens the privacy options.
+Button& BuildPrivacyButton(Node& parent);
+
+}  // namespace veyra

@@ -1,0 +1,35 @@
+// Offers one advert unit's free claim every twelve hours, and in between its rewarded advert.
+#pragma once
+
+#include <string>
+
+#include "engine/widgets/controls.h"
+
+namespace veyra {
+
+class WatchAdsPanel : public Component {
+ public:
+  static constexpr float FREE_ROLLs_COOLDOWN_HOURS = 12;
+
+  Ref<Label> cooldownText;
+  Ref<Label> buttonText;
+  Ref<Button> confirmButton;
+  /// What the button would give now.
+  Ref<Label> rewardText;
+  std::string adUnitName;
+
+  /// Also writes the labels.
+  bool CanGetFreeRoll();
+  void ConfirmButtonClicked();
+  void ResetFreeRollsCooldown();
+
+  void OnShow() override;
+  void OnFirstFrame() override;
+  void OnFrame() override;
+
+ private:
+  std::string PreferenceKey() const { return "LastFreeRollTime" + adUnitName; }
+  void ClaimFreeReward();
+};
+
+}  // namespace veyra
