@@ -1,0 +1,46 @@
+// Reading and writing the player's files so that nothing is lost. Every file the game keeps goes through here.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace veyra {
+
+struct FileError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+inline constexpr std::size_t kMaxFileBytes = 32 << 20;
+
+/// Replaces the file, readable by its owner only, and makes its folders. After a kill or a FileError the file is the
+/// old one or the new one.
+void WriteFileSafely(const std::filesystem::path& path, std::string_view bytes);
+/// None when there is no such file. Throws FileError when it is there but cannot be read, or is larger than the limit.
+std::optional<std::string> ReadFile(const std::filesystem::path& path, std::size_t maxBytes = kMaxFileBytes);
+/// Moves a file that cannot be read to a new name beside it, which overwrites nothing. Throws FileError.
+std::filesystem::path SetAside(const std::filesystem::path& path);
+/// Makes the folder and its parents; a new one is open to its owner only. Throws FileError.
+void MakePrivateFolder(const std::filesystem::path& path);
+
+enum class WriteStep { Create, Write, Sync, Rename };
+
+/// For tests: while it lives, every write of a file with this name fails at the step, as on a full disk.
+class WriteFault {
+ public:
+  WriteFault(std::string fileName, WriteStep step);
+  ~WriteFault();
+  WriteFault(const WriteFault&) = delete;
+  WriteFault& operator=(const WriteFault&) = delete;
+
+  static bool Strikes(const std::filesystem::path& path, WriteStep step);
+
+ private:
+  std::string fileName_;
+  WriteStep step_;
+};
+
+}  // namespace veyra
