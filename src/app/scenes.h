@@ -1,0 +1,11 @@
+// Where the game is put together: the managers that live for the whole run, and the scenes.
+#pragma once
+
+namespace veyra {
+
+class Node;
+
+void BuildManagers(Node& persistent);
+void BuildHubScene(Node& root);
+
+}  // namespace veyra

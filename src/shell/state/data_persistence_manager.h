@@ -1,0 +1,57 @@
+// The save system: owns the live GameData, hands it to the components that keep state in it, and writes it out.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+#include "engine/component.h"
+#include "shell/state/file_data_handler.h"
+#include "shell/state/game_data.h"
+
+namespace veyra {
+
+/// For a component that keeps part of its state in the record. They are found at each scene load, hidden ones too.
+class IDataPersistence {
+ public:
+  virtual ~IDataPersistence() = default;
+  virtual void LoadData(const GameData& data) = 0;
+  virtual void SaveData(GameData& data) = 0;
+};
+
+class DataPersistenceManager : public Component {
+ public:
+  static constexpr const char* saveFileName = "save.json";
+  static inline Ref<DataPersistenceManager> instance;
+
+  explicit DataPersistenceManager(std::filesystem::path dataFolder);
+
+  /// Filled after a scene's OnCreate calls and before its OnFirstFrame calls.
+  GameData gameData;
+  Event<> onLoadingFinish;
+  /// Not raised by a save that failed.
+  Event<> onSavingFinish;
+
+  void LoadFromLocal();
+  void SaveToLocal();
+  std::vector<Ref<Component>> FindAllDataPersistenceObjects() const;
+
+  // The halves of a save and a load that do not depend on where the record is kept.
+  /// Has every component write its state into `gameData`.
+  void CollectState();
+  /// Makes the record, or for none a new one, the live one, and hands it to every component.
+  void ApplyLoaded(std::optional<GameData> loaded);
+
+  void OnCreate() override;
+  void OnPause(bool) override { SaveToLocal(); }
+  void OnQuit() override { SaveToLocal(); }
+
+ private:
+  FileDataHandler fileDataHandler;
+  std::vector<Ref<Component>> dataPersistenceObjects;
+  bool loaded_ = false;
+  bool fileIsBehind_ = false;
+  bool toldOfUnreadable_ = false;
+};
+
+}  // namespace veyra
