@@ -1,0 +1,61 @@
+#include "backend/core/data_file.h"
+
+#include <fmt/core.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace veyra::backend {
+
+std::string ReadWhole(const std::filesystem::path& file) {
+  std::ifstream stream(file, std::ios::binary);
+  if (!stream) throw std::runtime_error(file.string() + " cannot be read");
+  std::ostringstream content;
+  content << stream.rdbuf();
+  return std::move(content).str();
+}
+
+DataEntry DataEntry::Load(const std::filesystem::path& file) {
+  std::string error;
+  auto value = Json::Parse(ReadWhole(file), &error);
+  if (!value) throw std::runtime_error(file.string() + ": " + error);
+  return {std::move(*value), file.string() + ": "};
+}
+
+DataEntry DataEntry::operator[](std::string_view key) const { return {value_[key], fmt::format("{}.{}", place_, key)}; }
+
+std::string DataEntry::Text() const {
+  std::string text = value_.String();
+  if (text.empty()) Fail("must be a text");
+  return text;
+}
+
+int DataEntry::Number(int least) const {
+  if (!value_.IsInteger() || value_.Int() < least) Fail(fmt::format("must be a whole number of {} or more", least));
+  return value_.Int();
+}
+
+std::vector<DataEntry> DataEntry::List() const {
+  if (!value_.IsArray()) Fail("must be a list");
+  std::vector<DataEntry> entries;
+  for (const Json& item : value_.Items()) entries.push_back({item, fmt::format("{}[{}]", place_, entries.size())});
+  return entries;
+}
+
+std::vector<std::string> DataEntry::Texts() const {
+  std::vector<std::string> texts;
+  for (const DataEntry& entry : List()) texts.push_back(entry.Text());
+  if (texts.empty()) Fail("must not be empty");
+  return texts;
+}
+
+std::vector<std::pair<std::string, DataEntry>> DataEntry::Members() const {
+  if (!value_.IsObject()) Fail("must be an object");
+  std::vector<std::pair<std::string, DataEntry>> members;
+  for (const auto& member : value_.Members()) members.emplace_back(member.first, (*this)[member.first]);
+  return members;
+}
+
+void DataEntry::Fail(std::string_view problem) const { throw std::runtime_error(fmt::format("{} {}", place_, problem)); }
+
+}  // namespace veyra::backend

@@ -1,0 +1,42 @@
+// The stand-in for the game's hosted services: accounts, cloud saves, credits, bots, friends and published games,
+// kept in SQLite and served over HTTP on loopback. docs/services.md lists the routes.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/json.h"
+
+namespace veyra::backend {
+
+class LocalServices {
+ public:
+  struct Options {
+    std::filesystem::path dataDir;
+    std::filesystem::path assetsDir;
+    /// 0 takes a free port: that of the last run when it can, so that stored picture links keep working.
+    int port = 0;
+    /// Unix seconds, called from the services' threads. The real time when empty.
+    std::function<std::int64_t()> now;
+    /// For tests only.
+    bool cheapPasswordHashing = false;
+  };
+
+  /// Starts listening on threads of its own. Throws std::runtime_error when it cannot.
+  explicit LocalServices(Options options);
+  ~LocalServices();
+
+  /// Every address and key that a game needs to use these services, keyed by the setting's name.
+  Json Settings() const;
+  /// Scheme, host and port, without a closing slash.
+  std::string Address() const;
+
+ private:
+  struct Running;
+  std::unique_ptr<Running> running_;
+};
+
+}  // namespace veyra::backend
