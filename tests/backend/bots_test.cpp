@@ -38,9 +38,10 @@ class BotsTest : public ServicesTest {
     return Post(player, fmt::format("/ratings/objects/{}/rate?user_id={}&rating={}", Encoded(name), player.id, rating));
   }
   Response Say(const Player& player, const std::string& topic, const std::string& text) {
-    return Post(player, fmt::format("/bot/generate?user_id={}&bot_name=quorbitchat&model=default&extra={}", player.id,
-                                    Encoded(topic)),
-                Message(text));
+    return Post(
+        player,
+        fmt::format("/bot/generate?user_id={}&bot_name=quorbitchat&model=default&extra={}", player.id, Encoded(topic)),
+        Message(text));
   }
   Json Listed(const std::string& name) { return Get(bo, "/bot/characters?bot_name=quorbitchat")[name]; }
 
@@ -89,13 +90,21 @@ TEST_F(BotsTest, APlayerHasOneVoteAndOneDownload) {
 
 TEST_F(BotsTest, TheEmotionFollowsTheMood) {
   const std::pair<const char*, const char*> turns[] = {
-      {"👋", "Cheerful"}, {"😊", "Happy"},  {"😢", "Sad"},          {"😠😠😊", "Annoyed"},
-      {"😠😂", "Giggle"}, {"", "Confused"}, {"gift flower", "Happy"}, {"gift trash", "Disturbed"},
-      {"prank fat bag", "Annoyed"}, {"gift Catcher", "Embarrasseded"},
+      {"👋", "Cheerful"},
+      {"😊", "Happy"},
+      {"😢", "Sad"},
+      {"😠😠😊", "Annoyed"},
+      {"😠😂", "Giggle"},
+      {"", "Confused"},
+      {"gift flower", "Happy"},
+      {"gift trash", "Disturbed"},
+      {"prank fat bag", "Annoyed"},
+      {"gift Catcher", "Embarrasseded"},
   };
   for (const auto& [text, emotion] : turns) EXPECT_EQ(Say(ada, "doriak", text)["msg"]["emotion"], emotion) << text;
   EXPECT_TRUE(Contains(Say(ada, "pomelle", "🍓")["msg"]["content"].String(), "strawberry"));
-  EXPECT_EQ(Say(ada, "pomelle", "📷")["msg"]["content"], services->Address() + "/pictures/characters/pomelle/splash.png");
+  EXPECT_EQ(Say(ada, "pomelle", "📷")["msg"]["content"],
+            services->Address() + "/pictures/characters/pomelle/splash.png");
   EXPECT_EQ(Say(ada, "../app", "😊").status, 404);
 }
 

@@ -32,7 +32,9 @@ class ContentTest : public ServicesTest {
     EXPECT_EQ(Post(ada, "/v1/content/create-content", form)["status"], "success");
     return Listed().At(0)["shorten_id"].String();
   }
-  std::string Play(const std::string& game) { return Get(bo, "/v1/content/play/" + game)["data"]["session_id"].String(); }
+  std::string Play(const std::string& game) {
+    return Get(bo, "/v1/content/play/" + game)["data"]["session_id"].String();
+  }
   Response Claim(const Player& player, const std::string& game, const std::string& session, const std::string& itemId,
                  int amount, const std::string& keySession = {}) {
     const std::string key =
@@ -113,10 +115,10 @@ TEST_F(ContentTest, AGameSellsNoMoreSessionsThanItsPoolCanPay) {
 TEST_F(ContentTest, ARefusedGameCostsNothingAndSaysWhy) {
   const Json coin = Reward(kCoin, 10);
   const std::size_t games = Listed().Items().size();
-  for (const Json& form : {Form({}), Form({coin}, 0), Form({coin}, -5), Form({coin}, 5, "not a list"),
-                           Form({coin, coin}), Form({Reward(kCoin, 101)}), Form({Reward(kCoin, -10)}),
-                           Form({Reward(kCoin, 10, 2)}), Form({coin, Reward("items_111", 1)}),
-                           Form({Reward("credits", 1)})}) {
+  for (const Json& form :
+       {Form({}), Form({coin}, 0), Form({coin}, -5), Form({coin}, 5, "not a list"), Form({coin, coin}),
+        Form({Reward(kCoin, 101)}), Form({Reward(kCoin, -10)}), Form({Reward(kCoin, 10, 2)}),
+        Form({coin, Reward("items_111", 1)}), Form({Reward("credits", 1)})}) {
     const Response response = Post(ada, "/v1/content/create-content", form);
     EXPECT_EQ(response.status / 100, 4) << form.Dump();
     EXPECT_EQ(response["status"], "error");

@@ -37,10 +37,10 @@ TEST_F(CreditTest, ARefusedPurchaseCostsNothing) {
     Json amount;
     int status;
   } refused[] = {
-      {kLumionPack, 0, 400},           {kLumionPack, -5, 400},         {kLumionPack, "-5", 400},
-      {kLumionPack, 1.5, 400},         {kLumionPack, 1LL << 32, 400},  {kLumionPack, credits + 1, 402},
-      {"items_999", 1, 404},           {"credits", 1, 404},            {"costume_pack_butler", 1, 404},
-      {"items_112", 2, 400},           {"items_111", 1, 409},          {"costume_pack_sailor", 1, 409},
+      {kLumionPack, 0, 400},   {kLumionPack, -5, 400},        {kLumionPack, "-5", 400},
+      {kLumionPack, 1.5, 400}, {kLumionPack, 1LL << 32, 400}, {kLumionPack, credits + 1, 402},
+      {"items_999", 1, 404},   {"credits", 1, 404},           {"costume_pack_butler", 1, 404},
+      {"items_112", 2, 400},   {"items_111", 1, 409},         {"costume_pack_sailor", 1, 409},
   };
   for (const auto& [item, amount, status] : refused) {
     EXPECT_EQ(Buy(ada, item, amount).status, status) << item << " " << amount.Dump();

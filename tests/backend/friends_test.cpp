@@ -22,7 +22,8 @@ class FriendsTest : public ServicesTest {
 };
 
 TEST_F(FriendsTest, TwoPlayersBecomeFriendsAndSeeOnlyEachOthersTeam) {
-  SaveToCloud(ada, *Json::Parse(R"({"Lumion":5,"currentDataBankLevel":3,"PlayerEquippedEchoes":{"null1":0,"Inkwick":4}})"));
+  SaveToCloud(ada,
+              *Json::Parse(R"({"Lumion":5,"currentDataBankLevel":3,"PlayerEquippedEchoes":{"null1":0,"Inkwick":4}})"));
   EXPECT_EQ(Act(ada, "send-friend-request", bosCode), 200);
   EXPECT_EQ(Act(ada, "send-friend-request", bosCode), 409);
   EXPECT_EQ(Act(ada, "accept-friend-request", bosCode), 404);

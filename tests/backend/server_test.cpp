@@ -52,18 +52,20 @@ TEST_F(ServerTest, BadSampleDataIsReportedWithItsFileAndKey) {
     LocalServices broken(options);
     FAIL();
   } catch (const std::runtime_error& failure) {
-    EXPECT_TRUE(std::string(failure.what()).ends_with("friends.json: [0].friend_code must be a text")) << failure.what();
+    EXPECT_TRUE(std::string(failure.what()).ends_with("friends.json: [0].friend_code must be a text"))
+        << failure.what();
   }
 }
 
 TEST_F(ServerTest, MalformedAndOversizedBodiesAreRefused) {
   const Player ada = SignUp("ada");
-  const std::string bodies[] = {"", "{", "[]", "null", "\xff\xfe", R"({"app_id": 5, "amount": [], "email": {}})",
-                                std::string(100'000, '[')};
+  const std::string bodies[] = {
+      "", "{", "[]", "null", "\xff\xfe", R"({"app_id": 5, "amount": [], "email": {}})", std::string(100'000, '[')};
   for (const char* route : {"/auth/v1/signup", "/v1/storage/save", "/v1/storage/load", "/v1/referral/add-presentee",
                             "/v1/credit/buy-item", "/v1/users/send-friend-request", "/v1/content/buy-coins",
                             "/v1/content/create-content", "/v1/content/claim-reward", "/v1/tracking/"}) {
-    for (const std::string& body : bodies) EXPECT_EQ(Send("POST", route, HeadersOf(ada), body).status / 100, 4) << route;
+    for (const std::string& body : bodies)
+      EXPECT_EQ(Send("POST", route, HeadersOf(ada), body).status / 100, 4) << route;
   }
   EXPECT_EQ(SaveToCloud(ada, Json::Object({{"padding", std::string(HttpServer::kMaxBodyBytes, 'x')}})).status, 413);
   EXPECT_EQ(Get(ada, "/nowhere").status, 404);

@@ -55,7 +55,8 @@ Response ServicesTest::Send(const std::string& method, const std::string& target
   request.body = body;
   const auto result = client.send(request);
   if (!result) return {};
-  return {result->status, result->body, result->get_header_value("Location"), Json::Parse(result->body).value_or(Json())};
+  return {result->status, result->body, result->get_header_value("Location"),
+          Json::Parse(result->body).value_or(Json())};
 }
 
 ServicesTest::Headers ServicesTest::HeadersOf(const Player& player) const {

@@ -42,6 +42,8 @@ DataEntry Backend::Data(const std::filesystem::path& name) const {
   return DataEntry::Load(options.assetsDir / "catalogue" / "services" / name);
 }
 
-std::string Backend::PictureAddress(const std::string& sprite) const { return address + "/pictures/" + sprite + ".png"; }
+std::string Backend::PictureAddress(const std::string& sprite) const {
+  return address + "/pictures/" + sprite + ".png";
+}
 
 }  // namespace veyra::backend

@@ -56,6 +56,8 @@ std::vector<std::pair<std::string, DataEntry>> DataEntry::Members() const {
   return members;
 }
 
-void DataEntry::Fail(std::string_view problem) const { throw std::runtime_error(fmt::format("{} {}", place_, problem)); }
+void DataEntry::Fail(std::string_view problem) const {
+  throw std::runtime_error(fmt::format("{} {}", place_, problem));
+}
 
 }  // namespace veyra::backend

@@ -15,7 +15,7 @@ class DataEntry {
   static DataEntry Load(const std::filesystem::path& file);
 
   DataEntry operator[](std::string_view key) const;
-  const Json& Value() const { return value_; }
+  Json Value() const { return value_; }
 
   /// Not empty.
   std::string Text() const;

@@ -52,7 +52,8 @@ void Inventory::Give(const std::string& accountId, const std::string& itemId, in
 void Inventory::Spend(const std::string& accountId, const std::string& itemId, std::int64_t amount) {
   if (!backend_.db.Run("UPDATE holdings SET amount = amount - ?3 WHERE account = ?1 AND item = ?2 AND amount >= ?3",
                        accountId, itemId, amount)) {
-    throw Refusal(kPaymentRequired, itemId == kCredits ? "You don't have enough credits" : "You don't have enough coins");
+    throw Refusal(kPaymentRequired,
+                  itemId == kCredits ? "You don't have enough credits" : "You don't have enough coins");
   }
 }
 

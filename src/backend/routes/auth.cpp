@@ -107,7 +107,8 @@ Reply Authorize(Call& call) {
   Accounts& accounts = call.backend.accounts;
   const std::string email = provider + ".demo@veyra.invalid";
   const Json account = FindAccount(call.db, provider, email);
-  const Json session = accounts.OpenSession(account.IsNull() ? accounts.Create(provider, email) : account["id"].String());
+  const Json session =
+      accounts.OpenSession(account.IsNull() ? accounts.Create(provider, email) : account["id"].String());
   Reply reply;
   reply.status = kFound;
   reply.location = fmt::format("{}#access_token={}&expires_at={}&expires_in={}&refresh_token={}&token_type=bearer",

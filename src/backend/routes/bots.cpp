@@ -18,7 +18,8 @@ Json BotError(const Refusal& refusal) { return Json::Object({{"detail", std::str
 
 void WithBotKey(Call& call) {
   SignedIn(call);
-  if (!SameSecret(call.Header("x-api-key"), call.backend.keys.botService)) throw Refusal(kUnauthorized, "Invalid API key");
+  if (!SameSecret(call.Header("x-api-key"), call.backend.keys.botService))
+    throw Refusal(kUnauthorized, "Invalid API key");
 }
 
 /// For the routes whose address names the user.
@@ -49,7 +50,8 @@ Json MetaRecord(const Json& given, const std::string& ownerName) {
 /// The owner's name comes from the token, so that nobody signs a bot with another's name.
 Json MetaOf(const Call& call) {
   const Json given = Json::Parse(call.Query("meta")).value_or(Json());
-  if (given["short_desc"].String().size() > kMaxDescriptionLength) throw Refusal(kBadRequest, "The description is too long");
+  if (given["short_desc"].String().size() > kMaxDescriptionLength)
+    throw Refusal(kBadRequest, "The description is too long");
   return MetaRecord(given, call.user.email.substr(0, call.user.email.find('@')));
 }
 
@@ -94,8 +96,8 @@ Reply CreateBot(const Storyteller& storyteller, Call& call) {
   if (storyteller.HasVoice(Lower(name)) || !FindBot(call.db, name).IsNull()) {
     throw Refusal(kConflict, "That name is already taken");
   }
-  call.db.Run("INSERT INTO bots VALUES (?, ?, ?, ?, ?, ?, 0, 0, 0)", RandomUuid(), name, call.user.id, MessageText(call),
-              MetaOf(call), call.backend.Now());
+  call.db.Run("INSERT INTO bots VALUES (?, ?, ?, ?, ?, ?, 0, 0, 0)", RandomUuid(), name, call.user.id,
+              MessageText(call), MetaOf(call), call.backend.Now());
   return Json::Object({{"msg", "Bot created"}});
 }
 
@@ -119,7 +121,8 @@ Reply Rate(Call& call) {
 /// Like a vote, a download counts once for each player.
 Reply Download(Call& call) {
   const Json botId = RequireBot(call.db, call.args[0])["id"];
-  call.db.Run("INSERT INTO bot_ratings VALUES (?, ?, 0, 1) ON CONFLICT DO UPDATE SET downloaded = 1", botId, call.user.id);
+  call.db.Run("INSERT INTO bot_ratings VALUES (?, ?, 0, 1) ON CONFLICT DO UPDATE SET downloaded = 1", botId,
+              call.user.id);
   return Ratings(call.db, botId);
 }
 
@@ -133,8 +136,9 @@ Reply Generate(Storyteller& storyteller, Call& call) {
   }
   const auto count = [&](const std::string& counter) {
     return call.db
-        .Value("INSERT INTO chat_counts VALUES (?, ?, ?, 0) ON CONFLICT DO UPDATE SET count = count + 1 RETURNING count",
-               call.user.id, topic, counter)
+        .Value(
+            "INSERT INTO chat_counts VALUES (?, ?, ?, 0) ON CONFLICT DO UPDATE SET count = count + 1 RETURNING count",
+            call.user.id, topic, counter)
         .Int();
   };
   const Answer answer = storyteller.Respond(speaker, MessageText(call), count);

@@ -24,7 +24,8 @@ struct Script {
         summary(data["summary"].Text()),
         argumentText(data["argumentText"].Text()),
         argumentList(data["argumentList"].Texts()) {
-    for (const DataEntry& rule : data["rules"].List()) rules.push_back({rule["keywords"].Texts(), rule["answer"].Text()});
+    for (const DataEntry& rule : data["rules"].List())
+      rules.push_back({rule["keywords"].Texts(), rule["answer"].Text()});
   }
 
   std::vector<Rule> rules;

@@ -120,8 +120,9 @@ Json GameList(const std::vector<Json>& games) {
 
 /// A game without a game id, as the samples are, is listed under every one.
 Reply Newest(Call& call) {
-  return GameList(call.db.Rows("SELECT * FROM games WHERE minigame = ? AND game_id IN (?, '') ORDER BY rowid DESC LIMIT ?",
-                               call.Query("minigame"), call.Query("game_id"), kListedGames));
+  return GameList(
+      call.db.Rows("SELECT * FROM games WHERE minigame = ? AND game_id IN (?, '') ORDER BY rowid DESC LIMIT ?",
+                   call.Query("minigame"), call.Query("game_id"), kListedGames));
 }
 
 Reply Ranked(Call& call) {

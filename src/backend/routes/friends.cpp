@@ -51,7 +51,8 @@ bool AcceptWaiting(Call& call, const std::string& sender) {
 Reply Send(Call& call) {
   const std::string other = OtherPlayer(call);
   if (AcceptWaiting(call, other)) return Done("Friend request accepted");
-  if (call.db.Exists("SELECT 1 FROM friendships WHERE sender IN (?1, ?2) AND receiver IN (?1, ?2)", call.user.id, other)) {
+  if (call.db.Exists("SELECT 1 FROM friendships WHERE sender IN (?1, ?2) AND receiver IN (?1, ?2)", call.user.id,
+                     other)) {
     throw Refusal(kConflict, "You are friends already, or have asked before");
   }
   call.db.Run("INSERT INTO friendships SELECT ?, id, provider = ? FROM accounts WHERE id = ?", call.user.id,
@@ -83,7 +84,7 @@ Reply Unfriend(Call& call) {
 void AddSampleFriends(Backend& backend) {
   for (const DataEntry& entry : backend.Data("friends.json").List()) {
     const std::string sample = backend.accounts.Sample(entry["friend_code"].Text());
-    const Json& profile = entry["profile"].Value();
+    const Json profile = entry["profile"].Value();
     if (!profile.IsNull()) {
       if (ProfileOf(profile) != profile) entry["profile"].Fail("must hold a level, then a team");
       StoreSave(backend.db, sample, backend.appId, profile);

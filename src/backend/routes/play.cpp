@@ -33,8 +33,8 @@ Reply Play(Call& call) {
 }
 
 void CloseSession(Call& call, const Json& game, const std::string& sessionId) {
-  const Json open =
-      call.db.Value("SELECT open FROM plays WHERE id = ? AND game = ? AND account = ?", sessionId, game["id"], call.user.id);
+  const Json open = call.db.Value("SELECT open FROM plays WHERE id = ? AND game = ? AND account = ?", sessionId,
+                                  game["id"], call.user.id);
   if (open.IsNull()) throw Refusal(kNotFound, "You have no such play session");
   if (open.Int() == 0) throw Refusal(kConflict, "This play session is over");
   call.db.Run("UPDATE plays SET open = 0 WHERE id = ?", sessionId);

@@ -12,7 +12,8 @@ Reply OwnCode(Call& call) {
 Reply Redeem(Call& call) {
   const Json body = call.Body();
   const auto presenter = call.backend.accounts.FindByCode(body["referral_code"].String());
-  if (!presenter || body["app_id"].String() != call.backend.appId) throw Refusal(kBadRequest, "That code does not exist");
+  if (!presenter || body["app_id"].String() != call.backend.appId)
+    throw Refusal(kBadRequest, "That code does not exist");
   if (*presenter == call.user.id) throw Refusal(kBadRequest, "You cannot redeem your own code");
   if (!call.db.Run("INSERT OR IGNORE INTO referrals VALUES (?, ?)", call.user.id, *presenter)) {
     throw Refusal(kConflict, "You have already redeemed a code");

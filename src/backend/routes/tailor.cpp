@@ -41,8 +41,8 @@ Json PublicInfo(Call& call, const Design& design) {
 }
 
 Json CompletedOrder(Call& call, const Design& design) {
-  const Json item =
-      Json::Object({{"in_game_id", design.pack->packId}, {"image_url", call.backend.PictureAddress(design.pack->icon)}});
+  const Json item = Json::Object(
+      {{"in_game_id", design.pack->packId}, {"image_url", call.backend.PictureAddress(design.pack->icon)}});
   return Json::Object({{"id", design.id}, {"items", Json::Array().Push(item)}});
 }
 
