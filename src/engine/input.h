@@ -9,7 +9,7 @@
 
 namespace veyra {
 
-enum class Key { Space, Enter, Escape, Tab, Backspace, Delete, Left, Right, Up, Down, Home, End, A, D, Copy, Paste };
+enum class Key { Space, Enter, Escape, Tab, Backspace, Delete, Left, Right, Up, Down, Home, End, A, D, S, Copy, Paste };
 
 /// A component that answers the pointer. What hits a touch target goes to the nearest node, from that one upwards,
 /// that has a control taking it. Points are on the canvas.

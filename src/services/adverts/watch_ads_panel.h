@@ -4,8 +4,12 @@
 #include <string>
 
 #include "engine/widgets/controls.h"
+#include "services/adverts/advert_offer.h"
 
 namespace veyra {
+
+/// "03h 07m 09s", without the leading fields that are zero.
+std::string FormatCountdown(int seconds);
 
 class WatchAdsPanel : public Component {
  public:
@@ -17,6 +21,7 @@ class WatchAdsPanel : public Component {
   /// What the button would give now.
   Ref<Label> rewardText;
   std::string adUnitName;
+  std::optional<AdvertOffer> offer;
 
   /// Also writes the labels.
   bool CanGetFreeRoll();

@@ -2,10 +2,10 @@
 // for.
 #pragma once
 
-#include <chrono>
 #include <string>
 
 #include "engine/node.h"
+#include "platform/local_notifications.h"
 
 namespace veyra {
 
@@ -13,21 +13,21 @@ enum class NotificationPriority { HighPrior, LowPrior, Default };
 
 class NotificationManager : public Component {
  public:
-  using FireTime = std::chrono::system_clock::time_point;
-
   static constexpr const char* HighPriorChannelId = "HighPrior_channel";
   static constexpr const char* LowPriorChannelId = "LowPrior_channel";
   static constexpr const char* DefaultChannelId = "Default_channel";
 
   static inline Ref<NotificationManager> instance;
 
+  Ref<LocalNotifications> service;
+
   /// Replaces what was scheduled under the same id.
-  void ScheduleNotification(const std::string& title, const std::string& description, FireTime fireTime,
+  void ScheduleNotification(const std::string& title, const std::string& description, Instant fireTime,
                             NotificationPriority priority, int notificationId);
   /// Announces a found echo, in words picked at random.
-  void ScheduleNotificationForEcho(const std::string& EchoName, int Star, FireTime fireTime,
+  void ScheduleNotificationForEcho(const std::string& EchoName, int Star, Instant fireTime,
                                    NotificationPriority priority, int notificationId);
-  void ScheduleAndroidNotification(const std::string& title, const std::string& description, FireTime fireTime,
+  void ScheduleAndroidNotification(const std::string& title, const std::string& description, Instant fireTime,
                                    NotificationPriority priority, int notificationId, const std::string& smallIcon,
                                    const std::string& largeIcon);
   void CancelNotification(int notificationId);

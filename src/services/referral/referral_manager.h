@@ -17,6 +17,7 @@ class ReferralManager : public Component {
   Ref<Label> messageOutput;
   Ref<Button> redeemButton;
   Ref<Label> userReferralCodeUI;
+  Ref<Button> copyButton;
 
   void OpenPanel();
   void OnButtonRedeemCodeClick();

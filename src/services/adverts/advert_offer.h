@@ -1,0 +1,29 @@
+// What an advert unit's free claim and its advert give, as catalogue/adverts.json has it.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/sprite.h"
+
+namespace veyra {
+
+struct AdvertOffer {
+  enum class Goods { Lumion, Catchers };
+
+  /// None for a unit that has no fixed reward.
+  static std::optional<AdvertOffer> Of(const std::string& adUnitName);
+
+  Goods goods;
+  Sprite art;
+  int freeAmount;
+  int advertAmount;
+  int reminderId;
+  std::string reminderTitle;
+  std::string reminderText;
+};
+
+/// Lumion is saved at once; catchers go out with the next save.
+void GrantAdvertGoods(AdvertOffer::Goods goods, int amount);
+
+}  // namespace veyra

@@ -1,0 +1,93 @@
+#include "services/adverts/advert_screens.h"
+
+#include <fmt/core.h>
+
+#include "engine/tween.h"
+#include "services/adverts/consent_form_manager.h"
+#include "services/adverts/desktop_consent.h"
+#include "services/adverts/placeholder_adverts.h"
+#include "shell/catalogue/catalogue_value.h"
+#include "shell/hub/hub.h"
+
+namespace veyra {
+namespace {
+
+constexpr float kRaysTurnSeconds = 24;
+
+template <class Unit>
+Unit ReadUnit(const CatalogueValue& unit) {
+  return {{unit["adUnitName"].Text(), unit["androidAdUnitId"].Text(), unit["iosAdUnitId"].Text()}};
+}
+
+Node& BuildLoadingCover(Node& parent) {
+  Node& cover = kit::Cover(parent, "AdLoadingOverlay").Hide();
+  kit::Spinner(cover, "Spinner").At(kCenter, {0, 20});
+  kit::OnDark(kit::Heading(cover, "Note", "The advert is still loading")).At(kCenter, {0, -30});
+  return cover;
+}
+
+/// A heap of the goods in a ray of light.
+void BuildShowcase(Node& stage, const Sprite& goods) {
+  stage.Add<Mask>(14);
+  kit::Panel(stage, "Sky", theme::kDusk, 14).SetGradient(theme::kDusk, theme::kHorizon).Fill();
+  auto& rays = kit::Art(stage, "Rays", "ui/rays", {340, 340}).SetColor(theme::kGold.WithAlpha(0.35f));
+  tween::RotateBy(rays, 360, kRaysTurnSeconds).SetEase(Ease::Linear).SetLoops(kForever);
+  kit::Art(stage, "Left", goods, {58, 58}).At(kCenter, {-48, -26}).node().SetRotation(14);
+  kit::Art(stage, "Right", goods, {58, 58}).At(kCenter, {48, -26}).node().SetRotation(-14);
+  kit::Art(stage, "Goods", goods, {98, 98});
+  for (const Vec2 place : {Vec2{-58, 52}, Vec2{60, 40}, Vec2{8, -74}}) {
+    kit::Art(stage, "Sparkle", "ui/sparkle", {20, 20}).SetColor(theme::kGold).At(kCenter, place);
+  }
+}
+
+}  // namespace
+
+void BuildAdverts(Node& persistent) {
+  Node& root = kit::Layer(persistent, "Adverts", theme::layer::kAdvert);
+  auto& consent = BuildDesktopConsent(root);
+  root.Add<ConsentFormManager>().service = consent;
+
+  auto& manager = root.Add<AdmobManagerQuorbit>();
+  const CatalogueValue units = CatalogueValue::Open("adverts.json");
+  manager.rewardedAdUnits = units["rewardedAdUnits"].List(ReadUnit<RewardedAdUnit>);
+  manager.interstitialAdUnits = units["interstitialAdUnits"].List(ReadUnit<InterstitialAdUnit>);
+  manager.network = BuildPlaceholderAdverts(root, consent);
+  manager.AdLoadingOverlay = BuildLoadingCover(root);
+}
+
+WatchAdsPanel& BuildWatchAdsPanel(Node& parent, const std::string& adUnitName) {
+  const auto offer = AdvertOffer::Of(adUnitName);
+  const std::string title = offer ? fmt::format("Free {}", GetNameOfEnum(offer->goods)) : "A free gift";
+  auto dialog = kit::Dialog(parent, "WatchAdsPanel", title, {500, 300});
+  auto& panel = dialog.root.Hide().Add<WatchAdsPanel>();
+  panel.adUnitName = adUnitName;
+  panel.offer = offer;
+  dialog.close.Bind(panel, [&panel] { panel.SetShown(false); });
+
+  BuildShowcase(dialog.body.AddChild("Showcase").Strip(kLeft, 200), offer ? offer->art : "items/moonpearl_gift");
+  Node& side = kit::Layer(dialog.body, "Offer").Fill({.left = 216});
+  panel.rewardText = kit::Title(side, "rewardText").Strip(kTop, 40, {.top = 8});
+  kit::Body(side, "Terms", "A gift washes ashore every 12 hours. Until the next, a short advert brings even more.")
+      .SetColor(theme::kInkSoft)
+      .Strip(kTop, 64, {.top = 50});
+  panel.cooldownText = kit::Body(side, "cooldownText").SetColor(theme::kHeader).Strip(kBottom, 44, {.bottom = 56});
+  panel.confirmButton = kit::PrimaryButton(side, "confirmButton", "Free rolls", {170, 44}).Dock(kBottom);
+  panel.buttonText = panel.confirmButton->label;
+  return panel;
+}
+
+void BuildLumionOffer(Hub& hub) {
+  auto& panel = BuildWatchAdsPanel(hub.BannerCanvas, kLumionAdUnit);
+  hub.lumionChip.plus->Bind(panel, [&panel] { panel.SetShown(true); });
+}
+
+Button& BuildPrivacyButton(Node& parent) {
+  Button& button = kit::IconTextButton(parent, "OpenPrivacyOptions", "video", "Advert choices");
+  button.node().tag = kPrivacyButtonTag;
+  auto& caption = button.node().Add<PrivacyButtonText>();
+  caption.button = button;
+  caption.text = button.label->node();
+  return button.Bind(button, [] { AdMobManager::instance->OpenPrivacyOptions(); });
+}
+
+}  // namespace veyra
