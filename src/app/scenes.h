@@ -3,9 +3,12 @@
 
 namespace veyra {
 
+class Engine;
 class Node;
 
 void BuildManagers(Node& persistent);
 void BuildHubScene(Node& root);
+/// The hub is the first.
+void AddScenes(Engine& engine);
 
 }  // namespace veyra

@@ -14,8 +14,8 @@ constexpr int kPositionIterations = 8;
 b2Vec2 ToBox2d(Vec2 v) { return {v.x, v.y}; }
 Vec2 FromBox2d(b2Vec2 v) { return {v.x, v.y}; }
 
-b2BodyType ToBox2d(BodyType type) {
-  return type == BodyType::Dynamic ? b2_dynamicBody : type == BodyType::Kinematic ? b2_kinematicBody : b2_staticBody;
+b2BodyType ToBox2d(BodyKind type) {
+  return type == BodyKind::Dynamic ? b2_dynamicBody : type == BodyKind::Kinematic ? b2_kinematicBody : b2_staticBody;
 }
 
 float Density(const Collider& collider, float mass) {
@@ -132,11 +132,11 @@ void Body::OnHide() {
   simulated_ = nullptr;
 }
 
-void Body::SetType(BodyType type) {
+void Body::SetType(BodyKind type) {
   options_.type = type;
   if (!simulated_) return;
   simulated_->SetType(ToBox2d(type));
-  if (type == BodyType::Dynamic) return;
+  if (type == BodyKind::Dynamic) return;
   simulated_->SetLinearVelocity(b2Vec2_zero);
   simulated_->SetAngularVelocity(0);
 }
@@ -176,7 +176,7 @@ void Body::FollowNode() {
 }
 
 void Body::MoveNode(float blend) {
-  if (options_.type != BodyType::Dynamic) return;
+  if (options_.type != BodyKind::Dynamic) return;
   const Pose afterStep = SimulatedPose();
   node().SetWorldPosition(Lerp(beforeStep_.position, afterStep.position, blend));
   node().SetRotation(Lerp(beforeStep_.rotation, afterStep.rotation, blend));

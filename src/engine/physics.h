@@ -12,7 +12,7 @@ namespace veyra {
 
 class PhysicsWorld;
 
-enum class BodyType {
+enum class BodyKind {
   Static,     ///< Never moved by physics.
   Kinematic,  ///< Moved by the game alone.
   Dynamic,    ///< Falls and is pushed.
@@ -28,7 +28,7 @@ struct Collider {
 };
 
 struct BodyOptions {
-  BodyType type = BodyType::Static;
+  BodyKind type = BodyKind::Static;
   bool trigger = false;  ///< A zone that notices other bodies and stops none.
   int layer = 0;         ///< For the game to tell kinds of body apart; all layers collide.
   float mass = 1;
@@ -54,9 +54,9 @@ class Body : public Component {
   /// Larger for a body that joined its world later.
   int id() const { return id_; }
   int layer() const { return options_.layer; }
-  BodyType type() const { return options_.type; }
+  BodyKind type() const { return options_.type; }
   /// A body that stops being dynamic stops moving.
-  void SetType(BodyType type);
+  void SetType(BodyKind type);
   void SetTrigger(bool trigger);
   void SetMass(float mass);
   Vec2 velocity() const;

@@ -50,7 +50,7 @@ class CatalogueStore {
 
  private:
   template <class Record, class Read>
-  const Shelf<Record>& Fill(Shelf<Record>& shelf, std::string_view label, Read read);
+  const Shelf<Record>& Fill(Shelf<Record>& shelf, std::string_view label, const char* idKey, Read read);
   CatalogueValue OpenFile(const std::string& path) const;
   const Item* AnyItem(const CatalogueValue& id);
   ClothingGroup ReadPack(const CatalogueValue& entry);

@@ -40,7 +40,7 @@ struct Reward {
   int Amount = 0;
 };
 
-/// Stored as an object, or as the two parallel lists "keys" and "values".
+/// Stored as the two parallel lists "keys" and "values".
 template <class Key, class Value>
 using SerializableDictionary = OrderedMap<Key, Value>;
 

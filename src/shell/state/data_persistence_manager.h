@@ -35,6 +35,8 @@ class DataPersistenceManager : public Component {
   void LoadFromLocal();
   void SaveToLocal();
   std::vector<Ref<Component>> FindAllDataPersistenceObjects() const;
+  /// The names of the record types of typed_records.h.
+  static std::vector<std::string_view> GetAllGameDataType();
 
   // The halves of a save and a load that do not depend on where the record is kept.
   /// Has every component write its state into `gameData`.

@@ -21,6 +21,9 @@ class FileDataHandler {
   bool foundUnreadable() const { return foundUnreadable_; }
 
  private:
+  /// Sets aside the unreadable file, if that is still to be done. Throws FileError.
+  void ClearTheWay();
+
   std::filesystem::path path_;
   bool foundUnreadable_ = false;
   bool unreadableInTheWay_ = false;

@@ -30,8 +30,18 @@ class GlowImage : public Component {
   void OnFirstFrame() override;
 };
 
+/// A motion with a generator of its own, so that its endless draws never shift a seeded game's luck.
+class RestlessDecoration : public Component {
+ protected:
+  /// Gives the image a random alpha, and answers whether that is in the dimmer half of the range.
+  bool StartsDim(float least, float most);
+  void FadeTo(float alpha, float seconds);
+
+  Random chance_{static_cast<std::uint64_t>(Rng().Int(0, INT32_MAX))};
+};
+
 /// Circles around its place, and now and then fades away and back.
-class MoveCircle : public Component {
+class MoveCircle : public RestlessDecoration {
  public:
   float speed = 0.1f;  ///< Radians a second.
   float radius = 2;
@@ -51,7 +61,7 @@ class MoveCircle : public Component {
 };
 
 /// Swings like a beam of light, and brightens and dims.
-class MovePingPong : public Component {
+class MovePingPong : public RestlessDecoration {
  public:
   float range = 0;  ///< Degrees to either side.
   float duration = 5;

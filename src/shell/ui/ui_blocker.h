@@ -1,6 +1,7 @@
 // A full-screen cover of one scene that fades in and out. Its node needs a Group.
 #pragma once
 
+#include "engine/tween.h"
 #include "engine/widgets/graphic.h"
 
 namespace veyra {
@@ -17,6 +18,9 @@ class UIBlocker : public Component {
   static void Show(float endValue, float duration);
 
   void OnCreate() override;
+
+ private:
+  Tween FadeFrom(float from, float to, float duration);
 };
 
 }  // namespace veyra

@@ -43,6 +43,9 @@ class MoneyManager : public Component, public IDataPersistence {
   void LoadData(const GameData& data) override;
   void SaveData(GameData& data) override;
   void OnCreate() override { ClaimInstance(Instance); }
+
+ private:
+  bool Spend(CurrencyType type, std::int64_t amount);
 };
 
 }  // namespace veyra

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "shell/catalogue/kinds.h"
@@ -18,6 +19,7 @@ class LiveAmount : public Component {
 
  private:
   std::function<int()> amount_;
+  std::optional<int> shown_;
 };
 
 Sprite CurrencyIcon(CurrencyType type);

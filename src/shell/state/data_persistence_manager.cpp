@@ -1,0 +1,90 @@
+#include "shell/state/data_persistence_manager.h"
+
+#include "engine/engine.h"
+#include "engine/log.h"
+#include "shell/catalogue/data_bank_manager.h"
+#include "shell/state/typed_records.h"
+#include "shell/ui/ui_popup.h"
+
+namespace veyra {
+namespace {
+
+constexpr const char* kUnreadableNotice =
+    "Your saved game could not be read. The damaged file has been kept in the game's data folder, and a new one has "
+    "been started.";
+
+/// One component's failure does not keep the others from their turn.
+void ForEachLive(const std::vector<Ref<Component>>& components, const std::function<void(IDataPersistence&)>& call) {
+  for (const Ref<Component>& component : components) {
+    if (component) Guarded([&] { call(dynamic_cast<IDataPersistence&>(*component)); });
+  }
+}
+
+}  // namespace
+
+GameData& LiveGameData() { return DataPersistenceManager::instance->gameData; }
+
+DataPersistenceManager::DataPersistenceManager(std::filesystem::path dataFolder)
+    : fileDataHandler(std::move(dataFolder), saveFileName) {}
+
+void DataPersistenceManager::OnCreate() {
+  if (!ClaimInstance(instance)) return;
+  Engine::Current().onSceneLoaded.Subscribe(*this, [this] {
+    if (!enabled()) return;
+    dataPersistenceObjects = FindAllDataPersistenceObjects();
+    LoadFromLocal();
+  });
+}
+
+std::vector<Ref<Component>> DataPersistenceManager::FindAllDataPersistenceObjects() const {
+  std::vector<Ref<Component>> components;
+  for (IDataPersistence* keeper : Engine::Current().FindAll<IDataPersistence>()) {
+    components.emplace_back(dynamic_cast<Component*>(keeper));
+  }
+  return components;
+}
+
+std::vector<std::string_view> DataPersistenceManager::GetAllGameDataType() {
+  return {"BaseGameData", ExampleGameData::kTypeName};
+}
+
+void DataPersistenceManager::LoadFromLocal() {
+  LogInfo("Load from local file");
+  if (fileIsBehind_) return ApplyLoaded(gameData);
+
+  std::optional<GameData> loaded = fileDataHandler.Load();
+  if (fileDataHandler.foundUnreadable()) {
+    // A file that was damaged while the game ran costs nothing: the record that it held is still here.
+    if (loaded_) {
+      loaded = gameData;
+      fileIsBehind_ = true;
+    }
+    if (UIPopup::Instance && !std::exchange(toldOfUnreadable_, true)) UIPopup::Instance->OpenPopup(kUnreadableNotice);
+  }
+  ApplyLoaded(std::move(loaded));
+}
+
+void DataPersistenceManager::SaveToLocal() {
+  // Before the first load the record holds the defaults, which must not replace the player's file.
+  if (!loaded_) return;
+  CollectState();
+  fileIsBehind_ = !fileDataHandler.Save(gameData);
+  if (!fileIsBehind_) onSavingFinish.Invoke();
+}
+
+void DataPersistenceManager::CollectState() {
+  ForEachLive(dataPersistenceObjects, [this](IDataPersistence& keeper) { keeper.SaveData(gameData); });
+}
+
+void DataPersistenceManager::ApplyLoaded(std::optional<GameData> loaded) {
+  if (!loaded) LogInfo("No save data found, initializing data to defaults");
+  gameData = std::move(loaded).value_or(GameData());
+  if (const DataBankManager* bank = DataBankManager::Instance.get()) {
+    gameData.currentDataBankLevel = bank->LevelAt(gameData.currentDataBankLevel).Level;
+  }
+  loaded_ = true;
+  ForEachLive(dataPersistenceObjects, [this](IDataPersistence& keeper) { keeper.LoadData(gameData); });
+  onLoadingFinish.Invoke();
+}
+
+}  // namespace veyra
