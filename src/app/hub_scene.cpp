@@ -1,11 +1,17 @@
 #include "app/scenes.h"
+#include "services/adverts/advert_screens.h"
+#include "services/referral/referral_manager.h"
+#include "services/sharing/screenshot_screen.h"
 #include "shell/hub/hub.h"
 
 namespace veyra {
 
 void BuildHubScene(Node& root) {
   // Features add their buttons to the hub's rows in this order.
-  [[maybe_unused]] Hub hub = BuildHub(root);
+  Hub hub = BuildHub(root);
+  BuildLumionOffer(hub);
+  BuildReferral(root);
+  BuildScreenshotOverlay(root);
 }
 
 }  // namespace veyra

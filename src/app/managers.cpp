@@ -1,5 +1,9 @@
 #include "app/scenes.h"
 #include "platform/platform.h"
+#include "services/adverts/advert_screens.h"
+#include "services/notifications/notification_manager.h"
+#include "services/sharing/facebook_manager.h"
+#include "services/sharing/share_sheet.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/catalogue/assets_manager.h"
 #include "shell/catalogue/catalogue_value.h"
@@ -23,6 +27,10 @@ void BuildManagers(Node& persistent) {
   BuildPopup(persistent);
   BuildLoadingOverlay(persistent);
   BuildSceneLoader(persistent);
+  BuildSocialSdk(persistent);
+  BuildNotifications(persistent);
+  BuildAdverts(persistent);
+  BuildShareSheet(persistent);
 }
 
 }  // namespace veyra

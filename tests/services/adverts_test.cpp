@@ -15,7 +15,7 @@ constexpr const char* kClaimKey = "LastFreeRollTimereward_watch_for_lumion";
 
 int Lumion() { return MoneyManager::Instance->lumion.amount; }
 
-void OpenOffer(TestGame& game) { game.Run("tap AddLumion"); }
+void OpenOffer(TestGame& game) { game.Run("tap GetLumion"); }
 
 TEST(Adverts, TheFreeClaimComesEveryTwelveHoursAndTheAdvertInBetween) {
   TestGame game({.save = kNoLumion});
