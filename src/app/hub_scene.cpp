@@ -1,4 +1,5 @@
 #include "app/scenes.h"
+#include "expedition/expedition_screens.h"
 #include "services/adverts/advert_screens.h"
 #include "services/referral/referral_manager.h"
 #include "services/sharing/screenshot_screen.h"
@@ -12,6 +13,7 @@ void BuildHubScene(Node& root) {
   BuildLumionOffer(hub);
   BuildReferral(root);
   BuildScreenshotOverlay(root);
+  BuildExpedition(hub);
 }
 
 }  // namespace veyra

@@ -1,0 +1,112 @@
+#include "expedition/echoes/echo_banner.h"
+
+#include <fmt/core.h>
+
+#include "expedition/echoes/inventory_manager.h"
+#include "expedition/effects.h"
+#include "expedition/map/map_manager.h"
+#include "shell/kit/kit.h"
+#include "shell/util/utils.h"
+
+namespace veyra {
+namespace {
+
+constexpr float kTakenStarAlpha = 160 / 255.0f;
+constexpr float kFrameRadius = 12;
+
+bool HasFrame(int star) { return Utils::Between(star, kFewestStars, kMostStars); }
+
+/// The frame, the picture above `pictureBottom`, and the stars up to `starsTop`, both as shares of the height.
+EchoBanner& BuildCardFace(Node& card, Sprite frame, float starsTop, float pictureBottom) {
+  auto& banner = card.Add<EchoBanner>();
+  banner.EnabledStar = "expedition/star_lit";
+  banner.DisabledStar = "expedition/star_unlit";
+  banner.BorderImage = card.Add<Image>(std::move(frame), Image::Mode::Sliced);
+  card.Add<Image>("ui/glow").SetColor(kWhite.WithAlpha(0.55f));
+  banner.EchoImage = card.AddChild("EchoImage").Span({0.08f, pictureBottom}, {0.92f, 0.94f}).Add<Image>();
+  constexpr float kStarWidth = 0.165f;
+  for (int index = 0; index < kMostStars; ++index) {
+    const float left = 0.5f + (index - kMostStars / 2.0f) * kStarWidth;
+    Node& star = card.AddChild("Star").Span({left, 0.06f}, {left + kStarWidth, starsTop});
+    banner.Star[index] = star.Add<Image>(banner.DisabledStar);
+  }
+  return banner;
+}
+
+}  // namespace
+
+Sprite EchoFrame(int star) {
+  return HasFrame(star) ? fmt::format("expedition/frames/star{}", star) : "expedition/frames/empty";
+}
+
+void EchoBanner::InitInventory(const EchoSO& echo, int star) {
+  selectBtn->Bind(*this, [this] { InventoryManager::instance->SetCurrentEchoBanner(*this); });
+  InitInventoryMerge(echo, star);
+}
+
+void EchoBanner::InitInventoryMerge(const EchoSO& echo, int star) {
+  InitFriendEchoItem(echo, star);
+  EchoName->SetText(echo.EchoName);
+  if (HasFrame(star)) BorderImage->sprite = EchoFrame(star);
+}
+
+void EchoBanner::Init(const EchoSO& echo, int star) {
+  selectBtn->Bind(*this, [&echo] {
+    MapManager::Instance->ChoosenEchoToFarm = &echo;
+    MapManager::Instance->InfoPanel->SetEchoSprite(echo.EchoSprite);
+  });
+  InitInventoryMerge(echo, star);
+  if (star == 0) BorderImage->color = kBlack;
+}
+
+void EchoBanner::InitForBoss(const EchoSO& echo, int star) {
+  ShowEchoPicture(*EchoImage, echo);
+  ShowStars(star);
+}
+
+void EchoBanner::InitFriendEchoItem(const EchoSO& echo, int star) {
+  InitPossibleResultEchoItem(echo, star);
+  StarLevel = star;
+  ShowStars(star);
+}
+
+void EchoBanner::InitRewardEchoItem(const EchoSO& echo, int star) {
+  SetShown(true);
+  echoSO = &echo;
+  EchoImage->sprite = echo.EchoSprite;
+  StarLevel = star;
+  ShowStars(star);
+  for (const auto& image : Star) image->Show();
+}
+
+void EchoBanner::InitPossibleResultEchoItem(const EchoSO& echo, int /*star*/) {
+  SetShown(true);
+  echoSO = &echo;
+  ShowEchoPicture(*EchoImage, echo);
+}
+
+void EchoBanner::SetEquipImage() { SetTaken(true); }
+
+void EchoBanner::SetUnequipImage() { SetTaken(false); }
+
+void EchoBanner::ShowStars(int star) {
+  for (int index = 0; index < kMostStars; ++index) Star[index]->sprite = index < star ? EnabledStar : DisabledStar;
+}
+
+void EchoBanner::SetTaken(bool taken) {
+  Overlay->SetShown(taken);
+  for (const auto& image : Star) image->color = kWhite.WithAlpha(taken ? kTakenStarAlpha : 1);
+}
+
+void BuildEchoCard(Node& card) {
+  auto& banner = BuildCardFace(card, EchoFrame(kFewestStars), 0.22f, 0.33f);
+  banner.selectBtn = kit::Pressable(card);
+  banner.EchoName = kit::OnDark(kit::Caption(card, "EchoName")).SingleLine().Span({0.05f, 0.21f}, {0.95f, 0.38f});
+  Node& overlay = kit::Panel(card, "Overlay", theme::kNight.WithAlpha(0.6f), kFrameRadius).Fill({.all = 1}).Hide();
+  kit::Icon(overlay, "Tick", "check", 34, theme::kTeal).At(kCenter, {0, 10});
+  banner.Overlay = overlay;
+}
+
+void BuildSmallEchoCard(Node& card) { BuildCardFace(card, EchoFrame(0), 0.28f, 0.26f); }
+
+}  // namespace veyra

@@ -1,0 +1,53 @@
+// The echo card: a picture, a row of five stars and a frame by star level. Every echo screen shows its echoes on these.
+#pragma once
+
+#include <array>
+#include <optional>
+
+#include "engine/widgets/controls.h"
+#include "shell/catalogue/echo_records.h"
+
+namespace veyra {
+
+inline constexpr int kFewestStars = 2;
+inline constexpr int kMostStars = 5;
+
+/// The frame for two to five stars, and the empty frame for anything else.
+Sprite EchoFrame(int star);
+
+class EchoBanner : public Component {
+ public:
+  Ref<Label> EchoName;  ///< Only a full card has it, and the two below.
+  Ref<Button> selectBtn;
+  Ref<Node> Overlay;  ///< Shown while the copy sits in a team or merge slot.
+  std::array<Ref<Image>, kMostStars> Star;
+  Sprite EnabledStar;
+  Sprite DisabledStar;
+  Ref<Image> BorderImage;
+  Ref<Image> EchoImage;
+  int StarLevel = 0;
+  const EchoSO* echoSO = nullptr;
+
+  /// A card of the team's list; a tap chooses it there.
+  void InitInventory(const EchoSO& echo, int star);
+  void InitInventoryMerge(const EchoSO& echo, int star);
+  /// A card of a field's panel; a tap makes it the echo to farm. No stars mean that it was never caught.
+  void Init(const EchoSO& echo, int star);
+  void InitForBoss(const EchoSO& echo, int star);
+  void InitFriendEchoItem(const EchoSO& echo, int star);
+  void InitRewardEchoItem(const EchoSO& echo, int star);
+  void InitPossibleResultEchoItem(const EchoSO& echo, int star);
+
+  void SetEquipImage();
+  void SetUnequipImage();
+
+ private:
+  void ShowStars(int star);
+  void SetTaken(bool taken);
+};
+
+/// Templates that fill a node of any size. The full card has a name and takes taps; the small one has neither.
+void BuildEchoCard(Node& card);
+void BuildSmallEchoCard(Node& card);
+
+}  // namespace veyra

@@ -1,0 +1,187 @@
+// The echo panel and its three tabs. They lie on a stage of the canvas's least size, whose edge hides what slides out.
+#include <fmt/core.h>
+
+#include "engine/engine.h"
+#include "expedition/drops/reward_row.h"
+#include "expedition/echoes/echo_inventory_manager.h"
+#include "expedition/expedition_screens.h"
+#include "shell/catalogue/data_bank_manager.h"
+#include "shell/state/game_data.h"
+
+namespace veyra {
+namespace {
+
+constexpr Color kListColor = Color::Hex(0x241E58);
+constexpr float kBottomRowY = 30;
+
+struct CardList {
+  Box& plate;
+  ScrollView& view;
+  Node& emptyHint;
+  Node& arrowDown;
+};
+
+Node& BuildArrow(Node& parent, std::string name, Vec2 edge) {
+  Node& arrow = kit::Panel(parent, std::move(name), theme::kCard, Box::kPill).SetSize({34, 18}).At(edge).Hide();
+  kit::Icon(arrow, "Chevron", "chevron_down", 14).node().SetRotation(edge == kTop ? 180 : 0);
+  return arrow;
+}
+
+/// Three cards across and three down, at the right of the stage. The plate's first child holds everything on it.
+CardList BuildCardList(Node& tab, std::string name, std::string wordsWhenEmpty) {
+  Box& plate = kit::Panel(tab, std::move(name), kListColor, theme::kCardRadius).SetSize({318, 324}).Dock(kBottomRight, {-14, 62});
+  Node& holder = kit::Layer(plate, "Cards");
+  auto& view = kit::ScrollGrid(holder, "CardScroll", {.cell = {94, 97}, .spacing = {6, 6}, .padding = {.all = 10}, .columns = 3});
+  Node& hint = kit::OnDark(kit::Body(holder, "emptyListHint", std::move(wordsWhenEmpty))).Fill({.all = 30});
+  return {plate, view, hint, BuildArrow(holder, "ArrowDown", kBottom)};
+}
+
+Dropdown& BuildSortChoice(Node& tab, std::string name) {
+  return kit::Choice(tab, std::move(name), {"Default order", "Most stars", "Highest cost"}, 160);
+}
+
+Label& BuildNotice(Node& tab, std::string name) {
+  return kit::Tag(tab, std::move(name), "", kit::Tone::Coral).SetFontSize(theme::kBodySize).Hide();
+}
+
+void BuildTeamStats(Node& tab, InventoryManager& team) {
+  // The places that the slides name are counted from this node.
+  Node& middle = tab.AddChild("Middle").SetPosition({45, 10});
+  team.EchoBanner = kit::Art(middle, "EchoBanner", {}, {400, 400}).At(kCenter, {144, 0}).Hide();
+  team.EchoBanner->node().SetScale(0.6f);
+
+  Node& stats = kit::Card(middle, "TeamStatsPanel", {250, 190}).SetX(-200);
+  kit::Header(stats, "Team bonuses");
+  const Insets body{.all = 20, .top = theme::kHeaderHeight + 10};
+  team.TeamStatsTMP = kit::Heading(stats, "TeamStatsTMP").SetAlign(kLeft).Fill(body);
+  team.emptyTeamHint =
+      kit::Body(stats, "emptyTeamHint", "Your team is empty. Equip echoes to farm with fewer catchers.").Fill(body).node();
+  team.TeamStatsPanel = stats;
+
+  Node& details = kit::Card(tab, "EchoStatsPanel", {166, 236}).At({0.72f, 0.5f}, {-200, -45}).Hide();
+  team.EchoNameTMP = kit::Header(details, "", "EchoNameTMP");
+  team.EchoDescriptionTMP = kit::Body(details, "EchoDescriptionTMP")
+                                .SetFontSize(13)
+                                .SetAlign(kTopLeft)
+                                .Fill({.all = 14, .top = theme::kHeaderHeight + 8});
+  team.EchoStatsPanel = details;
+  kit::OnDark(kit::Body(details, "Hint", "Tap a slot, an echo, then Equip")).At(kTop, {-100, 24});
+}
+
+void BuildTeamTab(Node& tab, InventoryManager& team) {
+  team.InventoryPanelCanvas = tab;
+  team.EchoInventoryItemPrefab = BuildEchoCard;
+  BuildTeamStats(tab, team);
+  Node& slots = kit::Column(tab, "Slots", {.spacing = 10}).Strip(kLeft, 92, {.top = theme::kTopBarHeight, .bottom = 8});
+  for (int slot = 1; slot <= GameData::kTeamSlots; ++slot) {
+    team.InventorySlot.emplace_back(BuildInventorySlot(slots, fmt::format("InventorySlot{}", slot), 64));
+  }
+
+  const CardList list = BuildCardList(tab, "InventoryPanel", "No echoes yet. Farm a field on the map to catch some.");
+  list.plate.SetAlpha(0);
+  team.InventoryPanel = list.plate;
+  team.scrollRect = list.view;
+  team.EchoInventoryContent = list.view.content();
+  team.emptyListHint = list.emptyHint;
+  team.ArrowDown = list.arrowDown;
+  team.ArrowUp = BuildArrow(list.plate.node().child(0).Hide(), "ArrowUp", kTop);
+
+  team.EnergyTmp = kit::OnDark(kit::Title(tab, "EnergyTmp")).At(kCenter, {-124, 136}).Hide();
+  team.DropDown = BuildSortChoice(tab, "DropDown").At({0.5f, 200 / kCanvasSize.y}, {148, -250});
+  team.EquipEchoBtn = kit::PrimaryButton(tab, "EquipEchoBtn", "Equip", {146, 44}).At(kBottom, {313, -300});
+  team.RemoveEchoBtn = kit::TextButton(tab, "RemoveEchoBtn", "Remove", kit::Tone::Coral, {146, 44}).At(kBottom, {-215, -300});
+  team.OpenInventoryBtn =
+      kit::PrimaryButton(tab, "OpenInventoryBtn", "Change team", {190, 44}).At(kBottom, {189, kBottomRowY});
+  team.CloseInventoryBtn = kit::IconTextButton(tab, "CloseInventoryBtn", "check", "Done", kit::Tone::Teal, {104, 40})
+                               .Dock(kRight)
+                               .At({1, 0.57f}, {-20, 400});
+  team.NotifText = BuildNotice(tab, "NotifText").At(kBottom, {227, 84});
+}
+
+void BuildDataBankTab(Node& tab, EchoInventoryManager& echoes) {
+  Node& content = kit::Layer(tab, "DatabanklevelPanel");
+  echoes.DatabanklevelPanel = content;
+  Node& track = kit::Panel(content, "Track", kListColor, theme::kCardRadius).Strip(kTop, 108, {.all = 14, .top = 66});
+  echoes.DataBankScrollRect = kit::ScrollRow(track, "DataBankScrollRect", 0);
+  for (const DataBankLevelSO& level : DataBankManager::Instance->Levels()) {
+    echoes.DataBankUis.emplace_back(BuildDataBankNode(echoes.DataBankScrollRect->content(), level.Level));
+  }
+  kit::OnDark(kit::Body(content, "ExpWords", "Experience")).SetAlign(kLeft).At(kTopLeft, {24, -196});
+  echoes.DatabankExpTMP = kit::OnDark(kit::Heading(content, "DatabankExpTMP")).SetAlign(kLeft).At(kTopLeft, {116, -195});
+  kit::OnDark(kit::Body(content, "ExpHint", "New echoes and new stars earn experience")).SetAlign(kRight).At(kTopRight, {-24, -196});
+
+  Node& figures = kit::Card(content, "Figures", {452, 216}).Dock(kBottomLeft, {14, 14});
+  echoes.shownLevelTitle = kit::Header(figures, "", "shownLevelTitle");
+  const auto line = [&](std::string name, float y) -> Label& {
+    return kit::Body(figures, std::move(name)).SetFontSize(16).SetAlign(kLeft).At(kTopLeft, {22, y});
+  };
+  echoes.DatabankDropRate = line("DatabankDropRate", -86);
+  echoes.EnhancedDropRate = line("EnhancedDropRate", -128);
+  echoes.DatabankCostLimit = line("DatabankCostLimit", -170);
+  echoes.pad1 = 36;
+  echoes.pad2 = 38;
+  // The rarity colours run from deep blue to bright yellow, and a white edge on a dark ground carries them all.
+  Node& rarities = kit::Panel(figures, "Rarities", theme::kHeader, 14).SetSize({156, 132}).Dock(kBottomRight, {-18, 20});
+  kit::Caption(rarities, "Words", "Stars of a drop").SetColor(kWhite).At(kTop, {0, -20});
+  echoes.EchoDropRateRarity2 = kit::Title(rarities, "EchoDropRateRarity2").At(kCenter, {0, 8});
+  echoes.EchoDropRateRarity1 = kit::Title(rarities, "EchoDropRateRarity1").At(kCenter, {0, -32});
+
+  Node& rewards = kit::Card(content, "Rewards", {306, 216}).Dock(kBottomRight, {-14, 14});
+  kit::Header(rewards, "Rewards");
+  echoes.RewardContentPanel = kit::Row(rewards, "RewardContentPanel").Fill({.top = theme::kHeaderHeight, .bottom = 62}).node();
+  echoes.RewardPrefab = DataBankRewardTemplate;
+  echoes.ClaimRewardBtn = kit::PrimaryButton(rewards, "ClaimRewardBtn", "Claim", {170, 44}).Dock(kBottom, {0, 18});
+}
+
+void BuildMergeTab(Node& tab, EchoMergeManager& merge) {
+  merge.InventorySlotPrefab = BuildEchoCard;
+  merge.PossibleRewardPrefab = BuildRewardRow;
+  Node& card = kit::Card(tab, "MergeCard", {440, 324}).Dock(kBottomLeft, {14, 62});
+  kit::Header(card, "Five spare echoes make a new one");
+  Node& slots = kit::Row(card, "Slots", {.spacing = 12}).Strip(kTop, 70, {.top = 64});
+  for (int slot = 1; slot <= 5; ++slot) {
+    merge.MergeSlot.emplace_back(BuildInventorySlot(slots, fmt::format("MergeSlot{}", slot), 68));
+  }
+  kit::Icon(card, "Arrow", "chevron_down", 24, theme::kInkSoft).At(kTop, {0, -151});
+  Node& results = kit::Well(card, "Results").Strip(kBottom, 136, {.all = 18});
+  kit::Body(results, "Words", "You get one echo, at stars it has not reached yet. For example:")
+      .SetAlign(kLeft)
+      .Strip(kLeft, 150, {.all = 14});
+  merge.PossibleRewardContent =
+      kit::Row(results, "PossibleRewardContent", {.align = kTop}).Fill({.left = 168, .top = 14}).node();
+  merge.MergeBtn = kit::PrimaryButton(tab, "MergeBtn", "Merge", {190, 44}).At(kBottomLeft, {234, kBottomRowY});
+
+  const CardList list = BuildCardList(tab, "MergeList", "No spare echoes. Those in your team cannot be merged.");
+  merge.scrollRect = list.view;
+  merge.InventoryPanelContent = list.view.content();
+  merge.emptyListHint = list.emptyHint;
+  merge.ArrowDown = list.arrowDown;
+  merge.sortChoice = BuildSortChoice(tab, "sortChoice").At(kBottom, {227, kBottomRowY});
+  merge.NotifyText = BuildNotice(card, "NotifyText").At(kTop, {0, -151});
+}
+
+}  // namespace
+
+void BuildEchoPanel(Node& canvas, EchoInventoryManager& echoes) {
+  Node& panel = kit::Backdrop(canvas, "EchoInventoryPanel").Hide();
+  echoes.EchoInventoryPanel = panel;
+  kit::Cover(panel, "Dusk", theme::kNight.WithAlpha(0.35f));
+  Node& stage = panel.AddChild("Stage").SetSize(kCanvasSize);
+  stage.Add<Mask>();
+
+  echoes.InventoryPanel = kit::Layer(stage, "InventoryPanelCanvas").Hide();
+  BuildTeamTab(*echoes.InventoryPanel, *echoes.inventoryManager);
+  echoes.DatabankPanel = kit::Layer(stage, "DatabankPanel").Hide();
+  BuildDataBankTab(*echoes.DatabankPanel, echoes);
+  echoes.MergePanel = kit::Layer(stage, "MergePanel").Hide();
+  BuildMergeTab(*echoes.MergePanel, *echoes.echoMergeManager);
+
+  Node& tabs = kit::Row(stage, "Tabs").Strip(kTop, 66);
+  constexpr Vec2 kTabSize{130, theme::kControlHeight};
+  echoes.inventoryButton = kit::Tab(tabs, "inventoryButton", "Team", kTabSize);
+  echoes.DatabanklevelButton = kit::Tab(tabs, "DatabanklevelButton", "Data bank", kTabSize);
+  echoes.MergeEchoBtn = kit::Tab(tabs, "MergeEchoBtn", "Merge", kTabSize);
+  echoes.closeEchoInventoryBtn = kit::BackButton(panel, "closeEchoInventoryBtn");
+}
+
+}  // namespace veyra

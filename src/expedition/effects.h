@@ -1,0 +1,20 @@
+// The small motions and touches that the expedition's screens share.
+#pragma once
+
+#include "engine/tween.h"
+#include "engine/widgets/graphic.h"
+#include "shell/catalogue/echo_records.h"
+
+namespace veyra {
+
+/// How long a refusal's shake keeps the next one from starting.
+inline constexpr float kRefusalSeconds = 0.6f;
+
+/// Points at the figure that made the game say no.
+Tween ShakeRefusal(Node& node);
+/// The endless swell of a panel's main button.
+void PulseForever(Node& node);
+/// Shows the echo's picture around the picture's own pivot.
+void ShowEchoPicture(Image& image, const EchoSO& echo);
+
+}  // namespace veyra

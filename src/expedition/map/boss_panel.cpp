@@ -1,0 +1,57 @@
+#include "expedition/map/boss_panel.h"
+
+#include <fmt/core.h>
+
+#include "expedition/echoes/echo_banner.h"
+#include "expedition/echoes/team_rules.h"
+#include "expedition/effects.h"
+#include "expedition/map/map_manager.h"
+
+namespace veyra {
+
+void HushveilFieldBossPanel::Init(const EchoSO& echoSOs, int DamageReq, int catcher) {
+  MapManager::Instance->FriendSlotBoss.clear();
+  ShowInvitedCount(0);
+  this->DamageReq = DamageReq;
+  BossNotifyText->SetText("");
+  CatcherRequireTMP->SetText(std::to_string(catcher));
+  DamageReqTMP->SetText(fmt::format("Damage Required: {}", DamageReq));
+  ShowEchoPicture(*EchoImage, echoSOs);
+
+  const Team team = SavedTeam();
+  TeamContentPanel->DestroyChildren();
+  for (const auto& [echo, star] : team) {
+    TeamContentPanel->Spawn("TeamSlot", TeamSlotPrefab).Require<EchoBanner>().InitForBoss(*echo, star);
+  }
+  TotalDamage = 0;
+  AddDamageToTotal(static_cast<float>(BaseDamage(team)));
+
+  ContentPanel->DestroyChildren();
+}
+
+void HushveilFieldBossPanel::AddDamageToTotal(float damage) {
+  TotalDamage += damage;
+  TotalDamageTMP->SetText(fmt::format("Total Damage {:.0f}", TotalDamage));
+  if (TotalDamage >= static_cast<float>(DamageReq)) BossNotifyText->SetText("");
+}
+
+void HushveilFieldBossPanel::ShowInvitedCount(int count) {
+  SlotTMP->SetText(fmt::format("Slot: {}/{}", count, MapManager::kMostInvitedFriends));
+}
+
+void HushveilFieldBossPanel::ShowNotify(std::string notify) {
+  if (!IsAnimating) StartRoutine(ShakeRoutine(std::move(notify)));
+}
+
+Routine HushveilFieldBossPanel::ShakeRoutine(std::string notify) {
+  IsAnimating = true;
+  const ScopeExit ended([this] { IsAnimating = false; });
+  BossNotifyText->SetText(std::move(notify));
+  ShakeRefusal(*TotalDamageTMP);
+  ShakeRefusal(*DamageReqTMP);
+  co_await Seconds(1);
+}
+
+void HushveilFieldBossPanel::animateButton() { PulseForever(*FarmingButton); }
+
+}  // namespace veyra

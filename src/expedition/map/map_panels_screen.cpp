@@ -1,0 +1,191 @@
+// The dialogs of the map: a field's, a boss's, the rewards, the converter and the tutorial.
+#include "expedition/drops/reward_row.h"
+#include "expedition/echoes/echo_inventory_manager.h"
+#include "expedition/expedition_screens.h"
+#include "expedition/map/map_manager.h"
+#include "services/adverts/advert_screens.h"
+#include "shell/catalogue/catalogue_value.h"
+
+namespace veyra {
+namespace {
+
+/// A hidden dialog whose close button hides it.
+kit::DialogParts MapDialog(Node& canvas, std::string name, std::string title, Vec2 size) {
+  auto dialog = kit::Dialog(canvas, std::move(name), std::move(title), size);
+  Node& root = dialog.root.SetLayer(theme::layer::kScreen).Hide();
+  dialog.close.Bind(root, [&root] { root.Hide(); });
+  return dialog;
+}
+
+/// A dialog that leaves the top of the window to its counters.
+kit::DialogParts FieldDialog(Node& canvas, std::string name, Vec2 size) {
+  auto dialog = MapDialog(canvas, std::move(name), "", size);
+  dialog.card.SetY(-24);
+  return dialog;
+}
+
+Template Sized(Vec2 size, Template build) {
+  return [size, build](Node& node) { build(node.SetSize(size)); };
+}
+
+/// The large picture of an echo, in the glow of a night sky.
+Image& BuildShowcase(Node& frame, float pictureSize) {
+  frame.Add<Box>(kWhite, 14.0f).SetGradient(theme::kDusk, Color::Hex(0x2C8AB8));
+  kit::Art(frame, "Glow", "ui/glow").SetColor(kWhite.WithAlpha(0.5f)).Fill({.all = 4});
+  return kit::Art(frame, "EchoImage", {}, {pictureSize, pictureSize});
+}
+
+/// The button that starts a farming, with the catchers that it costs.
+std::pair<Button&, Label&> BuildFarmButton(Node& parent, const std::string& verb) {
+  Button& button = kit::PrimaryButton(parent, "FarmingButton", "", {164, 48});
+  kit::Heading(button, "Verb", verb).At(kLeft, {50, 2});
+  kit::Art(button, "Catcher", "currency/catcher", {28, 28}).At(kRight, {-56, 2});
+  return {button, kit::Heading(button, "CatcherRequire").At(kRight, {-30, 2})};
+}
+
+void BuildInfoPanel(Node& canvas, MapManager& map, EchoInventoryManager& echoes) {
+  const auto dialog = FieldDialog(canvas, "InfoPanel", {640, 344});
+  auto& panel = dialog.root.Add<HushveilFieldInfoPanel>();
+  map.InfoPanel = panel;
+  panel.titleText = dialog.title;
+  panel.cardTemplate = Sized({104, 116}, BuildEchoCard);
+  panel.EchoImage = BuildShowcase(dialog.body.AddChild("Showcase").Strip(kLeft, 230, {.bottom = 58}), 184);
+  echoes.openEchoInventoryBtn2 =
+      kit::IconTextButton(dialog.body, "openEchoInventoryBtn2", "sparkle", "Change team", kit::Tone::Cream, {230, 44})
+          .Dock(kBottomLeft, {0, 2});
+
+  Node& side = dialog.body.AddChild("Details").Fill({.left = 246});
+  kit::Body(side, "Hint", "Choose the echo to farm").SetAlign(kLeft).Strip(kTop, 22);
+  Node& well = kit::Well(side, "Echoes").Strip(kTop, 132, {.top = 28});
+  panel.ContentPanel = kit::Row(well, "ContentPanel").Fill().node();
+  panel.LevelRequireText = kit::Body(side, "LevelRequireText").At({0.24f, 0}, {0, 82});
+  panel.CurrentLevelText = kit::Body(side, "CurrentLevelText").At({0.76f, 0}, {0, 82});
+  panel.SkipFarmingButton =
+      kit::SecondaryButton(side, "SkipFarmingButton", "Skip  <sprite name=prismalt> 1", {164, 48}).At({0.24f, 0}, {0, 24});
+  const auto [farm, cost] = BuildFarmButton(side, "Farm");
+  panel.FarmingButton = farm.At({0.76f, 0}, {0, 24});
+  panel.CatcherRequireText = cost;
+
+  const auto counters = BuildMapCounters(dialog.root, map, "CatcherRemainingFieldTMP", "KelvaneFieldTMP");
+  map.CatcherRemainingFieldTMP = counters.catchers;
+  map.KelvaneFieldTMP = counters.kelvane;
+  const auto prismalt = kit::Chip(counters.row, "PrismaltTMP", "currency/prismalt", 118);
+  prismalt.root.SetSiblingIndex(0);
+  map.PrismaltTMP = prismalt.amount;
+}
+
+void BuildBossPanel(Node& canvas, MapManager& map) {
+  const auto dialog = FieldDialog(canvas, "BossPanel", {740, 372});
+  auto& panel = dialog.root.Add<HushveilFieldBossPanel>();
+  map.BossPanel = panel;
+  panel.titleText = dialog.title;
+  panel.TeamSlotPrefab = Sized({52, 58}, BuildSmallEchoCard);
+
+  Node& own = dialog.body.AddChild("Own").Strip(kLeft, 300);
+  panel.EchoImage = BuildShowcase(own.AddChild("Showcase").Strip(kTop, 158), 148);
+  panel.DamageReqTMP = kit::Heading(own, "DamageReqTMP").At(kBottom, {0, 118});
+  panel.TotalDamageTMP = kit::Heading(own, "TotalDamageTMP").SetColor(theme::kSuccess).At(kBottom, {0, 90});
+  Node& team = kit::Well(own, "Team").Strip(kBottom, 70);
+  panel.TeamContentPanel = kit::Row(team, "TeamContentPanel", {.spacing = 5}).Fill().node();
+
+  Node& friends = dialog.body.AddChild("Friends").Fill({.left = 314});
+  kit::Body(friends, "Hint", "Tap friends to invite them").SetAlign(kLeft).Strip(kTop, 22);
+  panel.SlotTMP = kit::Body(friends, "SlotTMP").SetAlign(kRight).Strip(kTop, 22);
+  Node& list = kit::Well(friends, "FriendList").Fill({.top = 28, .bottom = 58});
+  panel.ContentPanel = kit::ScrollColumn(list, "FriendScroll").content();
+  panel.noFriendsText = kit::Body(list, "noFriendsText").SetColor(theme::kInkSoft).Fill({.all = 24});
+  panel.BossNotifyText =
+      kit::Body(friends, "BossNotifyText").SetColor(theme::kAlert).SetAlign(kLeft).Strip(kBottom, 50, {.right = 180});
+  const auto [fight, cost] = BuildFarmButton(friends, "Fight");
+  panel.FarmingButton = fight.At(kBottomRight, {-86, 24});
+  panel.CatcherRequireTMP = cost;
+
+  const auto counters = BuildMapCounters(dialog.root, map, "CatcherRemainingBossTMP", "KelvaneBoss");
+  map.CatcherRemainingBossTMP = counters.catchers;
+  map.KelvaneBoss = counters.kelvane;
+}
+
+void BuildRewardPanel(Node& canvas, MapManager& map) {
+  const auto dialog = MapDialog(canvas, "HushveilFieldRewardPanel", "Reward", {440, 304});
+  dialog.card.SetY(-14);
+  dialog.root.Add<MapPanel>();
+  map.HushveilFieldRewardPanel = dialog.root;
+  map.FarmingTypeTMP = dialog.title;
+  map.HushveilFieldRewardUI = BuildRewardRow;
+
+  Node& well = kit::Well(dialog.body, "Drops").Strip(kTop, 156);
+  map.RewardContentPanel = kit::ScrollRow(well, "DropScroll", 12, {.all = 12}).content();
+  map.noRewardsText = kit::Body(well, "noRewardsText", "The tide brought nothing this time.").node();
+  map.ScrollBar = kit::Caption(dialog.body, "ScrollBar", "Drag sideways for more").At(kTop, {0, -167}).node();
+
+  map.CatcherTMPRewardPanel = kit::Chip(dialog.body, "CatcherTMPRewardPanel", "currency/catcher", 88).amount;
+  map.CatcherTMPRewardPanel->node().parent()->Dock(kBottomLeft, {0, 4});
+  Node& buttons = kit::Row(dialog.body, "Buttons", {.align = kRight}).Strip(kBottom, 44, {.left = 100});
+  map.ReplayBtn = kit::IconTextButton(buttons, "ReplayBtn", "refresh", "Again", kit::Tone::Teal, {130, 44}).Hide();
+  kit::PrimaryButton(buttons, "CloseRewardPanel", "Collect", {130, 44}).Bind(map, &MapManager::CloseRewardPanel);
+}
+
+/// A picture with its amount and name below it; answers the amount.
+Label& BuildExchangeSide(Node& body, std::string name, Sprite picture, std::string words, float x) {
+  Node& side = kit::Well(body, words, {130, 104}).At(kTop, {x, -52});
+  kit::Art(side, "Picture", std::move(picture), {48, 48}).At(kTop, {0, -32});
+  kit::Caption(side, "Name", std::move(words)).At(kBottom, {0, 13});
+  return kit::Heading(side, std::move(name)).At(kBottom, {0, 34});
+}
+
+void BuildConverter(Node& canvas, MapManager& map) {
+  const auto dialog = MapDialog(canvas, "CatcherConvertPanel", "Make catchers", {440, 316});
+  auto& converter = dialog.root.Add<CatcherConverter>();
+  map.CatcherConvertPanel = dialog.root;
+  converter.KelvaneAmountTMP = BuildExchangeSide(dialog.body, "KelvaneAmountTMP", "currency/kelvane", "Kelvane", -100);
+  kit::Icon(dialog.body, "Arrow", "chevron_right", 30, theme::kInkSoft).At(kTop, {0, -52});
+  converter.CatcherAmountTMP = BuildExchangeSide(dialog.body, "CatcherAmountTMP", "currency/catcher", "Catchers", 100);
+
+  Slider& slider = kit::Range(dialog.body, "slider", 250).At(kTop, {0, -156});
+  slider.wholeNumbers = true;
+  converter.slider = slider;
+  converter.convertAmountText = kit::Body(dialog.body, "convertAmountText").At(kTop, {0, -126});
+  for (const int step : {-1, 1}) {
+    kit::IconButton(dialog.body, step < 0 ? "FewerCatchers" : "MoreCatchers", step < 0 ? "minus" : "plus")
+        .At(kTop, {step * 164, -156})
+        .Bind(slider, [&slider, step] { slider.SetValue(slider.value() + static_cast<float>(step)); });
+  }
+
+  converter.convertButton = kit::PrimaryButton(dialog.body, "Convert", "Convert", {180, 44}).Dock(kBottomRight);
+  converter.convertButton->Bind(converter, [&converter] {
+    converter.Convert();
+    converter.SetShown(false);
+  });
+  Node& freeCatchers = BuildWatchAdsPanel(canvas, kCatcherAdUnit).node();
+  kit::IconTextButton(dialog.body, "OpenFreeCatchers", "gift", "Free catchers", kit::Tone::Teal, {180, 44})
+      .Dock(kBottomLeft)
+      .Bind(freeCatchers, [&freeCatchers] { freeCatchers.Show(); });
+}
+
+void BuildTutorial(Node& canvas, MapManager& map) {
+  const auto dialog = kit::Dialog(canvas, "TutorialPanel", "", {560, 352});
+  auto& tutorial = dialog.root.SetLayer(theme::layer::kScreen).Hide().Add<TutorialPanel>();
+  map.TutorialPanel = tutorial;
+  tutorial.tutorialList = ReadTutorial(CatalogueValue::Open("expedition/tutorial.json"));
+  tutorial.TitleText = dialog.title;
+  tutorial.ExitBtn = dialog.close;
+  dialog.close.node().name = "ExitBtn";
+  tutorial.TutorialImage = kit::Art(dialog.body, "TutorialImage", {}, {420, 178}).Dock(kTop);
+  tutorial.PreviousButton = kit::IconButton(dialog.body, "PreviousButton", "chevron_left").At(kTopLeft, {22, -89});
+  tutorial.NextButton =
+      kit::IconButton(dialog.body, "NextButton", "chevron_right", kit::Tone::Gold).At(kTopRight, {-22, -89});
+  tutorial.DescriptionText = kit::Body(dialog.body, "DescriptionText").Fill({.all = 24, .top = 186, .bottom = 20});
+  tutorial.pageText = kit::Caption(dialog.body, "pageText").At(kBottom, {0, 6});
+}
+
+}  // namespace
+
+void BuildMapPanels(Node& canvas, MapManager& map, EchoInventoryManager& echoes) {
+  BuildInfoPanel(canvas, map, echoes);
+  BuildBossPanel(canvas, map);
+  BuildRewardPanel(canvas, map);
+  BuildConverter(canvas, map);
+  BuildTutorial(canvas, map);
+}
+
+}  // namespace veyra
