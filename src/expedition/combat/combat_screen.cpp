@@ -62,12 +62,12 @@ void BuildEnemy(Node& world, CombatPanel& combat) {
   auto& animator = enemy.Add<Animator>();
   animator.defaultClip = "Idle";
   animator.Add(Clip("Idle", 1).Stretch(picture, {{0, {1, 1}}, {0.5f, {1.04f, 0.96f}}, {1, {1, 1}}}).Looping());
-  animator.Add(Clip(kEchoAppearClip, 0.8f)
-                   .Move(enemy, {{0, kEchoWings},
-                                 {0.4f, kEchoPlace + Vec2{4, 3}, Ease::OutQuad},
-                                 {0.8f, kEchoPlace, Ease::OutBounce}})
-                   .Rotate(enemy, {{0, 20}, {0.6f, 0}})
-                   .Then("Idle"));
+  animator.Add(
+      Clip(kEchoAppearClip, 0.8f)
+          .Move(enemy,
+                {{0, kEchoWings}, {0.4f, kEchoPlace + Vec2{4, 3}, Ease::OutQuad}, {0.8f, kEchoPlace, Ease::OutBounce}})
+          .Rotate(enemy, {{0, 20}, {0.6f, 0}})
+          .Then("Idle"));
   combat.EnemyEchoSprite = enemy;
   combat.EnemyEchospritePivot = picture;
 
@@ -118,8 +118,8 @@ CombatPanel& BuildCombatScene(Node& parent) {
   BuildEnemy(world, combat);
   BuildThrownItem(world, combat, handler);
 
-  combat.CancelCombatBtn =
-      kit::IconTextButton(scene, "CancelCombatBtn", "close", "Give up").Dock(kTopRight, {-theme::kMargin, -theme::kMargin});
+  combat.CancelCombatBtn = kit::IconTextButton(scene, "CancelCombatBtn", "close", "Give up")
+                               .Dock(kTopRight, {-theme::kMargin, -theme::kMargin});
   return combat;
 }
 

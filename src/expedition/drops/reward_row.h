@@ -1,4 +1,5 @@
-// One entry of the reward panel: an echo with its stars, or an amount of a currency. The merge shows its samples on these.
+// One entry of the reward panel: an echo with its stars, or an amount of a currency. The merge shows its samples on
+// these.
 #pragma once
 
 #include "expedition/drops/drop_rules.h"

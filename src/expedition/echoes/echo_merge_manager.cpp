@@ -59,7 +59,8 @@ void EchoMergeManager::ResetAllMergeSlot() {
 }
 
 void EchoMergeManager::SetMergeEcho(const EchoSO& echo, EchoBanner& card) {
-  if (std::ranges::any_of(MergeSlot, [&](const auto& slot) { return slot->CurrentIventoryEchoBanner == &card; })) return;
+  if (std::ranges::any_of(MergeSlot, [&](const auto& slot) { return slot->CurrentIventoryEchoBanner == &card; }))
+    return;
   const auto free = std::ranges::find_if(MergeSlot, IsFree);
   if (free == MergeSlot.end()) return;
   (*free)->InitMergeSlot(echo, card.StarLevel, GetBordericonByStarLevel(card.StarLevel), card);

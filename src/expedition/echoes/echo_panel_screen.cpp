@@ -29,9 +29,12 @@ Node& BuildArrow(Node& parent, std::string name, Vec2 edge) {
 
 /// Three cards across and three down, at the right of the stage. The plate's first child holds everything on it.
 CardList BuildCardList(Node& tab, std::string name, std::string wordsWhenEmpty) {
-  Box& plate = kit::Panel(tab, std::move(name), kListColor, theme::kCardRadius).SetSize({318, 324}).Dock(kBottomRight, {-14, 62});
+  Box& plate = kit::Panel(tab, std::move(name), kListColor, theme::kCardRadius)
+                   .SetSize({318, 324})
+                   .Dock(kBottomRight, {-14, 62});
   Node& holder = kit::Layer(plate, "Cards");
-  auto& view = kit::ScrollGrid(holder, "CardScroll", {.cell = {94, 97}, .spacing = {6, 6}, .padding = {.all = 10}, .columns = 3});
+  auto& view = kit::ScrollGrid(holder, "CardScroll",
+                               {.cell = {94, 97}, .spacing = {6, 6}, .padding = {.all = 10}, .columns = 3});
   Node& hint = kit::OnDark(kit::Body(holder, "emptyListHint", std::move(wordsWhenEmpty))).Fill({.all = 30});
   return {plate, view, hint, BuildArrow(holder, "ArrowDown", kBottom)};
 }
@@ -55,7 +58,9 @@ void BuildTeamStats(Node& tab, InventoryManager& team) {
   const Insets body{.all = 20, .top = theme::kHeaderHeight + 10};
   team.TeamStatsTMP = kit::Heading(stats, "TeamStatsTMP").SetAlign(kLeft).Fill(body);
   team.emptyTeamHint =
-      kit::Body(stats, "emptyTeamHint", "Your team is empty. Equip echoes to farm with fewer catchers.").Fill(body).node();
+      kit::Body(stats, "emptyTeamHint", "Your team is empty. Equip echoes to farm with fewer catchers.")
+          .Fill(body)
+          .node();
   team.TeamStatsPanel = stats;
 
   Node& details = kit::Card(tab, "EchoStatsPanel", {166, 236}).At({0.72f, 0.5f}, {-200, -45}).Hide();
@@ -89,7 +94,8 @@ void BuildTeamTab(Node& tab, InventoryManager& team) {
   team.EnergyTmp = kit::OnDark(kit::Title(tab, "EnergyTmp")).At(kCenter, {-124, 136}).Hide();
   team.DropDown = BuildSortChoice(tab, "DropDown").At({0.5f, 200 / kCanvasSize.y}, {148, -250});
   team.EquipEchoBtn = kit::PrimaryButton(tab, "EquipEchoBtn", "Equip", {146, 44}).At(kBottom, {313, -300});
-  team.RemoveEchoBtn = kit::TextButton(tab, "RemoveEchoBtn", "Remove", kit::Tone::Coral, {146, 44}).At(kBottom, {-215, -300});
+  team.RemoveEchoBtn =
+      kit::TextButton(tab, "RemoveEchoBtn", "Remove", kit::Tone::Coral, {146, 44}).At(kBottom, {-215, -300});
   team.OpenInventoryBtn =
       kit::PrimaryButton(tab, "OpenInventoryBtn", "Change team", {190, 44}).At(kBottom, {189, kBottomRowY});
   team.CloseInventoryBtn = kit::IconTextButton(tab, "CloseInventoryBtn", "check", "Done", kit::Tone::Teal, {104, 40})
@@ -107,8 +113,11 @@ void BuildDataBankTab(Node& tab, EchoInventoryManager& echoes) {
     echoes.DataBankUis.emplace_back(BuildDataBankNode(echoes.DataBankScrollRect->content(), level.Level));
   }
   kit::OnDark(kit::Body(content, "ExpWords", "Experience")).SetAlign(kLeft).At(kTopLeft, {24, -196});
-  echoes.DatabankExpTMP = kit::OnDark(kit::Heading(content, "DatabankExpTMP")).SetAlign(kLeft).At(kTopLeft, {116, -195});
-  kit::OnDark(kit::Body(content, "ExpHint", "New echoes and new stars earn experience")).SetAlign(kRight).At(kTopRight, {-24, -196});
+  echoes.DatabankExpTMP =
+      kit::OnDark(kit::Heading(content, "DatabankExpTMP")).SetAlign(kLeft).At(kTopLeft, {116, -195});
+  kit::OnDark(kit::Body(content, "ExpHint", "New echoes and new stars earn experience"))
+      .SetAlign(kRight)
+      .At(kTopRight, {-24, -196});
 
   Node& figures = kit::Card(content, "Figures", {452, 216}).Dock(kBottomLeft, {14, 14});
   echoes.shownLevelTitle = kit::Header(figures, "", "shownLevelTitle");
@@ -121,14 +130,16 @@ void BuildDataBankTab(Node& tab, EchoInventoryManager& echoes) {
   echoes.pad1 = 36;
   echoes.pad2 = 38;
   // The rarity colours run from deep blue to bright yellow, and a white edge on a dark ground carries them all.
-  Node& rarities = kit::Panel(figures, "Rarities", theme::kHeader, 14).SetSize({156, 132}).Dock(kBottomRight, {-18, 20});
+  Node& rarities =
+      kit::Panel(figures, "Rarities", theme::kHeader, 14).SetSize({156, 132}).Dock(kBottomRight, {-18, 20});
   kit::Caption(rarities, "Words", "Stars of a drop").SetColor(kWhite).At(kTop, {0, -20});
   echoes.EchoDropRateRarity2 = kit::Title(rarities, "EchoDropRateRarity2").At(kCenter, {0, 8});
   echoes.EchoDropRateRarity1 = kit::Title(rarities, "EchoDropRateRarity1").At(kCenter, {0, -32});
 
   Node& rewards = kit::Card(content, "Rewards", {306, 216}).Dock(kBottomRight, {-14, 14});
   kit::Header(rewards, "Rewards");
-  echoes.RewardContentPanel = kit::Row(rewards, "RewardContentPanel").Fill({.top = theme::kHeaderHeight, .bottom = 62}).node();
+  echoes.RewardContentPanel =
+      kit::Row(rewards, "RewardContentPanel").Fill({.top = theme::kHeaderHeight, .bottom = 62}).node();
   echoes.RewardPrefab = DataBankRewardTemplate;
   echoes.ClaimRewardBtn = kit::PrimaryButton(rewards, "ClaimRewardBtn", "Claim", {170, 44}).Dock(kBottom, {0, 18});
 }

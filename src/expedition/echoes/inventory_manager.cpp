@@ -174,7 +174,7 @@ void InventoryManager::HandleInventoryCloseAnim() {
   IsInventoryActive = false;
   SetCurrentSlot(*InventorySlot.front());
   CheckIfAnySlotFilled();
-  //CLOUD
+  // CLOUD
 }
 
 void InventoryManager::CheckIfAnySlotFilled() {

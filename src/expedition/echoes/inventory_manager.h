@@ -79,7 +79,6 @@ class InventoryManager : public Component {
   void CheckScrollPosition();
   void StopSliding();
   int CurrentSlotIndex() const;
-
 };
 
 }  // namespace veyra

@@ -49,11 +49,14 @@ HushveilField& BuildField(Node& sea, const FieldData& data) {
   field.button = kit::Pressable(marker);
   Node& pin = kit::Art(marker, "Marker", isBoss ? "expedition/boss_marker" : "expedition/field_marker")
                   .At(kCenter, {0, isBoss ? 22 : 12});
-  field.faceImage = kit::Art(pin, "faceImage", {}, isBoss ? Vec2{52, 52} : Vec2{44, 44}).At(kCenter, {0, isBoss ? -1 : 8});
+  field.faceImage =
+      kit::Art(pin, "faceImage", {}, isBoss ? Vec2{52, 52} : Vec2{44, 44}).At(kCenter, {0, isBoss ? -1 : 8});
   field.lockBadge =
       kit::Panel(marker, "lockBadge", theme::kInk, Box::kPill).SetSize({84, 24}).At(kCenter, {0, -36}).Hide().node();
   kit::Icon(*field.lockBadge, "Lock", "lock", 14, kWhite).At(kLeft, {15, 0});
-  kit::Caption(*field.lockBadge, "Level", fmt::format("Level {}", data.levelRequire)).SetColor(kWhite).At(kCenter, {8, 0});
+  kit::Caption(*field.lockBadge, "Level", fmt::format("Level {}", data.levelRequire))
+      .SetColor(kWhite)
+      .At(kCenter, {8, 0});
   return field;
 }
 

@@ -86,7 +86,8 @@ void MapManager::RestoreKelvane() {
 
 void MapManager::UpdateRemainingCatcher() {
   const std::string text = std::to_string(LiveGameData().GetCatchItem());
-  for (const auto& label : {CatcherRemainingFieldTMP, CatcherRemainingTMP, CatcherRemainingBossTMP}) label->SetText(text);
+  for (const auto& label : {CatcherRemainingFieldTMP, CatcherRemainingTMP, CatcherRemainingBossTMP})
+    label->SetText(text);
 }
 
 void MapManager::UpdateKelvane() {

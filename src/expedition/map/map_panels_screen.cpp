@@ -60,8 +60,8 @@ void BuildInfoPanel(Node& canvas, MapManager& map, EchoInventoryManager& echoes)
   panel.ContentPanel = kit::Row(well, "ContentPanel").Fill().node();
   panel.LevelRequireText = kit::Body(side, "LevelRequireText").At({0.24f, 0}, {0, 82});
   panel.CurrentLevelText = kit::Body(side, "CurrentLevelText").At({0.76f, 0}, {0, 82});
-  panel.SkipFarmingButton =
-      kit::SecondaryButton(side, "SkipFarmingButton", "Skip  <sprite name=prismalt> 1", {164, 48}).At({0.24f, 0}, {0, 24});
+  panel.SkipFarmingButton = kit::SecondaryButton(side, "SkipFarmingButton", "Skip  <sprite name=prismalt> 1", {164, 48})
+                                .At({0.24f, 0}, {0, 24});
   const auto [farm, cost] = BuildFarmButton(side, "Farm");
   panel.FarmingButton = farm.At({0.76f, 0}, {0, 24});
   panel.CatcherRequireText = cost;

@@ -53,11 +53,13 @@ void BuildMap(Node& canvas, MapManager& map, EchoInventoryManager& echoes) {
   level.root.SetSiblingIndex(0);
   map.dataBankLevelText = level.amount;
 
-  map.openTutorailBtn = kit::IconButton(canvas, "openTutorailBtn", "info").Dock(kBottomLeft, {theme::kMargin, theme::kMargin});
+  map.openTutorailBtn =
+      kit::IconButton(canvas, "openTutorailBtn", "info").Dock(kBottomLeft, {theme::kMargin, theme::kMargin});
   echoes.openEchoInventoryBtn =
       kit::IconTextButton(canvas, "openEchoInventoryBtn", "sparkle", "Echoes", kit::Tone::Gold, {140, 46})
           .Dock(kBottomRight, {-theme::kMargin, theme::kMargin});
-  map.Exmark = kit::Art(*echoes.openEchoInventoryBtn, "Exmark", "expedition/attention").At(kTopRight, {-8, -4}).Hide().node();
+  map.Exmark =
+      kit::Art(*echoes.openEchoInventoryBtn, "Exmark", "expedition/attention").At(kTopRight, {-8, -4}).Hide().node();
 }
 
 }  // namespace veyra
