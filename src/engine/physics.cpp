@@ -14,15 +14,15 @@ constexpr int kPositionIterations = 8;
 b2Vec2 ToBox2d(Vec2 v) { return {v.x, v.y}; }
 Vec2 FromBox2d(b2Vec2 v) { return {v.x, v.y}; }
 
-b2BodyType ToBox2d(BodyKind type) {
-  return type == BodyKind::Dynamic ? b2_dynamicBody : type == BodyKind::Kinematic ? b2_kinematicBody : b2_staticBody;
+b2BodyType ToBox2d(BodyKind kind) {
+  return kind == BodyKind::Dynamic ? b2_dynamicBody : kind == BodyKind::Kinematic ? b2_kinematicBody : b2_staticBody;
 }
 
 float Density(const Collider& collider, float mass) {
   return mass / (collider.radius > 0 ? kPi * collider.radius * collider.radius : collider.size.x * collider.size.y);
 }
 
-Body* BodyOf(b2Fixture* fixture) { return reinterpret_cast<Body*>(fixture->GetUserData().pointer); }
+RigidBody* BodyOf(b2Fixture* fixture) { return reinterpret_cast<RigidBody*>(fixture->GetUserData().pointer); }
 bool IsTrigger(b2Contact& contact) { return contact.GetFixtureA()->IsSensor() || contact.GetFixtureB()->IsSensor(); }
 
 }  // namespace
@@ -30,24 +30,25 @@ bool IsTrigger(b2Contact& contact) { return contact.GetFixtureA()->IsSensor() ||
 /// Box2D allows no change to its world during a step, so what happens in one is noted and told afterwards.
 struct PhysicsWorld::Simulation : b2ContactListener {
   struct Touch {
-    Ref<Body> first, second;
-    Event<Body&> Body::*event;
+    Ref<RigidBody> first, second;
+    Event<RigidBody&> RigidBody::*event;
   };
 
   explicit Simulation(float gravity) : world({0, -gravity}) { world.SetContactListener(this); }
 
-  void Note(b2Contact& contact, Event<Body&> Body::*event) {
+  void Note(b2Contact& contact, Event<RigidBody&> RigidBody::*event) {
     touches.push_back({BodyOf(contact.GetFixtureA()), BodyOf(contact.GetFixtureB()), event});
   }
   void BeginContact(b2Contact* contact) override {
-    Note(*contact, IsTrigger(*contact) ? &Body::onTriggerEnter : &Body::onContactBegin);
+    Note(*contact, IsTrigger(*contact) ? &RigidBody::onTriggerEnter : &RigidBody::onContactBegin);
   }
   void EndContact(b2Contact* contact) override {
-    if (IsTrigger(*contact)) Note(*contact, &Body::onTriggerExit);
+    if (IsTrigger(*contact)) Note(*contact, &RigidBody::onTriggerExit);
   }
   void NoteLastingTouches() {
     for (b2Contact* contact = world.GetContactList(); contact; contact = contact->GetNext()) {
-      if (contact->IsTouching()) Note(*contact, IsTrigger(*contact) ? &Body::onTriggerStay : &Body::onContactStay);
+      if (contact->IsTouching())
+        Note(*contact, IsTrigger(*contact) ? &RigidBody::onTriggerStay : &RigidBody::onContactStay);
     }
   }
   void TellTouches() {
@@ -64,9 +65,9 @@ struct PhysicsWorld::Simulation : b2ContactListener {
 PhysicsWorld::PhysicsWorld(float gravity) : simulation_(std::make_unique<Simulation>(gravity)) {}
 PhysicsWorld::~PhysicsWorld() = default;
 
-std::vector<Body*> PhysicsWorld::BodiesAt(Vec2 point) {
-  std::vector<Body*> hits;
-  for (Body* body : bodies_) {
+std::vector<RigidBody*> PhysicsWorld::BodiesAt(Vec2 point) {
+  std::vector<RigidBody*> hits;
+  for (RigidBody* body : bodies_) {
     body->FollowNode();
     if (body->simulated_->GetFixtureList()->TestPoint(ToBox2d(point))) hits.push_back(body);
   }
@@ -74,31 +75,31 @@ std::vector<Body*> PhysicsWorld::BodiesAt(Vec2 point) {
 }
 
 void PhysicsWorld::OnPhysicsStep() {
-  for (Body* body : bodies_) {
+  for (RigidBody* body : bodies_) {
     body->FollowNode();
     body->beforeStep_ = body->SimulatedPose();
   }
   simulation_->world.Step(Time::kPhysicsStep, kVelocityIterations, kPositionIterations);
   // Listeners see the bodies where the step left them.
-  for (Body* body : bodies_) body->MoveNode(1);
+  for (RigidBody* body : bodies_) body->MoveNode(1);
   simulation_->NoteLastingTouches();
   simulation_->TellTouches();
 }
 
 void PhysicsWorld::OnFrame() {
-  for (Body* body : bodies_) {
+  for (RigidBody* body : bodies_) {
     body->FollowNode();
     body->MoveNode(GameTime().physicsBlend);
   }
 }
 
-void Body::OnShow() {
+void RigidBody::OnShow() {
   world_ = node().GetInParents<PhysicsWorld>();
   id_ = ++world_->lastId_;
   shown_ = beforeStep_ = NodePose();
 
   b2BodyDef body;
-  body.type = ToBox2d(options_.type);
+  body.type = ToBox2d(options_.kind);
   body.position = ToBox2d(shown_.position);
   body.angle = Radians(shown_.rotation);
   body.angularDamping = options_.angularDrag;
@@ -123,7 +124,7 @@ void Body::OnShow() {
   world_->bodies_.push_back(this);
 }
 
-void Body::OnHide() {
+void RigidBody::OnHide() {
   // A world that is destroyed first takes its simulated bodies with it.
   if (world_ && simulated_) {
     world_->simulation_->world.DestroyBody(simulated_);
@@ -132,42 +133,42 @@ void Body::OnHide() {
   simulated_ = nullptr;
 }
 
-void Body::SetType(BodyKind type) {
-  options_.type = type;
+void RigidBody::SetKind(BodyKind kind) {
+  options_.kind = kind;
   if (!simulated_) return;
-  simulated_->SetType(ToBox2d(type));
-  if (type == BodyKind::Dynamic) return;
+  simulated_->SetType(ToBox2d(kind));
+  if (kind == BodyKind::Dynamic) return;
   simulated_->SetLinearVelocity(b2Vec2_zero);
   simulated_->SetAngularVelocity(0);
 }
 
-void Body::SetTrigger(bool trigger) {
+void RigidBody::SetTrigger(bool trigger) {
   options_.trigger = trigger;
   if (simulated_) simulated_->GetFixtureList()->SetSensor(trigger);
 }
 
-void Body::SetMass(float mass) {
+void RigidBody::SetMass(float mass) {
   options_.mass = mass;
   if (!simulated_) return;
   simulated_->GetFixtureList()->SetDensity(Density(collider_, mass));
   simulated_->ResetMassData();
 }
 
-Vec2 Body::velocity() const { return simulated_ ? FromBox2d(simulated_->GetLinearVelocity()) : Vec2{}; }
+Vec2 RigidBody::velocity() const { return simulated_ ? FromBox2d(simulated_->GetLinearVelocity()) : Vec2{}; }
 
-void Body::SetVelocity(Vec2 velocity) {
+void RigidBody::SetVelocity(Vec2 velocity) {
   if (simulated_) simulated_->SetLinearVelocity(ToBox2d(velocity));
 }
 
-Rect Body::Bounds() const { return Rect{-collider_.size / 2, collider_.size / 2}.Moved(node().WorldPosition()); }
+Rect RigidBody::Bounds() const { return Rect{-collider_.size / 2, collider_.size / 2}.Moved(node().WorldPosition()); }
 
-Body::Pose Body::NodePose() const { return {node().WorldPosition(), node().rotation()}; }
+RigidBody::Pose RigidBody::NodePose() const { return {node().WorldPosition(), node().rotation()}; }
 
-Body::Pose Body::SimulatedPose() const {
+RigidBody::Pose RigidBody::SimulatedPose() const {
   return {FromBox2d(simulated_->GetPosition()), Degrees(simulated_->GetAngle())};
 }
 
-void Body::FollowNode() {
+void RigidBody::FollowNode() {
   const Pose pose = NodePose();
   if (pose == shown_) return;
   shown_ = beforeStep_ = pose;
@@ -175,8 +176,8 @@ void Body::FollowNode() {
   simulated_->SetAwake(true);
 }
 
-void Body::MoveNode(float blend) {
-  if (options_.type != BodyKind::Dynamic) return;
+void RigidBody::MoveNode(float blend) {
+  if (options_.kind != BodyKind::Dynamic) return;
   const Pose afterStep = SimulatedPose();
   node().SetWorldPosition(Lerp(beforeStep_.position, afterStep.position, blend));
   node().SetRotation(Lerp(beforeStep_.rotation, afterStep.rotation, blend));

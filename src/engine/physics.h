@@ -1,4 +1,4 @@
-// 2D physics in world units. A PhysicsWorld goes on a camera's world node, and moves the Body components under it.
+// 2D physics in world units. A PhysicsWorld goes on a camera's world node, and moves the RigidBody components under it.
 #pragma once
 
 #include <memory>
@@ -28,7 +28,7 @@ struct Collider {
 };
 
 struct BodyOptions {
-  BodyKind type = BodyKind::Static;
+  BodyKind kind = BodyKind::Static;
   bool trigger = false;  ///< A zone that notices other bodies and stops none.
   int layer = 0;         ///< For the game to tell kinds of body apart; all layers collide.
   float mass = 1;
@@ -39,24 +39,25 @@ struct BodyOptions {
 
 /// A node's rigid body and collider. It takes part while it is active, and moving its node puts it in the new place.
 /// The nodes between it and its world must not be rotated.
-class Body : public Component {
+class RigidBody : public Component {
  public:
-  explicit Body(const Collider& collider, const BodyOptions& options = {}) : collider_(collider), options_(options) {}
+  explicit RigidBody(const Collider& collider, const BodyOptions& options = {})
+      : collider_(collider), options_(options) {}
 
   // Raised on both bodies of a pair once a step is over, so a listener may make, change and destroy bodies. Nothing
   // more is raised for a pair that has lost one of its bodies.
-  Event<Body&> onContactBegin;
-  Event<Body&> onContactStay;  ///< After every step that the two end in touch, the first one too.
-  Event<Body&> onTriggerEnter;
-  Event<Body&> onTriggerStay;
-  Event<Body&> onTriggerExit;
+  Event<RigidBody&> onContactBegin;
+  Event<RigidBody&> onContactStay;  ///< After every step that the two end in touch, the first one too.
+  Event<RigidBody&> onTriggerEnter;
+  Event<RigidBody&> onTriggerStay;
+  Event<RigidBody&> onTriggerExit;
 
   /// Larger for a body that joined its world later.
   int id() const { return id_; }
   int layer() const { return options_.layer; }
-  BodyKind type() const { return options_.type; }
+  BodyKind kind() const { return options_.kind; }
   /// A body that stops being dynamic stops moving.
-  void SetType(BodyKind type);
+  void SetKind(BodyKind kind);
   void SetTrigger(bool trigger);
   void SetMass(float mass);
   Vec2 velocity() const;
@@ -98,18 +99,18 @@ class PhysicsWorld : public Component {
   ~PhysicsWorld() override;
 
   /// The bodies whose colliders hold a point, oldest first.
-  std::vector<Body*> BodiesAt(Vec2 point);
+  std::vector<RigidBody*> BodiesAt(Vec2 point);
 
   void OnPhysicsStep() override;
   /// Shows moving bodies between their last two steps, so that they glide at any frame rate.
   void OnFrame() override;
 
  private:
-  friend class Body;
+  friend class RigidBody;
   struct Simulation;
 
   std::unique_ptr<Simulation> simulation_;
-  std::vector<Body*> bodies_;
+  std::vector<RigidBody*> bodies_;
   int lastId_ = 0;
 };
 

@@ -58,13 +58,13 @@ bool IsInsideCamView(Vec2 target, bool checkHor, bool checkVert) {
 
 Vec2 GetMouseWorldPosition() { return Camera::main->CanvasToWorld(GameInput().pointer()); }
 
-std::vector<Body*> RaycastAllCamera2D(Vec2 position, const Camera* camera) {
+std::vector<RigidBody*> RaycastAllCamera2D(Vec2 position, const Camera* camera) {
   if (!camera) camera = &*Camera::main;
   auto* physics = camera->world().Get<PhysicsWorld>();
-  return physics ? physics->BodiesAt(camera->CanvasToWorld(position)) : std::vector<Body*>();
+  return physics ? physics->BodiesAt(camera->CanvasToWorld(position)) : std::vector<RigidBody*>();
 }
 
-Body* RaycastCamera2D(const Camera* camera) {
+RigidBody* RaycastCamera2D(const Camera* camera) {
   const auto hits = RaycastAllCamera2D(GameInput().pointer(), camera);
   return hits.empty() ? nullptr : hits.front();
 }

@@ -15,7 +15,7 @@
 
 namespace veyra {
 
-class Body;
+class RigidBody;
 class Camera;
 class Node;
 class Sprite;
@@ -91,9 +91,9 @@ Vec2 camSize();
 bool IsInsideCamView(Vec2 target, bool checkHor, bool checkVert);
 Vec2 GetMouseWorldPosition();
 /// The bodies at a point of the canvas, as the camera (by default the main one) sees it.
-std::vector<Body*> RaycastAllCamera2D(Vec2 position, const Camera* camera = nullptr);
+std::vector<RigidBody*> RaycastAllCamera2D(Vec2 position, const Camera* camera = nullptr);
 /// The first body under the pointer.
-Body* RaycastCamera2D(const Camera* camera = nullptr);
+RigidBody* RaycastCamera2D(const Camera* camera = nullptr);
 
 template <class T>
 constexpr bool Between(T val, T min, T max) {
