@@ -30,9 +30,8 @@ AssetsManager::AssetsManager(CatalogueFiles files) : store_(std::move(files)) {}
 void AssetsManager::OnCreate() {
   if (!ClaimInstance(Instance)) return LogInfo("Destroying duplicate AssetsManager");
   LogInfo("AssetsManager created");
-  float outsideTheGate = 0;
-  Deliver(store_.Skins(), GameObjectSkins, outsideTheGate, "Failed to load mini game skins");
-  Deliver(store_.MiniGames(), miniGameData, outsideTheGate, "Failed to load mini game data");
+  Deliver(store_.Skins(), GameObjectSkins, miniGameSkinsLoadingProgress, "Failed to load mini game skins");
+  Deliver(store_.MiniGames(), miniGameData, miniGameDataLoadingProgress, "Failed to load mini game data");
 }
 
 void AssetsManager::OnFirstFrame() {
@@ -128,10 +127,9 @@ const Item* AssetsManager::FindSkin(std::string_view itemID) const {
 }
 
 Sprite AssetsManager::GetPathIconSprite(AeonPath path) const {
-  constexpr std::array kIconByPath{"paths/destruction", "paths/hunt",      "paths/harmony",
-                                   "paths/nihility",    "paths/abundance", "paths/preservation",
-                                   "paths/erudition",   "paths/trash",     "paths/hushveil_mark"};
-  if (const auto index = static_cast<std::size_t>(path); index < kIconByPath.size()) return kIconByPath[index];
+  const std::array iconByPath{destructionIcon,  huntIcon,      harmonyIcon, nihilityIcon,    abundanceIcon,
+                              preservationIcon, eruditionIcon, trashIcon,   HushveilMarkIcon};
+  if (const auto index = static_cast<std::size_t>(path); index < iconByPath.size()) return iconByPath[index];
   LogWarning("Can't find icon for path: {}", GetNameOfEnum(path));
   return {};
 }

@@ -37,6 +37,18 @@ class AssetsManager : public Component {
   // There from creation on, so that a screen may be built from them.
   std::vector<const Item*> GameObjectSkins;
   std::vector<const MiniGameData*> miniGameData;
+  float miniGameSkinsLoadingProgress = 0;
+  float miniGameDataLoadingProgress = 0;
+
+  Sprite destructionIcon = "paths/destruction";
+  Sprite huntIcon = "paths/hunt";
+  Sprite harmonyIcon = "paths/harmony";
+  Sprite nihilityIcon = "paths/nihility";
+  Sprite abundanceIcon = "paths/abundance";
+  Sprite preservationIcon = "paths/preservation";
+  Sprite eruditionIcon = "paths/erudition";
+  Sprite trashIcon = "paths/trash";
+  Sprite HushveilMarkIcon = "paths/hushveil_mark";
 
   float loadingProgress = 0;  ///< The mean of the seven below.
   float charactersLoadingProgress = 0;

@@ -10,6 +10,16 @@
 namespace veyra {
 namespace {
 
+// A label is a folder of assets/catalogue.
+constexpr std::string_view itemLabel = "items";
+constexpr std::string_view MiniGameSkinsLabel = "skins";
+constexpr std::string_view EchoLabel = "echoes";
+constexpr std::string_view clotheLabel = "clothes";
+constexpr std::string_view shopItemLabel = "packs";
+constexpr std::string_view characterLabel = "characters";
+constexpr std::string_view bannerLabel = "banners";
+constexpr std::string_view MiniGameDataLabel = "minigames";
+
 constexpr int kMostStars = 5;
 
 template <class Record>
@@ -101,15 +111,15 @@ const Shelf<Record>& CatalogueStore::Fill(Shelf<Record>& shelf, std::string_view
   return shelf;
 }
 
-const Shelf<Item>& CatalogueStore::Items() { return Fill(items_, "items", "itemID", ReadItem); }
+const Shelf<Item>& CatalogueStore::Items() { return Fill(items_, itemLabel, "itemID", ReadItem); }
 
-const Shelf<Item>& CatalogueStore::Skins() { return Fill(skins_, "skins", "itemID", ReadItem); }
+const Shelf<Item>& CatalogueStore::Skins() { return Fill(skins_, MiniGameSkinsLabel, "itemID", ReadItem); }
 
-const Shelf<EchoSO>& CatalogueStore::Echoes() { return Fill(echoes_, "echoes", "EchoName", ReadEcho); }
+const Shelf<EchoSO>& CatalogueStore::Echoes() { return Fill(echoes_, EchoLabel, "EchoName", ReadEcho); }
 
 const Shelf<CharacterClothing>& CatalogueStore::Clothes() {
   std::vector<CatalogueValue> withSides;
-  Fill(clothes_, "clothes", "itemID", [&](const CatalogueValue& entry) {
+  Fill(clothes_, clotheLabel, "itemID", [&](const CatalogueValue& entry) {
     if (entry.Has("sideClothings")) withSides.push_back(entry);
     return ReadClothe(entry);
   });
@@ -130,7 +140,7 @@ ClothingGroup CatalogueStore::ReadPack(const CatalogueValue& entry) {
 }
 
 const Shelf<ClothingGroup>& CatalogueStore::Packs() {
-  return Fill(packs_, "packs", "packID", [this](const CatalogueValue& entry) {
+  return Fill(packs_, shopItemLabel, "packID", [this](const CatalogueValue& entry) {
     ClothingGroup pack = ReadPack(entry);
     pack.icon = entry["icon"].Art();
     pack.items_id = entry["items_id"].Text();
@@ -169,7 +179,7 @@ Character CatalogueStore::ReadCharacter(const CatalogueValue& entry) {
 }
 
 const Shelf<Character>& CatalogueStore::Characters() {
-  return Fill(characters_, "characters", "itemID",
+  return Fill(characters_, characterLabel, "itemID",
               [this](const CatalogueValue& entry) { return ReadCharacter(entry); });
 }
 
@@ -220,7 +230,7 @@ BannerData CatalogueStore::ReadBanner(const CatalogueValue& entry) {
 }
 
 const Shelf<BannerData>& CatalogueStore::Banners() {
-  Fill(banners_, "banners", "bannerName", [this](const CatalogueValue& entry) { return ReadBanner(entry); });
+  Fill(banners_, bannerLabel, "bannerName", [this](const CatalogueValue& entry) { return ReadBanner(entry); });
   if (banners_.records.empty() && !std::exchange(banners_.failed, true)) {
     ReportUnhandledError("catalogue/banners: there is no banner");
   }
@@ -233,7 +243,7 @@ const Shelf<MiniGameData>& CatalogueStore::MiniGames() {
         entry["objectType"].Enum<ChangeableObjectType>(),
         entry["changeableSkins"].List([this](const CatalogueValue& id) { return Resolve(Skins(), id); }, 1)};
   };
-  return Fill(miniGames_, "minigames", "gameId", [&](const CatalogueValue& entry) {
+  return Fill(miniGames_, MiniGameDataLabel, "gameId", [&](const CatalogueValue& entry) {
     return MiniGameData{entry["gameId"].Text(), entry["gameObjects"].List(readObject)};
   });
 }
