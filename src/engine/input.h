@@ -81,7 +81,7 @@ class Input {
   Control* focus() const { return focus_.get(); }
   void SetFocus(Control* control);
 
-  /// The system's while there is a window, otherwise the game's own.
+  bool usesSystemClipboard = false;  ///< Without a window the game keeps its own.
   std::string Clipboard() const;
   void SetClipboard(const std::string& text);
 

@@ -80,14 +80,15 @@ class Painter {
     Vec2 outward;
   };
 
-  void DrawChild(Node& node, const Rect& parentRect);
-  void DrawNode(Node& node, const Rect& rect);
-  void TraceRounded(const Rect& rect, const Corners& corners, float blur);
-  void FillRim(const Rect& bounds, Color top, Color bottom, float blur);
-  void Band(float from, float to, Color fromColor, Color toColor);
-  void Quad(const Rect& rect, const Rect& uv, Color color, Texture* texture, bool additive);
+  void DrawChild(Node& node);
+  void TraceRounded(const Rect& rect, const Corners& corners, float leastRadius);
+  void FillRim(const Rect& bounds, Color top, Color bottom, float edgeWidth);
+  /// Adds the rim, moved outwards, to the mesh, and with `joined` a band between it and the ring before.
+  void AddRing(float outwards, const Rect& bounds, Color top, Color bottom, bool joined);
+  void Quad(const Rect& rect, const Rect& uv, Color color, const Texture* texture, bool additive);
   Color Shade(Color color) const;
-  void Emit(std::span<const Vertex> polygon, Texture* texture, bool additive);
+  void EmitMesh(const Texture* texture, bool additive);
+  void EmitClipped(const Vertex& a, const Vertex& b, const Vertex& c, const Texture* texture, bool additive);
   float PixelsPerUnit() const;
 
   Renderer& renderer_;
@@ -98,7 +99,8 @@ class Painter {
   std::vector<Clip> clips_;
   std::vector<Edge> edges_;
   std::vector<Rim> rim_;
-  std::vector<Vertex> shape_, clipped_, scratch_;
+  std::vector<Vertex> mesh_, clipped_, scratch_;
+  std::vector<int> triangles_, fan_;
 };
 
 }  // namespace veyra

@@ -20,7 +20,6 @@ class Graphic : public Component {
   void SetAlpha(float alpha) { color.a = alpha; }
   /// `rect` is the node's.
   virtual void OnDraw(Painter& painter, const Rect& rect) = 0;
-  void OnDestroy() override;
 };
 
 class Image : public Placeable<Image, Graphic> {
@@ -63,7 +62,7 @@ class Box : public Placeable<Box, Graphic> {
   Corners corners;
   std::optional<Color> bottomColor;  ///< Makes the fill a gradient.
   float border = 0;
-  Color borderColor;
+  Color borderColor;  ///< Does not fade with `color`, so a clear box can be a frame.
   float lip = 0;  ///< A thicker lower edge, inside the rectangle, which makes it look raised.
   Color lipColor;
   float shadow = 0;  ///< The blur of a soft shadow.
@@ -88,7 +87,6 @@ class Group : public Placeable<Group> {
 
   /// Sets all three: opaque and usable, or unseen and out of the way.
   void SetOpen(bool open);
-  void OnDestroy() override;
 };
 
 /// A node's children are drawn and touched only inside its rectangle.
@@ -97,8 +95,6 @@ class Mask : public Component {
   explicit Mask(float radius = 0);
 
   Corners corners;
-
-  void OnDestroy() override;
 };
 
 }  // namespace veyra

@@ -33,6 +33,7 @@ class UIButton : public Control {
 
   Tween scaling_;
   bool pressed_ = false;
+  bool unseenPress_ = false;
   bool down_ = false;
   bool up_ = false;
 };

@@ -1,0 +1,243 @@
+#include "engine/engine.h"
+
+#include <chrono>
+#include <thread>
+
+#include "engine/assets.h"
+#include "engine/audio.h"
+#include "engine/input.h"
+#include "engine/lifecycle.h"
+#include "engine/log.h"
+#include "engine/render/painter.h"
+#include "engine/render/renderer.h"
+#include "engine/render/window.h"
+
+namespace veyra {
+namespace {
+
+// A longer frame counts as this long, so that a stall does not throw things through walls.
+constexpr float kLongestFrame = 0.1f;
+
+Engine* currentEngine = nullptr;
+
+/// Maps an area to a picture's pixels, whose rows run downwards.
+Transform ToPixels(const Rect& area, int width, int height) {
+  Vec2 scale{width / area.size().x, -height / area.size().y};
+  return Transform::Of(-area.At(kTopLeft) * scale, 0, scale);
+}
+
+}  // namespace
+
+struct Engine::State {
+  explicit State(const EngineOptions& options)
+      : options(options), lifecycle(options.seed), random(options.seed), audio(AssetsDirectory(), !options.headless) {}
+
+  /// A headless engine opens its unseen window only when something is first drawn.
+  Renderer* OpenRenderer() {
+    if (!window) {
+      try {
+        window = std::make_unique<Window>(options);
+      } catch (const std::runtime_error& error) {
+        LogError("{}", error.what());
+        return nullptr;
+      }
+    }
+    return &window->renderer();
+  }
+
+  void Paint(Node& node, const Rect& area, int width, int height) {
+    Painter(window->renderer(), ToPixels(area, width, height), {{0, 0}, {width, height}}).DrawTree(node);
+  }
+
+  template <class Call>
+  void TellEveryComponent(Call call) {
+    lifecycle.CreatePending();
+    for (Component* component : root.GetAllInChildren<Component>()) {
+      if (component->alive()) Guarded([&] { call(*component); });
+    }
+  }
+
+  EngineOptions options;
+  Lifecycle lifecycle;
+  Time time;
+  Random random;
+  Audio audio;
+  std::unique_ptr<Window> window;
+  Screen screen;
+  Node root{"Root"};
+  Input input{root};
+  Ref<Node> scene;
+  Ref<Node> persistent;
+  std::vector<std::pair<std::string, Template>> scenes;
+  std::string sceneName;
+  std::optional<int> nextScene;
+  float unspentPhysicsTime = 0;
+  int targetFrameRate = 60;
+  bool paused = false;
+  bool hasQuit = false;
+};
+
+Engine::Engine(const EngineOptions& options) : state_(std::make_unique<State>(options)) {
+  if (!options.headless) state_->window = std::make_unique<Window>(options);
+  state_->input.usesSystemClipboard = !options.headless;
+  currentEngine = this;
+  state_->root.SetPivot(kBottomLeft);
+  state_->scene = state_->root.AddChild("Scene").Fill();
+  state_->persistent = state_->root.AddChild("Persistent").Fill().SetLayer(1);
+  SetScreen(options.headless ? Screen{options.width, options.height, Window::kUsualDpi} : state_->window->screen());
+}
+
+Engine::~Engine() {
+  for (Node* tree : state_->root.children()) tree->Destroy();
+  state_->lifecycle.tweens.clear();
+  state_->lifecycle.fibers.clear();
+  state_->lifecycle.FreeBuried();
+  currentEngine = nullptr;
+}
+
+Engine& Engine::Current() {
+  if (!currentEngine) throw std::logic_error("No engine is running");
+  return *currentEngine;
+}
+
+void Engine::AddScene(std::string name, Template build) { state_->scenes.emplace_back(std::move(name), std::move(build)); }
+
+void Engine::LoadScene(std::string_view name) {
+  auto found = std::ranges::find(state_->scenes, name, &std::pair<std::string, Template>::first);
+  if (found == state_->scenes.end()) throw std::out_of_range("No scene is called " + std::string(name));
+  LoadScene(static_cast<int>(found - state_->scenes.begin()));
+}
+
+void Engine::LoadScene(int index) {
+  if (index < 0 || index >= std::ssize(state_->scenes)) throw std::out_of_range("No scene has that index");
+  state_->nextScene = index;
+  if (state_->sceneName.empty()) SwapScene();
+}
+
+void Engine::SwapScene() {
+  auto [name, build] = state_->scenes[*std::exchange(state_->nextScene, std::nullopt)];
+  state_->lifecycle.CreatePending();
+  state_->scene->Destroy();
+  state_->sceneName = name;
+  state_->scene = state_->root.AddChild(name).Fill();
+  Guarded([&, &build = build] { build(scene()); });
+  state_->lifecycle.CreatePending();
+  onSceneLoaded.Invoke();
+}
+
+const std::string& Engine::sceneName() const { return state_->sceneName; }
+Node& Engine::root() const { return state_->root; }
+Node& Engine::scene() const { return *state_->scene; }
+Node& Engine::persistent() const { return *state_->persistent; }
+
+std::vector<Node*> Engine::FindTagged(std::string_view tag) const {
+  std::vector<Node*> tagged;
+  root().ForEach([&](Node& node) {
+    if (node.tag == tag && node.shownInTree()) tagged.push_back(&node);
+  });
+  return tagged;
+}
+
+void Engine::Step(float realSeconds) {
+  Time& time = state_->time;
+  Lifecycle& lifecycle = state_->lifecycle;
+  ++time.frame;
+  time.unscaledDelta = realSeconds;
+  time.delta = realSeconds * time.scale;
+  time.unscaledNow += time.unscaledDelta;
+  time.now += time.delta;
+
+  lifecycle.CreatePending();
+  state_->input.Dispatch();
+  onPoll.Invoke();
+  lifecycle.RunFirstFrames();
+  state_->unspentPhysicsTime += time.delta;
+  while (state_->unspentPhysicsTime >= Time::kPhysicsStep) {
+    state_->unspentPhysicsTime -= Time::kPhysicsStep;
+    if (time.scale > 0) lifecycle.RunPhysicsStep();
+  }
+  time.physicsBlend = state_->unspentPhysicsTime / Time::kPhysicsStep;
+  lifecycle.RunFrame();
+  lifecycle.RunRoutines();
+  lifecycle.RunAnimation();
+  lifecycle.RunLateFrame();
+  if (state_->nextScene) SwapScene();
+  lifecycle.CreatePending();
+  root().UpdateLayout();
+  state_->audio.Update(realSeconds);
+  lifecycle.FreeBuried();
+}
+
+void Engine::Run(const std::function<bool()>& shouldQuit) {
+  using Clock = std::chrono::steady_clock;
+  constexpr std::chrono::milliseconds kPauseBetweenPolls{100};
+  if (!state_->OpenRenderer()) return Quit();
+  Window& window = *state_->window;
+  auto last = Clock::now();
+  auto due = last;
+  while (!shouldQuit() && window.PumpEvents(state_->input, canvasSize())) {
+    SetPaused(window.minimised());
+    if (state_->paused) {
+      onPoll.Invoke();
+      std::this_thread::sleep_for(kPauseBetweenPolls);
+      continue;
+    }
+    SetScreen(window.screen());
+    auto now = Clock::now();
+    Step(std::min(std::chrono::duration<float>(now - std::exchange(last, now)).count(), kLongestFrame));
+    Draw();
+    due = std::max(due + Clock::duration(std::chrono::seconds(1)) / state_->targetFrameRate, Clock::now());
+    std::this_thread::sleep_until(due);
+  }
+  Quit();
+}
+
+void Engine::SetPaused(bool paused) {
+  if (std::exchange(state_->paused, paused) == paused) return;
+  state_->input.ReleaseAll();
+  state_->audio.SetSuspended(paused);
+  state_->TellEveryComponent([paused](Component& component) { component.OnPause(paused); });
+}
+
+void Engine::Quit() {
+  if (std::exchange(state_->hasQuit, true)) return;
+  state_->TellEveryComponent([](Component& component) { component.OnQuit(); });
+}
+
+void Engine::SetTargetFrameRate(int framesPerSecond) { state_->targetFrameRate = std::max(framesPerSecond, 1); }
+Time& Engine::time() { return state_->time; }
+Random& Engine::random() { return state_->random; }
+Input& Engine::input() { return state_->input; }
+Audio& Engine::audio() { return state_->audio; }
+Screen Engine::screen() const { return state_->screen; }
+Vec2 Engine::canvasSize() const { return root().size(); }
+
+void Engine::SetScreen(const Screen& screen) {
+  if (screen.width <= 0 || screen.height <= 0) return;
+  state_->screen = screen;
+  Vec2 pixels{screen.width, screen.height};
+  root().SetSize(pixels / std::min(pixels.x / kCanvasSize.x, pixels.y / kCanvasSize.y));
+}
+
+void Engine::Draw(bool present) {
+  Renderer* renderer = state_->OpenRenderer();
+  if (!renderer) return;
+  renderer->BeginFrame(Renderer::Loading::WithinBudget);
+  state_->Paint(root(), root().rect(), state_->screen.width, state_->screen.height);
+  if (present) renderer->Present();
+}
+
+Picture Engine::CaptureScreen() {
+  return Capture(root(), root().rect(), state_->screen.width, state_->screen.height, kBlack);
+}
+
+Picture Engine::Capture(Node& node, const Rect& area, int width, int height, Color background) {
+  Renderer* renderer = state_->OpenRenderer();
+  if (!renderer || width <= 0 || height <= 0 || area.size().x <= 0 || area.size().y <= 0) return {};
+  root().UpdateLayout();
+  renderer->BeginFrame(Renderer::Loading::Everything);
+  state_->Paint(node, area, width, height);
+  return renderer->Read(width, height, background);
+}
+
+}  // namespace veyra

@@ -1,0 +1,122 @@
+#include "engine/render/fonts.h"
+
+#include <SDL_ttf.h>
+
+#include <map>
+#include <unordered_map>
+
+#include "engine/assets.h"
+#include "engine/render/pixels.h"
+#include "engine/render/surface.h"
+#include "engine/utf8.h"
+
+namespace veyra::fonts {
+namespace {
+
+enum class Face { Text, Emoji, Fallback, None };
+
+// Text is measured at one large size, so that it wraps alike on every screen.
+constexpr int kMeasuringSize = 500;
+constexpr char32_t kMissing = 0xFFFD;
+
+struct Character {
+  Face face;
+  char32_t drawnAs;
+  float advance;
+};
+
+struct Library {
+  Library() { TTF_Init(); }
+  ~Library() {
+    for (auto& [key, font] : open) TTF_CloseFont(font);
+    TTF_Quit();
+  }
+
+  std::map<std::pair<Face, int>, TTF_Font*> open;
+  std::unordered_map<char32_t, Character> characters;
+  std::unordered_map<std::uint64_t, float> kerning;
+};
+
+Library& Fonts() {
+  static Library library;
+  return library;
+}
+
+TTF_Font* Open(Face face, int size) {
+  constexpr const char* kFiles[] = {"/fonts/text.ttf", "/fonts/emoji.ttf", "/fonts/fallback.ttf"};
+  // The emoji font holds pictures of one size only.
+  if (face == Face::Emoji) size = kMeasuringSize;
+  TTF_Font*& font = Fonts().open[{face, size}];
+  if (font) return font;
+  font = TTF_OpenFont((AssetsDirectory() + kFiles[static_cast<int>(face)]).c_str(), size);
+  if (!font) throw std::runtime_error(std::string("Cannot open a font: ") + TTF_GetError());
+  TTF_SetFontHinting(font, TTF_HINTING_NONE);
+  return font;
+}
+
+Character Describe(char32_t character) {
+  bool isJoiner = (character >= 0x200B && character <= 0x200F) || (character >= 0xFE00 && character <= 0xFE0F);
+  if (character < ' ' || isJoiner) return {Face::None, character, 0};
+  for (Face face : {Face::Text, Face::Emoji, Face::Fallback}) {
+    TTF_Font* font = Open(face, kMeasuringSize);
+    if (!TTF_GlyphIsProvided32(font, character)) continue;
+    if (face == Face::Emoji) return {face, character, kPictureAdvance};
+    int advance = 0;
+    TTF_GlyphMetrics32(font, character, nullptr, nullptr, nullptr, nullptr, &advance);
+    return {face, character, static_cast<float>(advance) / kMeasuringSize};
+  }
+  return Describe(character == kMissing ? '?' : kMissing);
+}
+
+const Character& Lookup(char32_t character) {
+  auto& known = Fonts().characters;
+  auto found = known.find(character);
+  return found != known.end() ? found->second : known.emplace(character, Describe(character)).first->second;
+}
+
+/// Framing the pair keeps the overhang of its outer edges out of the measure.
+int FramedWidth(std::u32string_view characters) {
+  int width = 0;
+  TTF_SizeUTF8(Open(Face::Text, kMeasuringSize), ("|" + EncodeUtf8(characters) + "|").c_str(), &width, nullptr);
+  return width;
+}
+
+}  // namespace
+
+float Advance(char32_t character) { return Lookup(character).advance; }
+
+float Kerning(char32_t left, char32_t right) {
+  // Only pairs with a capital or punctuation are kerned enough to see, and measuring a pair is slow.
+  auto isSmallOrDigit = [](char32_t c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); };
+  if (left <= ' ' || right <= ' ' || left > '~' || right > '~' || (isSmallOrDigit(left) && isSmallOrDigit(right))) return 0;
+  auto [entry, isNew] = Fonts().kerning.try_emplace(std::uint64_t{left} << 32 | right);
+  if (isNew) {
+    const char32_t pair[] = {left, right};
+    float width = static_cast<float>(FramedWidth({pair, 2}) - FramedWidth({})) / kMeasuringSize;
+    entry->second = width - Advance(left) - Advance(right);
+  }
+  return entry->second;
+}
+
+GlyphPicture Render(char32_t character, int pixelSize) {
+  const Character& known = Lookup(character);
+  if (known.face == Face::None) return {};
+  TTF_Font* font = Open(known.face, pixelSize);
+  Picture picture = ToPicture(Surface(TTF_RenderGlyph32_Blended(font, known.drawnAs, {255, 255, 255, 255})));
+  if (picture.empty()) return {};
+  if (known.face == Face::Emoji) {
+    float height = kPictureBox.size().x * picture.height / picture.width;
+    float spare = (kPictureBox.size().y - height) / 2;
+    while (picture.height / 2 >= pixelSize * 0.8f) picture = pixels::Halved(picture);
+    return {std::move(picture), kPictureBox.Inset({.top = spare, .bottom = spare}), true};
+  }
+  int minX = 0;
+  int maxY = 0;
+  TTF_GlyphMetrics32(font, known.drawnAs, &minX, nullptr, nullptr, &maxY, nullptr);
+  pixels::Area ink = pixels::Inked(picture, 0);
+  Vec2 topLeft{ink.left - std::max(-minX, 0), std::max(TTF_FontAscent(font), maxY) - ink.top};
+  Rect box{(topLeft - Vec2{0, ink.height}) / pixelSize, (topLeft + Vec2{ink.width, 0}) / pixelSize};
+  return {picture.Cropped(ink.left, ink.top, ink.width, ink.height), box};
+}
+
+}  // namespace veyra::fonts

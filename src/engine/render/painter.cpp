@@ -1,0 +1,289 @@
+#include "engine/render/painter.h"
+
+#include <array>
+
+#include "engine/render/pixels.h"
+#include "engine/render/renderer.h"
+#include "engine/widgets/graphic.h"
+
+namespace veyra {
+namespace {
+
+constexpr float kInvisible = 1.0f / 512;
+constexpr Rect kEverywhere{{-1e9f, -1e9f}, {1e9f, 1e9f}};
+constexpr Rect kNowhere{{1, 1}, {0, 0}};
+
+// Corners pick their points from a circle of this many steps a quarter.
+constexpr int kQuarterSteps = 24;
+const auto kCircle = [] {
+  std::array<Vec2, 4 * kQuarterSteps + 1> points;
+  for (std::size_t i = 0; i < points.size(); ++i) points[i] = Direction(90.0f * i / kQuarterSteps);
+  return points;
+}();
+
+bool Encloses(const Rect& outer, const Rect& inner) { return outer.Contains(inner.min) && outer.Contains(inner.max); }
+bool IsUpright(const Transform& transform) { return transform.xAxis.y == 0 && transform.yAxis.x == 0; }
+float Largest(const Corners& c) { return std::max({c.topLeft, c.topRight, c.bottomRight, c.bottomLeft}); }
+
+void Include(Rect& bounds, Vec2 point) {
+  bounds = {{std::min(bounds.min.x, point.x), std::min(bounds.min.y, point.y)},
+            {std::max(bounds.max.x, point.x), std::max(bounds.max.y, point.y)}};
+}
+
+/// Where a rectangle lies in another, as fractions of that one.
+Rect FractionsOf(const Rect& whole, const Rect& part) {
+  Vec2 scale{1 / whole.size().x, 1 / whole.size().y};
+  return {(part.min - whole.min) * scale, (part.max - whole.min) * scale};
+}
+
+}  // namespace
+
+Painter::Painter(Renderer& renderer, const Transform& toPixels, const Rect& pixels)
+    : renderer_(renderer), transform_(toPixels), clips_{{pixels, kEverywhere, 0}} {}
+
+void Painter::DrawTree(Node& node) {
+  float outerAlpha = alpha_;
+  bool outerGrey = grey_;
+  if (node.group) alpha_ *= Clamp01(node.group->alpha);
+  grey_ |= node.greyed;
+  if (alpha_ > kInvisible) {
+    Rect rect = node.rect();
+    for (Graphic* graphic : node.graphics) {
+      if (graphic->enabled()) Guarded([&] { graphic->OnDraw(*this, rect); });
+    }
+    if (node.mask) PushClip(rect, node.mask->corners);
+    if (!node.mask || IsVisible(rect)) {
+      for (int i = 0; i < node.childCount(); ++i) DrawChild(node.child(i));
+    }
+    if (node.mask) PopClip();
+  }
+  alpha_ = outerAlpha;
+  grey_ = outerGrey;
+}
+
+void Painter::DrawChild(Node& node) {
+  if (!node.shown()) return;
+  Transform outer = transform_;
+  transform_ = outer * node.ToParent();
+  bool skipped = !std::isnormal(transform_.Determinant());
+  if (!skipped && clips_.size() > 1 && node.childCount() > 0) {
+    // The rows of a long list lie far outside its mask. Children may stick out, but hardly by their parent's size.
+    Rect rect = node.rect();
+    Vec2 size = rect.size();
+    skipped = size.x > 0 && size.y > 0 && !IsVisible(rect.Inset({-std::max(size.x, size.y)}));
+  }
+  if (!skipped) DrawTree(node);
+  transform_ = outer;
+}
+
+void Painter::PushTransform(const Transform& inner) {
+  outerTransforms_.push_back(transform_);
+  transform_ = transform_ * inner;
+}
+
+void Painter::PopTransform() {
+  transform_ = outerTransforms_.back();
+  outerTransforms_.pop_back();
+}
+
+float Painter::PixelsPerUnit() const { return std::max(transform_.xAxis.Length(), transform_.yAxis.Length()); }
+bool Painter::IsVisible(const Rect& rect) const { return transform_.Bounds(rect).Overlaps(clips_.back().bounds); }
+Rect Painter::VisibleArea() const { return transform_.Inverse().Bounds(clips_.back().bounds); }
+
+Color Painter::Shade(Color color) const {
+  color.a *= alpha_;
+  return grey_ ? pixels::Greyed(color) : color;
+}
+
+void Painter::PushClip(std::span<const Vec2> outline) {
+  float turn = transform_.Determinant() > 0 ? 1 : -1;
+  Rect bounds{kEverywhere.max, kEverywhere.min};
+  for (std::size_t i = 0; i < outline.size(); ++i) {
+    Vec2 from = transform_.Apply(outline[i]);
+    Vec2 along = transform_.Apply(outline[(i + 1) % outline.size()]) - from;
+    Include(bounds, from);
+    if (along.Length() < 0.01f) continue;
+    Vec2 inward = Vec2{-along.y, along.x} * turn;
+    edges_.push_back({inward, inward.x * from.x + inward.y * from.y});
+  }
+  clips_.push_back({bounds.Intersection(clips_.back().bounds), kNowhere, edges_.size()});
+}
+
+void Painter::PushClip(const Rect& rect, const Corners& corners) {
+  TraceRounded(rect, corners, 0);
+  std::vector<Vec2> outline;
+  for (const Rim& rim : rim_) outline.push_back(rim.point);
+  Rect outerCore = clips_.back().core;
+  PushClip(outline);
+  if (!IsUpright(transform_)) return;
+  // A corner's arc stays within three tenths of its radius of both edges.
+  float inset = 0.31f * std::min({Largest(corners), rect.size().x / 2, rect.size().y / 2});
+  clips_.back().core = transform_.Bounds(rect.Inset({inset})).Intersection(outerCore);
+}
+
+void Painter::PopClip() {
+  clips_.pop_back();
+  edges_.resize(clips_.back().edgeCount);
+}
+
+void Painter::TraceRounded(const Rect& rect, const Corners& corners, float leastRadius) {
+  const std::pair<Vec2, float> anticlockwise[] = {{kTopRight, corners.topRight},
+                                                  {kTopLeft, corners.topLeft},
+                                                  {kBottomLeft, corners.bottomLeft},
+                                                  {kBottomRight, corners.bottomRight}};
+  float limit = std::min(rect.size().x, rect.size().y) / 2;
+  float pixelsPerUnit = PixelsPerUnit();
+  rim_.clear();
+  for (int quarter = 0; quarter < 4; ++quarter) {
+    auto [place, wanted] = anticlockwise[quarter];
+    Vec2 diagonal = place * 2 - Vec2{1, 1};
+    float radius = std::min(std::max(wanted, leastRadius), limit);
+    if (radius <= 0) {
+      rim_.push_back({rect.At(place), diagonal});
+      continue;
+    }
+    float pixels = radius * pixelsPerUnit;
+    int stride = pixels < 8 ? 8 : pixels < 24 ? 4 : pixels < 56 ? 3 : pixels < 140 ? 2 : 1;
+    Vec2 center = rect.At(place) - diagonal * radius;
+    for (int step = 0; step <= kQuarterSteps; step += stride) {
+      Vec2 outward = kCircle[quarter * kQuarterSteps + step];
+      rim_.push_back({center + outward * radius, outward});
+    }
+  }
+}
+
+void Painter::AddRing(float outwards, const Rect& bounds, Color top, Color bottom, bool joined) {
+  int count = static_cast<int>(rim_.size());
+  int first = static_cast<int>(mesh_.size());
+  bool plain = top == bottom;
+  for (const Rim& rim : rim_) {
+    Color color = plain ? top : Lerp(bottom, top, (rim.point.y - bounds.min.y) / bounds.size().y);
+    mesh_.push_back({transform_.Apply(rim.point + rim.outward * outwards), color, {}});
+  }
+  for (int i = 0; joined && i < count; ++i) {
+    int here = first + i;
+    int next = i + 1 < count ? here + 1 : first;
+    for (int index : {here - count, here, next, here - count, next, next - count}) triangles_.push_back(index);
+  }
+}
+
+void Painter::FillRim(const Rect& bounds, Color top, Color bottom, float edgeWidth) {
+  top = Shade(top);
+  bottom = Shade(bottom);
+  AddRing(-edgeWidth / 2, bounds, top, bottom, false);
+  for (int i = 2; i < std::ssize(rim_); ++i) {
+    for (int index : {0, i - 1, i}) triangles_.push_back(index);
+  }
+  if (edgeWidth > 0) AddRing(edgeWidth / 2, bounds, top.WithAlpha(0), bottom.WithAlpha(0), true);
+  EmitMesh(nullptr, false);
+}
+
+void Painter::FillRounded(const Rect& rect, const Corners& corners, Color top, Color bottom, float blur) {
+  if (std::max(top.a, bottom.a) < kInvisible) return;
+  if (rect.size().x <= 0 || rect.size().y <= 0 || !IsVisible(rect.Inset({-blur}))) return;
+  TraceRounded(rect, corners, blur / 2);
+  // A plain upright cover keeps hard edges, so that it meets the window's and its neighbours' without a seam.
+  bool hard = blur == 0 && Largest(corners) <= 0 && IsUpright(transform_);
+  FillRim(rect, top, bottom, hard ? 0 : std::min(std::max(blur, 1 / PixelsPerUnit()), std::min(rect.size().x, rect.size().y)));
+}
+
+void Painter::StrokeRounded(const Rect& rect, const Corners& corners, float width, Color color) {
+  if (rect.size().x <= 0 || rect.size().y <= 0 || !IsVisible(rect)) return;
+  TraceRounded(rect, corners, 0);
+  float half = std::min(0.5f / PixelsPerUnit(), width / 2);
+  Color solid = Shade(color);
+  Color clear = solid.WithAlpha(0);
+  AddRing(half, rect, clear, clear, false);
+  AddRing(-half, rect, solid, solid, true);
+  AddRing(half - width, rect, solid, solid, true);
+  AddRing(-half - width, rect, clear, clear, true);
+  EmitMesh(nullptr, false);
+}
+
+void Painter::FillPolygon(std::span<const Vec2> points, Color color) {
+  auto outwardOf = [](Vec2 from, Vec2 to) { return Vec2{to.y - from.y, from.x - to.x} / std::max((to - from).Length(), 1e-6f); };
+  rim_.clear();
+  for (std::size_t i = 0, count = points.size(); i < count; ++i) {
+    Vec2 before = outwardOf(points[(i + count - 1) % count], points[i]);
+    Vec2 after = outwardOf(points[i], points[(i + 1) % count]);
+    rim_.push_back({points[i], (before + after) / std::max(1 + before.x * after.x + before.y * after.y, 0.25f)});
+  }
+  FillRim({}, color, color, 1 / PixelsPerUnit());
+}
+
+void Painter::DrawSprite(const Sprite& sprite, const Rect& rect, const SpriteStyle& style) {
+  Vec2 share = style.part.size();
+  if (!sprite || rect.size().x <= 0 || rect.size().y <= 0 || share.x <= 0 || share.y <= 0 || !IsVisible(rect)) return;
+  float heightAsWidth = rect.size().y / share.y * sprite.size().x / sprite.size().y;
+  float pixelWidth = std::max(rect.size().x / share.x, heightAsWidth) * PixelsPerUnit();
+  const Texture* texture = renderer_.sprites().Find(sprite, pixelWidth, grey_);
+  if (!texture) return;
+  Rect drawn = style.part.Intersection(texture->part);
+  if (drawn.size().x <= 0 || drawn.size().y <= 0) return;
+  Rect place = FractionsOf(style.part, drawn);
+  Rect uv = FractionsOf(texture->part, drawn);
+  // The texture is grey already, so only a real tint needs greying.
+  Color tint = style.color.WithAlpha(1) == kWhite ? style.color.WithAlpha(style.color.a * alpha_) : Shade(style.color);
+  Quad({rect.At(place.min), rect.At(place.max)}, {{uv.min.x, 1 - uv.min.y}, {uv.max.x, 1 - uv.max.y}}, tint, texture, style.additive);
+}
+
+void Painter::DrawGlyph(char32_t character, Vec2 pen, float size, Color color) {
+  const GlyphAtlas::Glyph& glyph = renderer_.glyphs().Find(character, size * PixelsPerUnit());
+  if (!glyph.page) return;
+  Rect box{pen + glyph.box.min * size, pen + glyph.box.max * size};
+  Quad(box, glyph.uv, Shade(glyph.coloured ? kWhite.WithAlpha(color.a) : color), glyph.page, false);
+}
+
+void Painter::Quad(const Rect& rect, const Rect& uv, Color color, const Texture* texture, bool additive) {
+  for (Vec2 corner : {kBottomLeft, kBottomRight, kTopRight, kTopLeft}) {
+    mesh_.push_back({transform_.Apply(rect.At(corner)), color, uv.At(corner)});
+  }
+  triangles_ = {0, 1, 2, 0, 2, 3};
+  EmitMesh(texture, additive);
+}
+
+void Painter::EmitMesh(const Texture* texture, bool additive) {
+  Rect bounds{kEverywhere.max, kEverywhere.min};
+  for (const Vertex& vertex : mesh_) Include(bounds, vertex.position);
+  if (!triangles_.empty() && bounds.Overlaps(clips_.back().bounds)) {
+    if (Encloses(clips_.back().core, bounds)) {
+      renderer_.Add(mesh_, triangles_, texture, additive);
+    } else {
+      for (std::size_t i = 0; i < triangles_.size(); i += 3) {
+        EmitClipped(mesh_[triangles_[i]], mesh_[triangles_[i + 1]], mesh_[triangles_[i + 2]], texture, additive);
+      }
+    }
+  }
+  mesh_.clear();
+  triangles_.clear();
+}
+
+void Painter::EmitClipped(const Vertex& a, const Vertex& b, const Vertex& c, const Texture* texture, bool additive) {
+  Rect bounds{a.position, a.position};
+  Include(bounds, b.position);
+  Include(bounds, c.position);
+  if (!bounds.Overlaps(clips_.back().bounds)) return;
+  clipped_ = {a, b, c};
+  for (std::size_t e = Encloses(clips_.back().core, bounds) ? edges_.size() : 0; e < edges_.size(); ++e) {
+    auto depth = [edge = edges_[e]](const Vertex& v) { return edge.inward.x * v.position.x + edge.inward.y * v.position.y - edge.offset; };
+    if (depth(a) >= 0 && depth(b) >= 0 && depth(c) >= 0) continue;
+    scratch_.clear();
+    for (std::size_t i = 0; i < clipped_.size(); ++i) {
+      const Vertex& from = clipped_[i];
+      const Vertex& to = clipped_[(i + 1) % clipped_.size()];
+      if (depth(from) >= 0) scratch_.push_back(from);
+      if ((depth(from) >= 0) == (depth(to) >= 0)) continue;
+      float t = depth(from) / (depth(from) - depth(to));
+      scratch_.push_back({Lerp(from.position, to.position, t), Lerp(from.color, to.color, t), Lerp(from.uv, to.uv, t)});
+    }
+    clipped_.swap(scratch_);
+    if (clipped_.size() < 3) return;
+  }
+  fan_.clear();
+  for (int i = 2; i < std::ssize(clipped_); ++i) {
+    for (int index : {0, i - 1, i}) fan_.push_back(index);
+  }
+  renderer_.Add(clipped_, fan_, texture, additive);
+}
+
+}  // namespace veyra

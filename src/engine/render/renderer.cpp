@@ -1,0 +1,81 @@
+#include "engine/render/renderer.h"
+
+#include <SDL.h>
+
+#include <stdexcept>
+
+namespace veyra {
+namespace {
+
+SDL_Color ToBytes(Color color) {
+  auto byte = [](float value) { return static_cast<Uint8>(Clamp01(value) * 255 + 0.5f); };
+  return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
+}
+
+}  // namespace
+
+void Renderer::Destroy::operator()(SDL_Renderer* renderer) const { SDL_DestroyRenderer(renderer); }
+
+Renderer::Renderer(SDL_Window* window, bool waitForDisplay)
+    : renderer_(SDL_CreateRenderer(window, -1, waitForDisplay ? SDL_RENDERER_PRESENTVSYNC : 0)),
+      sprites_(renderer_.get()),
+      glyphs_(renderer_.get()) {
+  if (!renderer_) throw std::runtime_error(std::string("Cannot draw in the window: ") + SDL_GetError());
+}
+
+Renderer::~Renderer() = default;
+
+void Renderer::BeginFrame(Loading loading) {
+  using namespace std::chrono_literals;
+  vertices_.clear();
+  indices_.clear();
+  batches_.clear();
+  sprites_.BeginFrame(loading == Loading::WithinBudget ? std::chrono::nanoseconds(5ms) : 1h);
+  glyphs_.BeginFrame();
+}
+
+void Renderer::Add(std::span<const Vertex> vertices, std::span<const int> triangles, const Texture* texture, bool additive) {
+  if (batches_.empty() || batches_.back().texture != texture || batches_.back().additive != additive) {
+    batches_.push_back({texture, additive, static_cast<int>(vertices_.size()), 0, static_cast<int>(indices_.size()), 0});
+  }
+  Batch& batch = batches_.back();
+  for (int index : triangles) indices_.push_back(batch.vertexCount + index);
+  for (const Vertex& vertex : vertices) {
+    vertices_.push_back({{vertex.position.x, vertex.position.y}, ToBytes(vertex.color), {Clamp01(vertex.uv.x), Clamp01(vertex.uv.y)}});
+  }
+  batch.vertexCount += vertices.size();
+  batch.indexCount += triangles.size();
+}
+
+void Renderer::Submit(Color background) {
+  SDL_Renderer* renderer = renderer_.get();
+  SDL_Color clear = ToBytes(background);
+  SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, clear.a);
+  SDL_RenderClear(renderer);
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+  for (const Batch& batch : batches_) {
+    SDL_Texture* texture = batch.texture ? batch.texture->handle.get() : nullptr;
+    if (texture) SDL_SetTextureBlendMode(texture, batch.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+    SDL_RenderGeometry(renderer, texture, &vertices_[batch.firstVertex], batch.vertexCount, &indices_[batch.firstIndex],
+                       batch.indexCount);
+  }
+}
+
+void Renderer::Present() {
+  Submit(kBlack);
+  SDL_RenderPresent(renderer_.get());
+}
+
+Picture Renderer::Read(int width, int height, Color background) {
+  SDL_Renderer* renderer = renderer_.get();
+  Texture target;
+  target.handle.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height));
+  if (!target.handle || SDL_SetRenderTarget(renderer, target.handle.get()) != 0) return {};
+  Submit(background);
+  Picture picture{width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height * 4)};
+  bool read = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, picture.rgba.data(), width * 4) == 0;
+  SDL_SetRenderTarget(renderer, nullptr);
+  return read ? picture : Picture{};
+}
+
+}  // namespace veyra

@@ -1,0 +1,55 @@
+// Collects a frame's triangles into batches, and draws them to the window or into a picture.
+#pragma once
+
+#include <span>
+
+#include "engine/render/painter.h"
+#include "engine/render/textures.h"
+
+struct SDL_Window;
+struct SDL_Vertex;
+
+namespace veyra {
+
+class Renderer {
+ public:
+  enum class Loading { WithinBudget, Everything };
+
+  /// Throws std::runtime_error.
+  Renderer(SDL_Window* window, bool waitForDisplay);
+  ~Renderer();
+
+  void BeginFrame(Loading loading);
+  /// Positions are in pixels.
+  void Add(std::span<const Vertex> vertices, std::span<const int> triangles, const Texture* texture, bool additive);
+  void Present();
+  /// Empty when it fails.
+  Picture Read(int width, int height, Color background);
+
+  SpriteTextures& sprites() { return sprites_; }
+  GlyphAtlas& glyphs() { return glyphs_; }
+
+ private:
+  struct Destroy {
+    void operator()(SDL_Renderer* renderer) const;
+  };
+  struct Batch {
+    const Texture* texture;
+    bool additive;
+    int firstVertex;
+    int vertexCount;
+    int firstIndex;
+    int indexCount;
+  };
+
+  void Submit(Color background);
+
+  std::unique_ptr<SDL_Renderer, Destroy> renderer_;
+  SpriteTextures sprites_;
+  GlyphAtlas glyphs_;
+  std::vector<SDL_Vertex> vertices_;
+  std::vector<int> indices_;
+  std::vector<Batch> batches_;
+};
+
+}  // namespace veyra

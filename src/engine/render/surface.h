@@ -1,0 +1,22 @@
+// Between pictures and the window library's surfaces. Only the engine's own files include this.
+#pragma once
+
+#include <SDL_surface.h>
+
+#include <memory>
+
+#include "engine/picture.h"
+
+namespace veyra {
+
+struct FreeSurface {
+  void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+};
+using Surface = std::unique_ptr<SDL_Surface, FreeSurface>;
+
+/// Empty for no surface.
+Picture ToPicture(Surface surface);
+/// Shares the picture's pixels.
+Surface ViewAsSurface(const Picture& picture);
+
+}  // namespace veyra
