@@ -29,7 +29,8 @@ std::optional<std::string> ReadAsset(std::string_view path) {
 std::vector<std::string> ListAssets(std::string_view folder) {
   std::vector<std::string> paths;
   std::error_code missing;
-  for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(AssetsDirectory()) / folder, missing)) {
+  for (const auto& entry :
+       std::filesystem::directory_iterator(std::filesystem::path(AssetsDirectory()) / folder, missing)) {
     if (entry.is_regular_file()) paths.push_back((folder / entry.path().filename()).string());
   }
   std::ranges::sort(paths);

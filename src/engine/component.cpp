@@ -61,8 +61,12 @@ bool Component::KeepOnlyIf(bool keep) {
 
 RoutineHandle Component::StartRoutine(Routine routine) { return Start(std::move(routine), true); }
 RoutineHandle Component::StartTask(Task<> task) { return Start(std::move(task), false); }
-RoutineHandle Component::StartRoutine(std::function<Routine()> body) { return Start(KeepingCaptures(std::move(body)), true); }
-RoutineHandle Component::StartTask(std::function<Task<>()> body) { return Start(KeepingCaptures(std::move(body)), false); }
+RoutineHandle Component::StartRoutine(std::function<Routine()> body) {
+  return Start(KeepingCaptures(std::move(body)), true);
+}
+RoutineHandle Component::StartTask(std::function<Task<>()> body) {
+  return Start(KeepingCaptures(std::move(body)), false);
+}
 void Component::StopAllRoutines() { StopFibers(false); }
 
 RoutineHandle Component::Start(Task<> task, bool endsWhenHidden) {

@@ -100,7 +100,9 @@ Engine& Engine::Current() {
   return *currentEngine;
 }
 
-void Engine::AddScene(std::string name, Template build) { state_->scenes.emplace_back(std::move(name), std::move(build)); }
+void Engine::AddScene(std::string name, Template build) {
+  state_->scenes.emplace_back(std::move(name), std::move(build));
+}
 
 void Engine::LoadScene(std::string_view name) {
   auto found = std::ranges::find(state_->scenes, name, &std::pair<std::string, Template>::first);

@@ -88,7 +88,8 @@ void Input::Handle(const InputEvent& event) {
       if (press != presses_.end()) Move(*press, event.point);
       break;
     case Kind::Wheel:
-      FindControl(HitTest(event.point), [&](Control& control) { return control.usable() && control.OnWheel(event.notches); });
+      FindControl(HitTest(event.point),
+                  [&](Control& control) { return control.usable() && control.OnWheel(event.notches); });
       break;
     case Kind::KeyDown:
       if (focus_) return focus_->OnKey(event.key);
@@ -124,7 +125,8 @@ void Input::Move(Press& press, Vec2 point) {
   if (!press.dragged) {
     Vec2 travelled = point - press.start;
     if (travelled.Length() < kDragThreshold) return;
-    press.dragged = FindControl(press.hit.get(), [&](Control& control) { return control.usable() && control.TakesDrag(travelled); });
+    press.dragged = FindControl(press.hit.get(),
+                                [&](Control& control) { return control.usable() && control.TakesDrag(travelled); });
     if (!press.dragged) return;
     if (press.pressed != &press.dragged->node()) EndPress(press);
   }

@@ -21,7 +21,8 @@ double JpegPixels(std::string_view bytes) {
     auto marker = BigEndian(bytes, at + 1, 1);
     // Anything but a plain segment with a length could hide another header from this walk.
     if (marker < 0xC0 || marker == 0xFF || (marker >= 0xD0 && marker <= 0xDA)) break;
-    if (marker <= 0xCF && marker != 0xC4 && marker != 0xCC) return BigEndian(bytes, at + 5, 2) * BigEndian(bytes, at + 7, 2);
+    if (marker <= 0xCF && marker != 0xC4 && marker != 0xCC)
+      return BigEndian(bytes, at + 5, 2) * BigEndian(bytes, at + 7, 2);
   }
   return 0;
 }

@@ -19,6 +19,8 @@ void Object::Release(Life* life) {
   if (life && --life->holders == 0) delete life;
 }
 
-void ThrowEmptyRef(const char* where) { throw EmptyRefError(std::string("Used an object that is not there: ") + where); }
+void ThrowEmptyRef(const char* where) {
+  throw EmptyRefError(std::string("Used an object that is not there: ") + where);
+}
 
 }  // namespace veyra

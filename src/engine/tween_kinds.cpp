@@ -21,7 +21,8 @@ struct Property {
   void (*set)(Node&, Vec2);
 };
 
-constexpr Property kPosition{[](const Node& node) { return node.position(); }, [](Node& node, Vec2 v) { node.SetPosition(v); }};
+constexpr Property kPosition{[](const Node& node) { return node.position(); },
+                             [](Node& node, Vec2 v) { node.SetPosition(v); }};
 constexpr Property kWorldPosition{[](const Node& node) { return node.WorldPosition(); },
                                   [](Node& node, Vec2 v) { node.SetWorldPosition(v); }};
 constexpr Property kSize{[](const Node& node) { return node.size(); }, [](Node& node, Vec2 v) { node.SetSize(v); }};
@@ -141,7 +142,9 @@ Tween YawBy(Node& node, float degrees, float seconds) {
       node, kYaw, [degrees](float) { return degrees; }, seconds);
 }
 
-Tween Fade(Graphic& graphic, float toAlpha, float seconds) { return ChangeFloat(graphic, graphic.color.a, toAlpha, seconds); }
+Tween Fade(Graphic& graphic, float toAlpha, float seconds) {
+  return ChangeFloat(graphic, graphic.color.a, toAlpha, seconds);
+}
 Tween Fade(Group& group, float toAlpha, float seconds) { return ChangeFloat(group, group.alpha, toAlpha, seconds); }
 
 Tween Tint(Graphic& graphic, Color to, float seconds) {
@@ -149,8 +152,12 @@ Tween Tint(Graphic& graphic, Color to, float seconds) {
       graphic, [&graphic] { return graphic.color; }, [&graphic](Color color) { graphic.color = color; }, to, seconds);
 }
 
-Tween ShakePosition(Node& node, float seconds, const Shake& shake) { return Jolt(node, kPosition, ShakePath(seconds, shake), seconds); }
-Tween ShakeScale(Node& node, float seconds, const Shake& shake) { return Jolt(node, kScale, ShakePath(seconds, shake), seconds); }
+Tween ShakePosition(Node& node, float seconds, const Shake& shake) {
+  return Jolt(node, kPosition, ShakePath(seconds, shake), seconds);
+}
+Tween ShakeScale(Node& node, float seconds, const Shake& shake) {
+  return Jolt(node, kScale, ShakePath(seconds, shake), seconds);
+}
 
 Tween ShakeRotation(Node& node, float seconds, const Shake& shake) {
   std::vector<Vec2> path = ShakePath(seconds, shake);

@@ -88,7 +88,8 @@ float Advance(char32_t character) { return Lookup(character).advance; }
 float Kerning(char32_t left, char32_t right) {
   // Only pairs with a capital or punctuation are kerned enough to see, and measuring a pair is slow.
   auto isSmallOrDigit = [](char32_t c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); };
-  if (left <= ' ' || right <= ' ' || left > '~' || right > '~' || (isSmallOrDigit(left) && isSmallOrDigit(right))) return 0;
+  if (left <= ' ' || right <= ' ' || left > '~' || right > '~' || (isSmallOrDigit(left) && isSmallOrDigit(right)))
+    return 0;
   auto [entry, isNew] = Fonts().kerning.try_emplace(std::uint64_t{left} << 32 | right);
   if (isNew) {
     const char32_t pair[] = {left, right};

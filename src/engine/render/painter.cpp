@@ -184,7 +184,8 @@ void Painter::FillRounded(const Rect& rect, const Corners& corners, Color top, C
   TraceRounded(rect, corners, blur / 2);
   // A plain upright cover keeps hard edges, so that it meets the window's and its neighbours' without a seam.
   bool hard = blur == 0 && Largest(corners) <= 0 && IsUpright(transform_);
-  FillRim(rect, top, bottom, hard ? 0 : std::min(std::max(blur, 1 / PixelsPerUnit()), std::min(rect.size().x, rect.size().y)));
+  FillRim(rect, top, bottom,
+          hard ? 0 : std::min(std::max(blur, 1 / PixelsPerUnit()), std::min(rect.size().x, rect.size().y)));
 }
 
 void Painter::StrokeRounded(const Rect& rect, const Corners& corners, float width, Color color) {
@@ -201,7 +202,9 @@ void Painter::StrokeRounded(const Rect& rect, const Corners& corners, float widt
 }
 
 void Painter::FillPolygon(std::span<const Vec2> points, Color color) {
-  auto outwardOf = [](Vec2 from, Vec2 to) { return Vec2{to.y - from.y, from.x - to.x} / std::max((to - from).Length(), 1e-6f); };
+  auto outwardOf = [](Vec2 from, Vec2 to) {
+    return Vec2{to.y - from.y, from.x - to.x} / std::max((to - from).Length(), 1e-6f);
+  };
   rim_.clear();
   for (std::size_t i = 0, count = points.size(); i < count; ++i) {
     Vec2 before = outwardOf(points[(i + count - 1) % count], points[i]);
@@ -224,7 +227,8 @@ void Painter::DrawSprite(const Sprite& sprite, const Rect& rect, const SpriteSty
   Rect uv = FractionsOf(texture->part, drawn);
   // The texture is grey already, so only a real tint needs greying.
   Color tint = style.color.WithAlpha(1) == kWhite ? style.color.WithAlpha(style.color.a * alpha_) : Shade(style.color);
-  Quad({rect.At(place.min), rect.At(place.max)}, {{uv.min.x, 1 - uv.min.y}, {uv.max.x, 1 - uv.max.y}}, tint, texture, style.additive);
+  Quad({rect.At(place.min), rect.At(place.max)}, {{uv.min.x, 1 - uv.min.y}, {uv.max.x, 1 - uv.max.y}}, tint, texture,
+       style.additive);
 }
 
 void Painter::DrawGlyph(char32_t character, Vec2 pen, float size, Color color) {
@@ -265,7 +269,9 @@ void Painter::EmitClipped(const Vertex& a, const Vertex& b, const Vertex& c, con
   if (!bounds.Overlaps(clips_.back().bounds)) return;
   clipped_ = {a, b, c};
   for (std::size_t e = Encloses(clips_.back().core, bounds) ? edges_.size() : 0; e < edges_.size(); ++e) {
-    auto depth = [edge = edges_[e]](const Vertex& v) { return edge.inward.x * v.position.x + edge.inward.y * v.position.y - edge.offset; };
+    auto depth = [edge = edges_[e]](const Vertex& v) {
+      return edge.inward.x * v.position.x + edge.inward.y * v.position.y - edge.offset;
+    };
     if (depth(a) >= 0 && depth(b) >= 0 && depth(c) >= 0) continue;
     scratch_.clear();
     for (std::size_t i = 0; i < clipped_.size(); ++i) {

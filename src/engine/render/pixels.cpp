@@ -21,7 +21,8 @@ Area Inked(const Picture& picture, int margin) {
   if (top < 0) return {};
   left = std::max(left - margin, 0);
   top = std::max(top - margin, 0);
-  return {left, top, std::min(right + 1 + margin, picture.width) - left, std::min(bottom + 1 + margin, picture.height) - top};
+  return {left, top, std::min(right + 1 + margin, picture.width) - left,
+          std::min(bottom + 1 + margin, picture.height) - top};
 }
 
 Picture Halved(const Picture& picture) {

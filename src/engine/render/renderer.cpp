@@ -34,14 +34,17 @@ void Renderer::BeginFrame(Loading loading) {
   glyphs_.BeginFrame();
 }
 
-void Renderer::Add(std::span<const Vertex> vertices, std::span<const int> triangles, const Texture* texture, bool additive) {
+void Renderer::Add(std::span<const Vertex> vertices, std::span<const int> triangles, const Texture* texture,
+                   bool additive) {
   if (batches_.empty() || batches_.back().texture != texture || batches_.back().additive != additive) {
-    batches_.push_back({texture, additive, static_cast<int>(vertices_.size()), 0, static_cast<int>(indices_.size()), 0});
+    batches_.push_back(
+        {texture, additive, static_cast<int>(vertices_.size()), 0, static_cast<int>(indices_.size()), 0});
   }
   Batch& batch = batches_.back();
   for (int index : triangles) indices_.push_back(batch.vertexCount + index);
   for (const Vertex& vertex : vertices) {
-    vertices_.push_back({{vertex.position.x, vertex.position.y}, ToBytes(vertex.color), {Clamp01(vertex.uv.x), Clamp01(vertex.uv.y)}});
+    vertices_.push_back(
+        {{vertex.position.x, vertex.position.y}, ToBytes(vertex.color), {Clamp01(vertex.uv.x), Clamp01(vertex.uv.y)}});
   }
   batch.vertexCount += vertices.size();
   batch.indexCount += triangles.size();

@@ -19,7 +19,8 @@ constexpr std::size_t kMostPages = 3;
 
 Texture Upload(SDL_Renderer* renderer, const Picture& picture) {
   Texture texture;
-  texture.handle.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, picture.width, picture.height));
+  texture.handle.reset(
+      SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, picture.width, picture.height));
   SDL_UpdateTexture(texture.handle.get(), nullptr, picture.rgba.data(), picture.width * 4);
   SDL_SetTextureScaleMode(texture.handle.get(), SDL_ScaleModeLinear);
   return texture;
@@ -71,8 +72,9 @@ const Texture* SpriteTextures::Find(const Sprite& sprite, float pixelWidth, bool
 
 void SpriteTextures::Load(Entry& entry, float pixelWidth, bool grey) {
   const Sprite::Data& sprite = *entry.sprite;
-  Picture picture = sprite.pixels ? *sprite.pixels
-                                  : Picture::Decode(ReadAsset("art/" + sprite.name + ".png").value_or("")).value_or(Picture{});
+  Picture picture = sprite.pixels
+                        ? *sprite.pixels
+                        : Picture::Decode(ReadAsset("art/" + sprite.name + ".png").value_or("")).value_or(Picture{});
   if (picture.empty()) LogError("Cannot load the picture {}", sprite.name);
   Vec2 full{picture.width, picture.height};
   entry.fullWidth = picture.width;
@@ -87,7 +89,8 @@ void SpriteTextures::Load(Entry& entry, float pixelWidth, bool grey) {
     entry.finestLevel = 0;
     return;
   }
-  if (ink.width < picture.width || ink.height < picture.height) picture = picture.Cropped(ink.left, ink.top, ink.width, ink.height);
+  if (ink.width < picture.width || ink.height < picture.height)
+    picture = picture.Cropped(ink.left, ink.top, ink.width, ink.height);
   for (int level = 0;; ++level) {
     if (level >= entry.finestLevel) {
       if (grey && level == entry.finestLevel) pixels::Grey(picture);

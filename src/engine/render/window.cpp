@@ -90,13 +90,15 @@ bool Window::PumpEvents(Input& input, Vec2 canvasSize) {
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP:
         if (event.button.button != SDL_BUTTON_LEFT) break;
-        input.Post({event.button.state ? Kind::PointerDown : Kind::PointerUp, fromMouse(event.button.x, event.button.y)});
+        input.Post(
+            {event.button.state ? Kind::PointerDown : Kind::PointerUp, fromMouse(event.button.x, event.button.y)});
         break;
       case SDL_MOUSEMOTION:
         input.Post({Kind::PointerMove, fromMouse(event.motion.x, event.motion.y)});
         break;
       case SDL_MOUSEWHEEL:
-        input.Post({.kind = Kind::Wheel, .point = input.pointer(), .notches = {event.wheel.preciseX, event.wheel.preciseY}});
+        input.Post(
+            {.kind = Kind::Wheel, .point = input.pointer(), .notches = {event.wheel.preciseX, event.wheel.preciseY}});
         break;
       case SDL_FINGERDOWN:
       case SDL_FINGERUP:
@@ -111,7 +113,8 @@ bool Window::PumpEvents(Input& input, Vec2 canvasSize) {
       }
       case SDL_KEYDOWN:
       case SDL_KEYUP:
-        if (auto key = KeyOf(event.key.keysym)) input.Post({.kind = event.key.state ? Kind::KeyDown : Kind::KeyUp, .key = *key});
+        if (auto key = KeyOf(event.key.keysym))
+          input.Post({.kind = event.key.state ? Kind::KeyDown : Kind::KeyUp, .key = *key});
         break;
       case SDL_TEXTINPUT:
         input.Post({.kind = Kind::Text, .text = event.text.text});

@@ -29,7 +29,8 @@ void DrawTiled(Painter& painter, const Image& image, const Rect& rect, const Spr
   Vec2 start = rect.min - shift * tile;
   painter.PushClip(rect);
   for (float y = start.y; y < rect.max.y; y += tile.y) {
-    for (float x = start.x; x < rect.max.x; x += tile.x) painter.DrawSprite(image.sprite, {{x, y}, Vec2{x, y} + tile}, style);
+    for (float x = start.x; x < rect.max.x; x += tile.x)
+      painter.DrawSprite(image.sprite, {{x, y}, Vec2{x, y} + tile}, style);
   }
   painter.PopClip();
 }
@@ -57,7 +58,8 @@ void Image::OnDraw(Painter& painter, const Rect& rect) {
   float reach = rect.size().Length();
   for (float from = 0; from < fillAmount * 360; from += 90) {
     float to = std::min(from + 90, fillAmount * 360);
-    const Vec2 wedge[] = {rect.center(), rect.center() + Direction(90 - to) * reach, rect.center() + Direction(90 - from) * reach};
+    const Vec2 wedge[] = {rect.center(), rect.center() + Direction(90 - to) * reach,
+                          rect.center() + Direction(90 - from) * reach};
     painter.PushClip(wedge);
     DrawWhole(painter, rect);
     painter.PopClip();
@@ -124,8 +126,8 @@ void Box::OnDraw(Painter& painter, const Rect& whole) {
   if (gloss) {
     float height = face.size().y;
     float side = std::min(corners.topLeft, height / 2) * 0.75f;
-    painter.FillRounded(face.Inset({.left = side, .right = side, .top = height * 0.09f, .bottom = height * 0.7f}), {kPill},
-                        faded(kGloss), faded(kGloss).WithAlpha(0.08f * color.a));
+    painter.FillRounded(face.Inset({.left = side, .right = side, .top = height * 0.09f, .bottom = height * 0.7f}),
+                        {kPill}, faded(kGloss), faded(kGloss).WithAlpha(0.08f * color.a));
   }
   if (border > 0) painter.StrokeRounded(lip > 0 ? rect : face, corners, border, borderColor);
 }

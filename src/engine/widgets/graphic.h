@@ -63,7 +63,7 @@ class Box : public Placeable<Box, Graphic> {
   std::optional<Color> bottomColor;  ///< Makes the fill a gradient.
   float border = 0;
   Color borderColor;  ///< Does not fade with `color`, so a clear box can be a frame.
-  float lip = 0;  ///< A thicker lower edge, inside the rectangle, which makes it look raised.
+  float lip = 0;      ///< A thicker lower edge, inside the rectangle, which makes it look raised.
   Color lipColor;
   float shadow = 0;  ///< The blur of a soft shadow.
   bool gloss = false;

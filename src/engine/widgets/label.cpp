@@ -90,7 +90,8 @@ const TextLayout& Label::layout() const {
 
   // The blank above the first line and below the last may stick out.
   auto linesThatFit = [&] {
-    return room.y <= 0 ? text.lines : std::max(1, static_cast<int>(room.y / (text.fontSize * fonts::kLineHeight) + 0.25f));
+    return room.y <= 0 ? text.lines
+                       : std::max(1, static_cast<int>(room.y / (text.fontSize * fonts::kLineHeight) + 0.25f));
   };
   auto fits = [&] { return text.size.x <= room.x * 1.01f && text.lines <= linesThatFit(); };
   constexpr float kShrinkStep = 0.94f;
@@ -139,7 +140,8 @@ void Label::OnDraw(Painter& painter, const Rect&) {
     if (glyph.sprite) {
       Rect box{pen + fonts::kPictureBox.min * size, pen + fonts::kPictureBox.max * size};
       Vec2 half = glyph.sprite.size() * (box.size().x / 2 / std::max(glyph.sprite.size().x, glyph.sprite.size().y));
-      painter.DrawSprite(glyph.sprite, {box.center() - half, box.center() + half}, {.color = kWhite.WithAlpha(color.a)});
+      painter.DrawSprite(glyph.sprite, {box.center() - half, box.center() + half},
+                         {.color = kWhite.WithAlpha(color.a)});
     } else {
       painter.DrawGlyph(glyph.character, pen, size, glyph.color ? glyph.color->WithAlpha(color.a) : color);
     }

@@ -59,7 +59,8 @@ void Stack::OnLayout() {
 
 int GridOptions::ColumnsIn(float width) const {
   if (columns > 0) return columns;
-  return std::max(1, static_cast<int>((width - padding.Total().x + spacing.x + 0.01f) / std::max(cell.x + spacing.x, 1e-3f)));
+  return std::max(
+      1, static_cast<int>((width - padding.Total().x + spacing.x + 0.01f) / std::max(cell.x + spacing.x, 1e-3f)));
 }
 
 Vec2 GridOptions::CellCenter(int index, float width) const {

@@ -27,8 +27,9 @@ void Particles::Throw() {
   auto pick = [&](const auto& list) { return list[random.Int(0, static_cast<int>(list.size()))]; };
   Vec2 direction = Direction(draw(style.direction));
   Vec2 start = style.area * (Vec2{random.Value(), random.Value()} - kCenter) + direction * style.radius;
-  particles_.push_back({start, direction * draw(style.speed), 0, draw(style.life), draw(style.size), draw(style.rotation),
-                        draw(style.spin), pick(style.sprites), style.colors.empty() ? kWhite : pick(style.colors)});
+  particles_.push_back({start, direction * draw(style.speed), 0, draw(style.life), draw(style.size),
+                        draw(style.rotation), draw(style.spin), pick(style.sprites),
+                        style.colors.empty() ? kWhite : pick(style.colors)});
 }
 
 void Particles::OnAnimate() {

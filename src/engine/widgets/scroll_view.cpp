@@ -33,7 +33,8 @@ class ScrollBar : public Control {
 
 ScrollView::ScrollView(Axes axes, Color barColor) : axes_(axes), content_(node().AddChild("Content")) {
   node().Add<Mask>();
-  content_->SetPivot(kTopLeft).SetAnchors(axes == Axes::Horizontal ? kBottomLeft : kTopLeft, axes == Axes::Vertical ? kTopRight : kTopLeft);
+  content_->SetPivot(kTopLeft).SetAnchors(axes == Axes::Horizontal ? kBottomLeft : kTopLeft,
+                                          axes == Axes::Vertical ? kTopRight : kTopLeft);
   if (axes != Axes::Vertical || barColor.a == 0) return;
   bar_ = node().AddChild("Bar").Dock(kTopRight).Hide();
   bar_->Add<ScrollBar>(*this);
@@ -42,7 +43,8 @@ ScrollView::ScrollView(Axes axes, Color barColor) : axes_(axes), content_(node()
 
 Vec2 ScrollView::Range() const {
   Vec2 excess = content_->rect().size() - node().rect().size();
-  return {axes_ == Axes::Vertical ? 0 : std::max(excess.x, 0.0f), axes_ == Axes::Horizontal ? 0 : std::max(excess.y, 0.0f)};
+  return {axes_ == Axes::Vertical ? 0 : std::max(excess.x, 0.0f),
+          axes_ == Axes::Horizontal ? 0 : std::max(excess.y, 0.0f)};
 }
 
 Vec2 ScrollView::offset() const { return {-content_->position().x, content_->position().y}; }

@@ -24,7 +24,10 @@ TextField::TextField(Kind kind, float fontSize, Color ink, const Insets& padding
     : kind_(kind), viewport_(node().AddChild("Viewport").Fill(padding)) {
   viewport_->Add<Mask>();
   Vec2 align = kind == Kind::Paragraph ? kTopLeft : kLeft;
-  placeholder = viewport_->AddChild("Placeholder").Add<Label>("", fontSize, ink.WithAlpha(0.55f)).SetAlign(align).Fill({.left = kCaretWidth});
+  placeholder = viewport_->AddChild("Placeholder")
+                    .Add<Label>("", fontSize, ink.WithAlpha(0.55f))
+                    .SetAlign(align)
+                    .Fill({.left = kCaretWidth});
   label = viewport_->AddChild("Text").Add<Label>("", fontSize, ink).SetAlign(align);
   if (kind == Kind::Display) {
     label->SingleLine().Fill();
@@ -162,7 +165,8 @@ void TextField::FocusNext() {
   std::vector<TextField*> fields = Engine::Current().FindAll<TextField>();
   std::rotate(fields.begin(), std::ranges::find(fields, this) + 1, fields.end());
   for (TextField* field : fields) {
-    bool reachable = field->usable() && GameInput().PressTarget(field->node().CanvasBounds().center()) == &field->node();
+    bool reachable =
+        field->usable() && GameInput().PressTarget(field->node().CanvasBounds().center()) == &field->node();
     if (reachable && field->Editable()) return field->Focus();
   }
 }
@@ -171,7 +175,8 @@ void TextField::OnLateFrame() {
   if (kind_ == Kind::Display) return;
   bool hasFocus = focused();
   if (focusMark) focusMark->SetShown(hasFocus);
-  caretMark_->SetShown(hasFocus && Editable() && std::fmod(GameTime().unscaledNow - blinkStart_, 2 * kBlinkSeconds) < kBlinkSeconds);
+  caretMark_->SetShown(hasFocus && Editable() &&
+                       std::fmod(GameTime().unscaledNow - blinkStart_, 2 * kBlinkSeconds) < kBlinkSeconds);
 
   // The text slides so that the caret stays in sight, and shows its start again once the focus has left.
   Vec2 room = viewport_->rect().size();
@@ -183,7 +188,8 @@ void TextField::OnLateFrame() {
     text.SetY(std::max({std::min(text.position().y, -caret.y - halfLine), -caret.y + halfLine - room.y, 0.0f}));
   } else {
     float leastShift = caret.x - room.x + 2 * kCaretWidth;
-    text.SetX(kCaretWidth - std::max({std::min(kCaretWidth - text.position().x, caret.x - room.x / 3), leastShift, 0.0f}));
+    text.SetX(kCaretWidth -
+              std::max({std::min(kCaretWidth - text.position().x, caret.x - room.x / 3), leastShift, 0.0f}));
   }
 }
 

@@ -27,7 +27,8 @@ std::optional<char32_t> TakeEscape(std::string_view& text) {
   constexpr std::size_t kLength = 10;
   std::uint32_t value = 0;
   if (!text.starts_with("\\U") || text.size() < kLength) return std::nullopt;
-  if (std::from_chars(text.data() + 2, text.data() + kLength, value, 16).ptr != text.data() + kLength) return std::nullopt;
+  if (std::from_chars(text.data() + 2, text.data() + kLength, value, 16).ptr != text.data() + kLength)
+    return std::nullopt;
   text.remove_prefix(kLength);
   return value;
 }
@@ -87,7 +88,8 @@ void TextLayout::Arrange(float wrapWidth, float alignX) {
       bool blank = forced || glyph.character == ' ';
       if (line.end > first && !blank) {
         const TextGlyph& before = glyphs[line.end - 1];
-        if (before.character == ' ' || before.character == '-' || (IsPicture(before) && IsPicture(glyph))) lastBreak = line;
+        if (before.character == ' ' || before.character == '-' || (IsPicture(before) && IsPicture(glyph)))
+          lastBreak = line;
         if (wrapWidth > 0 && x + glyph.advance > limit) {
           brokeAWord |= !lastBreak;
           line = lastBreak.value_or(line);

@@ -65,7 +65,8 @@ Button& TextButton(Node& parent, std::string name, std::string text, Tone tone, 
   constexpr float kNarrowest = 76;
   Button& button = RaisedButton(parent, std::move(name), WithUsualHeight(size));
   Label& label = AddCaption(button, std::move(text));
-  if (size.x <= 0) button.node().SetWidth(std::max(std::ceil(label.PreferredSize().x) + 2 * kSidePadding + 8, kNarrowest));
+  if (size.x <= 0)
+    button.node().SetWidth(std::max(std::ceil(label.PreferredSize().x) + 2 * kSidePadding + 8, kNarrowest));
   SetTone(button, tone);
   return button;
 }
@@ -83,7 +84,8 @@ Button& IconTextButton(Node& parent, std::string name, std::string_view glyph, s
   button.icon = Icon(button, "Icon", glyph, kGlyphSize);
   Label& label = AddCaption(button, std::move(text));
   label.Fill({.left = kSidePadding - 4 + kGlyphSize + kGlyphGap, .right = kSidePadding - 4, .bottom = kLip});
-  if (size.x <= 0) button.node().SetWidth(std::ceil(label.PreferredSize().x) + kGlyphSize + kGlyphGap + 2 * kSidePadding);
+  if (size.x <= 0)
+    button.node().SetWidth(std::ceil(label.PreferredSize().x) + kGlyphSize + kGlyphGap + 2 * kSidePadding);
   button.node().Add<GlyphBeforeWords>();
   SetTone(button, tone);
   return button;
@@ -98,7 +100,8 @@ Button& IconButton(Node& parent, std::string name, std::string_view glyph, Tone 
 }
 
 Button& BackButton(Node& parent, std::string name) {
-  return IconButton(parent, std::move(name), "back").At(kTopLeft, {theme::kMargin + theme::kControlHeight / 2, -theme::kTopBarHeight / 2 - 2});
+  return IconButton(parent, std::move(name), "back")
+      .At(kTopLeft, {theme::kMargin + theme::kControlHeight / 2, -theme::kTopBarHeight / 2 - 2});
 }
 
 Button& Tile(Node& parent, std::string name, Vec2 size) {
@@ -138,7 +141,11 @@ Slider& Range(Node& parent, std::string name, float width) {
   Slider& slider = parent.AddChild(std::move(name)).Add<Slider>().SetSize({width, theme::kControlHeight});
   slider.fill = ProgressBar(slider, "Track", {0, 14});
   slider.track = slider.fill->node().Span(kLeft, kRight, {.left = kKnob / 2, .right = kKnob / 2}).SetHeight(14);
-  slider.handle = Panel(*slider.track, "Handle", theme::kGold, Box::kPill).SetBorder(2.5f, theme::kInk).SetShadow(5).SetSize({kKnob, kKnob}).node();
+  slider.handle = Panel(*slider.track, "Handle", theme::kGold, Box::kPill)
+                      .SetBorder(2.5f, theme::kInk)
+                      .SetShadow(5)
+                      .SetSize({kKnob, kKnob})
+                      .node();
   slider.SetValue(0);
   return slider;
 }

@@ -34,7 +34,9 @@ Label& Words(Node& parent, std::string name, std::string text, float size, Color
 
 }  // namespace
 
-Node& Layer(Node& parent, std::string name, int layer) { return parent.AddChild(std::move(name)).Fill().SetLayer(layer); }
+Node& Layer(Node& parent, std::string name, int layer) {
+  return parent.AddChild(std::move(name)).Fill().SetLayer(layer);
+}
 
 Box& Panel(Node& parent, std::string name, Color color, float radius) {
   return parent.AddChild(std::move(name)).Add<Box>(color, radius);
@@ -47,7 +49,10 @@ Box& Cover(Node& parent, std::string name, Color color) {
 }
 
 Node& Card(Node& parent, std::string name, Vec2 size) {
-  Node& card = Panel(parent, std::move(name), theme::kCard, theme::kCardRadius).SetLip(4, theme::kCardEdge).SetShadow(18).SetSize(size);
+  Node& card = Panel(parent, std::move(name), theme::kCard, theme::kCardRadius)
+                   .SetLip(4, theme::kCardEdge)
+                   .SetShadow(18)
+                   .SetSize(size);
   card.touchTarget = true;
   return card;
 }
@@ -55,14 +60,22 @@ Node& Card(Node& parent, std::string name, Vec2 size) {
 Label& Header(Node& card, std::string title, std::string name) {
   // Half a unit of overlap hides the card's own smoothed edge.
   Box& band = Panel(card, "Header", theme::kHeader).Strip(kTop, theme::kHeaderHeight + 0.5f, {.all = -0.5f});
-  band.SetGradient(Color::Hex(0x5A53CC), theme::kHeader).corners = {.topLeft = theme::kCardRadius, .topRight = theme::kCardRadius};
-  return Words(band, std::move(name), std::move(title), 20, theme::kCard).SingleLine().SetAlign(kLeft).Fill({.left = 20, .right = 52});
+  band.SetGradient(Color::Hex(0x5A53CC), theme::kHeader).corners = {.topLeft = theme::kCardRadius,
+                                                                    .topRight = theme::kCardRadius};
+  return Words(band, std::move(name), std::move(title), 20, theme::kCard)
+      .SingleLine()
+      .SetAlign(kLeft)
+      .Fill({.left = 20, .right = 52});
 }
 
-Node& Well(Node& parent, std::string name, Vec2 size) { return Panel(parent, std::move(name), theme::kWell, 12).SetSize(size); }
+Node& Well(Node& parent, std::string name, Vec2 size) {
+  return Panel(parent, std::move(name), theme::kWell, 12).SetSize(size);
+}
 
 Node& Glass(Node& parent, std::string name, Vec2 size) {
-  return Panel(parent, std::move(name), theme::kNight.WithAlpha(0.76f), 14).SetBorder(1, kWhite.WithAlpha(0.16f)).SetSize(size);
+  return Panel(parent, std::move(name), theme::kNight.WithAlpha(0.76f), 14)
+      .SetBorder(1, kWhite.WithAlpha(0.16f))
+      .SetSize(size);
 }
 
 Node& Backdrop(Node& parent, std::string name) {
@@ -79,16 +92,27 @@ DialogParts Dialog(Node& parent, std::string name, std::string title, Vec2 size)
   PopIn(card);
   Label& heading = Header(card, std::move(title));
   Node& body = card.AddChild("Body").Fill({.all = 16, .top = theme::kHeaderHeight + 12, .bottom = 18});
-  Button& close = IconButton(card, "Close" + name, "close", Tone::Cream, 36).At(kTopRight, {-27, -theme::kHeaderHeight / 2});
+  Button& close =
+      IconButton(card, "Close" + name, "close", Tone::Cream, 36).At(kTopRight, {-27, -theme::kHeaderHeight / 2});
   return {root, card, heading, close, body};
 }
 
-Label& Title(Node& parent, std::string name, std::string text) { return Words(parent, std::move(name), std::move(text), theme::kTitleSize, theme::kInk); }
-Label& Heading(Node& parent, std::string name, std::string text) { return Words(parent, std::move(name), std::move(text), theme::kHeadingSize, theme::kInk); }
-Label& Body(Node& parent, std::string name, std::string text) { return Words(parent, std::move(name), std::move(text), theme::kBodySize, theme::kInk); }
-Label& Caption(Node& parent, std::string name, std::string text) { return Words(parent, std::move(name), std::move(text), theme::kCaptionSize, theme::kInkSoft); }
+Label& Title(Node& parent, std::string name, std::string text) {
+  return Words(parent, std::move(name), std::move(text), theme::kTitleSize, theme::kInk);
+}
+Label& Heading(Node& parent, std::string name, std::string text) {
+  return Words(parent, std::move(name), std::move(text), theme::kHeadingSize, theme::kInk);
+}
+Label& Body(Node& parent, std::string name, std::string text) {
+  return Words(parent, std::move(name), std::move(text), theme::kBodySize, theme::kInk);
+}
+Label& Caption(Node& parent, std::string name, std::string text) {
+  return Words(parent, std::move(name), std::move(text), theme::kCaptionSize, theme::kInkSoft);
+}
 
-Label& OnDark(Label& label) { return label.SetColor(theme::kCard).SetOutline(std::clamp(label.fontSize() / 11, 1.2f, 3.0f), theme::kInk); }
+Label& OnDark(Label& label) {
+  return label.SetColor(theme::kCard).SetOutline(std::clamp(label.fontSize() / 11, 1.2f, 3.0f), theme::kInk);
+}
 
 Image& Art(Node& parent, std::string name, Sprite sprite, Vec2 size) {
   return parent.AddChild(std::move(name)).Add<Image>(sprite).SetSize(size == Vec2{} ? sprite.size() : size);
@@ -120,7 +144,10 @@ ChipParts Chip(Node& parent, std::string name, Sprite icon, float width, std::st
   constexpr float kHeight = 32;
   Node& root = Panel(parent, name + "Chip", theme::kCard, Box::kPill).SetShadow(6).SetSize({width, kHeight});
   Image& picture = Art(root, "Icon", std::move(icon), {26, 26}).At(kLeft, {19, 0});
-  Label& amount = Body(root, std::move(name), "0").SingleLine().SetAlign(kRight).Fill({.left = 35, .right = plusName.empty() ? 13.0f : 33.0f});
+  Label& amount = Body(root, std::move(name), "0")
+                      .SingleLine()
+                      .SetAlign(kRight)
+                      .Fill({.left = 35, .right = plusName.empty() ? 13.0f : 33.0f});
   if (plusName.empty()) return {root, picture, amount, nullptr};
   // The button is larger than the disc that shows it.
   Button& plus = Pressable(root.AddChild(std::move(plusName))).SetSize({36, 36}).At(kRight, {-kHeight / 2, 0});
@@ -144,8 +171,12 @@ Image& Spinner(Node& parent, std::string name, float size) {
   return spinner;
 }
 
-Stack& Row(Node& parent, std::string name, const StackOptions& options) { return parent.AddChild(std::move(name)).Add<Stack>(Stack::Axis::Row, options); }
-Stack& Column(Node& parent, std::string name, const StackOptions& options) { return parent.AddChild(std::move(name)).Add<Stack>(Stack::Axis::Column, options); }
+Stack& Row(Node& parent, std::string name, const StackOptions& options) {
+  return parent.AddChild(std::move(name)).Add<Stack>(Stack::Axis::Row, options);
+}
+Stack& Column(Node& parent, std::string name, const StackOptions& options) {
+  return parent.AddChild(std::move(name)).Add<Stack>(Stack::Axis::Column, options);
+}
 
 ScrollView& Scroll(Node& parent, std::string name, ScrollView::Axes axes) {
   return parent.AddChild(std::move(name)).Add<ScrollView>(axes, Color::Hex(0x8F84C4, 0.7f)).Fill();
@@ -153,13 +184,16 @@ ScrollView& Scroll(Node& parent, std::string name, ScrollView::Axes axes) {
 
 ScrollView& ScrollColumn(Node& parent, std::string name, float spacing, const Insets& padding) {
   ScrollView& view = Scroll(parent, std::move(name));
-  view.content().Add<Stack>(Stack::Axis::Column, StackOptions{.spacing = spacing, .padding = padding, .align = kTop, .stretch = true, .fitHeight = true});
+  view.content().Add<Stack>(
+      Stack::Axis::Column,
+      StackOptions{.spacing = spacing, .padding = padding, .align = kTop, .stretch = true, .fitHeight = true});
   return view;
 }
 
 ScrollView& ScrollRow(Node& parent, std::string name, float spacing, const Insets& padding) {
   ScrollView& view = Scroll(parent, std::move(name), ScrollView::Axes::Horizontal);
-  view.content().Add<Stack>(Stack::Axis::Row, StackOptions{.spacing = spacing, .padding = padding, .align = kLeft, .fitWidth = true});
+  view.content().Add<Stack>(Stack::Axis::Row,
+                            StackOptions{.spacing = spacing, .padding = padding, .align = kLeft, .fitWidth = true});
   return view;
 }
 
