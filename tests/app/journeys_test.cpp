@@ -37,7 +37,9 @@ TEST_P(Journey, PlaysThrough) {
   EXPECT_EQ(TakeUnhandledErrors(), std::vector<std::string>{});
 }
 
-INSTANTIATE_TEST_SUITE_P(Journeys, Journey, testing::ValuesIn(SortedEntries(fs::path(AssetsDirectory()) / VEYRA_TESTS_FROM_ASSETS / "journeys")),
+INSTANTIATE_TEST_SUITE_P(Journeys, Journey,
+                         testing::ValuesIn(SortedEntries(fs::path(AssetsDirectory()) / VEYRA_TESTS_FROM_ASSETS /
+                                                         "journeys")),
                          [](const auto& info) { return info.param.stem().string(); });
 
 }  // namespace

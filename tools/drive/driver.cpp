@@ -46,11 +46,12 @@ float TakeNumber(std::string_view& text) {
 
 Key KeyNamed(std::string_view name) {
   constexpr std::pair<std::string_view, Key> kKeys[] = {
-      {"space", Key::Space}, {"enter", Key::Enter},         {"return", Key::Enter},  {"escape", Key::Escape},
-      {"tab", Key::Tab},     {"backspace", Key::Backspace}, {"delete", Key::Delete}, {"left", Key::Left},
-      {"right", Key::Right}, {"up", Key::Up},               {"down", Key::Down},     {"home", Key::Home},
-      {"end", Key::End},     {"a", Key::A},                 {"d", Key::D},           {"copy", Key::Copy},
-      {"paste", Key::Paste}};
+      {"space", Key::Space},   {"enter", Key::Enter}, {"return", Key::Enter},
+      {"escape", Key::Escape}, {"tab", Key::Tab},     {"backspace", Key::Backspace},
+      {"delete", Key::Delete}, {"left", Key::Left},   {"right", Key::Right},
+      {"up", Key::Up},         {"down", Key::Down},   {"home", Key::Home},
+      {"end", Key::End},       {"a", Key::A},         {"d", Key::D},
+      {"copy", Key::Copy},     {"paste", Key::Paste}};
   for (auto [known, key] : kKeys) {
     if (std::ranges::equal(known, name, [](char a, unsigned char b) { return a == std::tolower(b); })) return key;
   }
@@ -128,7 +129,8 @@ void Driver::Perform(std::string_view command, std::string_view rest) {
 }
 
 void Driver::ThrowUnhandledErrors() const {
-  if (auto errors = TakeUnhandledErrors(); !errors.empty()) throw std::runtime_error("unhandled error: " + errors.front());
+  if (auto errors = TakeUnhandledErrors(); !errors.empty())
+    throw std::runtime_error("unhandled error: " + errors.front());
 }
 
 void Driver::Frames(int count) {
@@ -139,7 +141,9 @@ void Driver::Frames(int count) {
   }
 }
 
-void Driver::Wait(float seconds) { Frames(Saturate(static_cast<std::int64_t>(std::ceil(seconds / kFrameSeconds - 0.01f)))); }
+void Driver::Wait(float seconds) {
+  Frames(Saturate(static_cast<std::int64_t>(std::ceil(seconds / kFrameSeconds - 0.01f))));
+}
 
 bool Driver::AwaitCondition(const std::function<bool()>& condition) {
   if (game_.engine().time().frame == 0) Frames();
@@ -205,7 +209,8 @@ void Driver::Shoot(const std::filesystem::path& file) {
 }
 
 bool Driver::Shows(std::string_view text) const {
-  return std::ranges::any_of(Sight(game_.engine()).Texts(), [&](const SeenText& seen) { return seen.text.find(text) != text.npos; });
+  return std::ranges::any_of(Sight(game_.engine()).Texts(),
+                             [&](const SeenText& seen) { return seen.text.find(text) != text.npos; });
 }
 
 std::string Driver::Dump() const {
@@ -215,7 +220,8 @@ std::string Driver::Dump() const {
     std::ranges::replace(seen.text, '\n', ' ');
     dump += fmt::format("text \"{}\" {}\n", seen.text, Describe(seen.bounds));
   }
-  for (const Reachable& control : sight.Controls()) dump += fmt::format("control {} {}\n", control.node->name, Describe(control.bounds));
+  for (const Reachable& control : sight.Controls())
+    dump += fmt::format("control {} {}\n", control.node->name, Describe(control.bounds));
   return dump;
 }
 
@@ -229,8 +235,17 @@ void Driver::Monkey(int actions) {
 }
 
 void Driver::MonkeyAction() {
-  constexpr std::string_view kTexts[] = {"1", "40", "-5", "99999999999", "0.5", "Tide", "monkey@example.com", "../%2F?&#",
-                                         "<sprite name=banana>\\U0001F600", "'\"; --", "Привет 🌊"};
+  constexpr std::string_view kTexts[] = {"1",
+                                         "40",
+                                         "-5",
+                                         "99999999999",
+                                         "0.5",
+                                         "Tide",
+                                         "monkey@example.com",
+                                         "../%2F?&#",
+                                         "<sprite name=banana>\\U0001F600",
+                                         "'\"; --",
+                                         "Привет 🌊"};
   constexpr Key kKeys[] = {Key::Space, Key::Enter, Key::Backspace, Key::Left, Key::Right, Key::Tab, Key::Paste};
   auto pick = [this](const auto& list) { return list[monkey_.Int(0, static_cast<int>(std::size(list)))]; };
   std::vector<Reachable> controls = Sight(game_.engine()).Controls();

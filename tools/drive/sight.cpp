@@ -30,7 +30,8 @@ bool IsUsable(const Node* node) {
 bool Hides(const Node& node, float alpha) {
   return node.touchTarget && std::ranges::any_of(node.graphics, [&](Graphic* graphic) {
            auto* image = dynamic_cast<Image*>(graphic);
-           bool fills = image ? image->sprite && image->mode != Image::Mode::Fit : dynamic_cast<Box*>(graphic) != nullptr;
+           bool fills =
+               image ? image->sprite && image->mode != Image::Mode::Fit : dynamic_cast<Box*>(graphic) != nullptr;
            return fills && graphic->enabled() && graphic->alpha() * alpha >= kOpaque;
          });
 }
