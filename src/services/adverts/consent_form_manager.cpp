@@ -57,9 +57,9 @@ void ConsentFormManager::LoadConsentForm() {
 
 void ConsentFormManager::OnLoadConsentForm(ConsentService::Form form, const Error& error) {
   if (LogIfError(error)) return;
-  consentForm_ = std::move(form);
+  _consentForm = std::move(form);
   if (!service->ConsentRequired()) return;
-  consentForm_([self = Ref(this)](const Error& showError) {
+  _consentForm([self = Ref(this)](const Error& showError) {
     if (self) self->OnShowForm(showError);
   });
 }

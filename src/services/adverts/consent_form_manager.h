@@ -30,7 +30,7 @@ class ConsentFormManager : public Component {
   void OnLoadConsentForm(ConsentService::Form form, const std::optional<std::string>& error);
   void OnShowForm(const std::optional<std::string>& error);
 
-  ConsentService::Form consentForm_;
+  ConsentService::Form _consentForm;
 };
 
 /// Shows a node exactly while the privacy button can be used.

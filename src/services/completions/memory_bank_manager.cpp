@@ -11,20 +11,20 @@
 namespace veyra {
 
 std::optional<std::vector<std::string>> MemoryBankManager::TryRetrieveFromMemoryBank(const std::string& index) const {
-  const auto found = memoryBank_.find(index);
-  return found == memoryBank_.end() ? std::nullopt : std::optional(found->second);
+  const auto found = _memoryBank.find(index);
+  return found == _memoryBank.end() ? std::nullopt : std::optional(found->second);
 }
 
 void MemoryBankManager::RemoveFromMemoryBank(const std::string& index, std::size_t position) {
-  if (!memoryBank_.contains(index)) throw std::out_of_range("Key " + index + " not contained in bank");
-  auto& thoughts = memoryBank_[index];
+  if (!_memoryBank.contains(index)) throw std::out_of_range("Key " + index + " not contained in bank");
+  auto& thoughts = _memoryBank[index];
   if (position >= thoughts.size())
     throw std::out_of_range(fmt::format("Key {0} does not have {1} memory", index, position));
   thoughts.erase(thoughts.begin() + position);
 }
 
 void MemoryBankManager::UpdateMemoryBank(const std::string& index, const std::string& thought) {
-  auto& thoughts = memoryBank_[index];
+  auto& thoughts = _memoryBank[index];
   if (std::ranges::find(thoughts, thought) == thoughts.end()) thoughts.push_back(thought);
 }
 
@@ -42,7 +42,7 @@ void MemoryBankManager::SaveToDisk(const std::string& username) const {
   constexpr std::string_view kNotInAName("/\\\0", 3);
   if (username.find_first_of(kNotInAName) != username.npos) throw FileError("A memory bank's name cannot be a path");
   Json bank = Json::Object();
-  for (const auto& [index, thoughts] : memoryBank_) bank.Set(index, Json::ArrayOf(thoughts));
+  for (const auto& [index, thoughts] : _memoryBank) bank.Set(index, Json::ArrayOf(thoughts));
   WriteFileSafely(DataPath("Resources/MemoryBank/" + username + ".json"), bank.Dump());
 }
 

@@ -21,7 +21,7 @@ class MemoryBankManager : public Component {
   void RemoveFromMemoryBank(const std::string& index, std::size_t position);
   /// Adds the thought unless it is there already.
   void UpdateMemoryBank(const std::string& index, const std::string& thought);
-  void SwitchMemoryBank(Bank memory) { memoryBank_ = std::move(memory); }
+  void SwitchMemoryBank(Bank memory) { _memoryBank = std::move(memory); }
   /// Every file of a folder under assets/text, by its name, read as a JSON object of texts.
   static std::map<std::string, std::map<std::string, std::string>> LoadData(const std::string& folder);
   /// Throws FileError, also for a name that is not a plain file name.
@@ -30,7 +30,7 @@ class MemoryBankManager : public Component {
   void OnCreate() override { Instance = this; }
 
  private:
-  Bank memoryBank_;
+  Bank _memoryBank;
 };
 
 }  // namespace veyra

@@ -10,12 +10,18 @@
 #include "platform/platform.h"
 #include "services/completions/function_invoker.h"
 #include "services/completions/memory_bank_manager.h"
+#include "shell/util/enum_names.h"
 
 namespace veyra {
 namespace {
 
 constexpr std::size_t kMemoryMessage = 1;
 constexpr const char* kSummaryModel = "gpt-3.5-turbo";
+
+/// The members' names are the roles as the service knows them.
+enum class ChatMessageDialogueRole { system, user, assistant };
+
+std::string Role(ChatMessageDialogueRole role) { return std::string(GetNameOfEnum(role)); }
 
 }  // namespace
 
@@ -29,13 +35,14 @@ void LLMModel::LoadJson() {
 void LLMModel::SaveJson() const { WriteFileSafely(DataPath(path), currentSession.ToJson().Dump()); }
 
 void ChatGPTModel::SetData(OnlineNPC& npc) {
-  npc_ = npc;
+  _npc = npc;
   Init();
 }
 
 void ChatGPTModel::Init() {
-  SetListFunctions(npc_->ChatFunctions());
-  currentSession.messages = {{MakeInstruction(), "system"}, {currentSession.mask.context["Memory"], "system"}};
+  SetListFunctions(_npc->ChatFunctions());
+  currentSession.messages = {{MakeInstruction(), Role(ChatMessageDialogueRole::system)},
+                             {currentSession.mask.context["Memory"], Role(ChatMessageDialogueRole::system)}};
 }
 
 void ChatGPTModel::UpdateMemory(const std::string& memory) {
@@ -43,17 +50,17 @@ void ChatGPTModel::UpdateMemory(const std::string& memory) {
 }
 
 void ChatGPTModel::SetToolChoice(const std::optional<std::string>& nameTool) {
-  toolChoice_.reset();
+  _toolChoice.reset();
   if (!nameTool) return;
-  toolChoice_ = ToolChoice{"function", nameTool};
+  _toolChoice = ToolChoice{"function", nameTool};
   for (const ToolChoice& shared : {ToolChoice::None, ToolChoice::Required, ToolChoice::Auto}) {
-    if (shared.Type == *nameTool) toolChoice_ = shared;
+    if (shared.Type == *nameTool) _toolChoice = shared;
   }
 }
 
 void ChatGPTModel::Send() {
   const std::string content = MakeContent();
-  currentSession.messages.emplace_back(content, "user");
+  currentSession.messages.emplace_back(content, Role(ChatMessageDialogueRole::user));
   countToken += std::ssize(DecodeUtf8(content));
 
   const DataType::ModelConfig& config = currentSession.mask.modelConfig;
@@ -66,10 +73,10 @@ void ChatGPTModel::Send() {
                                             .PresencePenalty = config.presence_penalty,
                                             .FrequencyPenalty = config.frequency_penalty,
                                             .LogitBias = config.logit_bias,
-                                            .Tools = listFunction_,
-                                            .ToolChoice = toolChoice_};
-  StartTask(openai_.CreateChatCompletion(request, std::bind_front(&ChatGPTModel::HandleResponseComplete, this),
-                                         std::bind_front(&ChatGPTModel::HandleAPIError, this)));
+                                            .Tools = _listFunction,
+                                            .ToolChoice = _toolChoice};
+  StartTask(openai.CreateChatCompletion(request, std::bind_front(&ChatGPTModel::HandleResponseComplete, this),
+                                        std::bind_front(&ChatGPTModel::HandleAPIError, this)));
 }
 
 void ChatGPTModel::HandleResponseComplete(const CreateChatCompletionResponse& response) {
@@ -77,7 +84,7 @@ void ChatGPTModel::HandleResponseComplete(const CreateChatCompletionResponse& re
   if (response.Choices.empty()) return LogError("The answer has no choices");
   const ChatMessage& message = response.Choices.front().Message;
   if (const std::string content = message.Content.value_or(""); !content.empty()) {
-    currentSession.messages.emplace_back(content, "assistant");
+    currentSession.messages.emplace_back(content, Role(ChatMessageDialogueRole::assistant));
     OnReceivingMessageComplete(content);
   } else if (!message.ToolCalls.empty()) {
     HandleToolCall();
@@ -88,7 +95,7 @@ void ChatGPTModel::HandleResponseComplete(const CreateChatCompletionResponse& re
 
 void ChatGPTModel::HandleToolCall() {
   ChatMessage& call = currentSession.messages.emplace_back();
-  call.Role = "assistant";
+  call.Role = Role(ChatMessageDialogueRole::assistant);
   call.ToolCalls = {CurrentCall()};
   countToken += std::max(0, Json::Parse(currentResponse.Usage.CompletionTokens).value_or(Json()).Int());
   KeepToBudget();
@@ -98,9 +105,9 @@ void ChatGPTModel::HandleToolCall() {
 
 void ChatGPTModel::CallTool(const std::optional<std::string>& arguments) {
   const std::string& name = CurrentCall().Name;
-  const auto found = std::find_if(listFunction_.rbegin(), listFunction_.rend(),
+  const auto found = std::find_if(_listFunction.rbegin(), _listFunction.rend(),
                                   [&](const ChatFunction& tool) { return EqualsIgnoreCase(tool.Name, name); });
-  if (found == listFunction_.rend()) return LogInfo("Function {0} not valid in {1}", name, listFunction_.size());
+  if (found == _listFunction.rend()) return LogInfo("Function {0} not valid in {1}", name, _listFunction.size());
   const ChatFunction tool = *found;  // A tool may start another conversation, which replaces the list.
   SendResultFunctionBack(
       FunctionInvoker::InvokeAsync(tool, arguments, std::bind_front(&ChatGPTModel::CatchingError, this)));
@@ -134,8 +141,10 @@ Task<> ChatGPTModel::Summarize() {
   CreateChatCompletionRequest request;
   request.Model = kSummaryModel;
   request.MaxTokens = currentSession.mask.modelConfig.maxToken;
-  request.Messages.emplace_back(currentSession.mask.context["InstructionSummarize"], "system");
-  request.Messages.emplace_back(currentSession.messages[kMemoryMessage].Content.value_or(""), "user");
+  request.Messages.emplace_back(currentSession.mask.context["InstructionSummarize"],
+                                Role(ChatMessageDialogueRole::system));
+  request.Messages.emplace_back(currentSession.messages[kMemoryMessage].Content.value_or(""),
+                                Role(ChatMessageDialogueRole::user));
 
   std::string summary;
   const auto onResponse = [&](const std::vector<CreateChatCompletionResponse>& chunks) {
@@ -149,14 +158,14 @@ Task<> ChatGPTModel::Summarize() {
     SummarizeDialogue(summary);
   };
   const auto onError = [](const ApiError& error) { Log(LogLevel::Info, error.Message); };
-  co_await openai_.CreateChatCompletionAsync(request, onResponse, onComplete, onError, token_.get_token());
+  co_await openai.CreateChatCompletionAsync(request, onResponse, onComplete, onError, token.get_token());
 }
 
 void ChatGPTModel::SummarizeDialogue(const std::string& summary) {
   auto& messages = currentSession.messages;
   if (messages.empty()) return;
   messages.resize(std::max(messages.size(), kHeadMessages));
-  messages[kMemoryMessage] = ChatMessage("###SUMMARIZE:###\n" + summary, "system");
+  messages[kMemoryMessage] = ChatMessage("###SUMMARIZE:###\n" + summary, Role(ChatMessageDialogueRole::system));
 }
 
 }  // namespace veyra

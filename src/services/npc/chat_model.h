@@ -51,19 +51,19 @@ class ChatGPTModel : public LLMModel {
   void SendResultFunctionBack(const std::string& result);
   void HandleResponseComplete(const CreateChatCompletionResponse& response);
 
-  void OnDestroy() override { token_.request_stop(); }
+  void OnDestroy() override { token.request_stop(); }
 
  protected:
   virtual std::string MakeInstruction() = 0;
   virtual std::string MakeContent() = 0;
-  virtual void SetListFunctions(const std::vector<ChatFunction>& list) { listFunction_ = list; }
+  virtual void SetListFunctions(const std::vector<ChatFunction>& list) { _listFunction = list; }
   /// Tries the failed tool again with stored arguments, until one works or none is left.
   virtual void CatchingError(const std::exception& exception);
   virtual void HandleAPIError(const ApiError& error) = 0;
   virtual void OnReceivingMessageComplete(const std::string& /*message*/) {}
   virtual void OnReceivingFunctionCalling() {}
 
-  Ref<OnlineNPC> npc_;
+  Ref<OnlineNPC> _npc;
 
  private:
   const FunctionCall& CurrentCall() const { return currentResponse.Choices.at(0).Message.ToolCalls.at(0); }
@@ -72,10 +72,10 @@ class ChatGPTModel : public LLMModel {
   void KeepToBudget();
   Task<> Summarize();
 
-  OpenAIApi openai_;
-  std::stop_source token_;
-  std::vector<ChatFunction> listFunction_;
-  std::optional<ToolChoice> toolChoice_;
+  OpenAIApi openai;
+  std::stop_source token;
+  std::vector<ChatFunction> _listFunction;
+  std::optional<ToolChoice> _toolChoice;
 };
 
 }  // namespace veyra

@@ -10,12 +10,12 @@ namespace veyra {
 void Npc::OnFirstFrame() { dialogueData = ReadAsset("text/Ink/" + node().name + ".txt").value_or(""); }
 
 const std::vector<ChatFunction>& OnlineNPC::ChatFunctions() {
-  if (!chatFunctions_) chatFunctions_ = DeclareTools();
-  return *chatFunctions_;
+  if (!_chatFunctions) _chatFunctions = DeclareTools();
+  return *_chatFunctions;
 }
 
 void OnlineNPC::SetChatFunctions(std::vector<ChatFunction> functions) {
-  if (!chatFunctions_) chatFunctions_ = std::move(functions);
+  if (!_chatFunctions) _chatFunctions = std::move(functions);
 }
 
 void OnlineNPC::Talk() { NpcManager::Instance->SetData(*this); }

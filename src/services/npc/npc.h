@@ -43,7 +43,7 @@ class OnlineNPC : public Npc {
                     std::function<Json(const Json& arguments)> method);
 
  private:
-  std::optional<std::vector<ChatFunction>> chatFunctions_;
+  std::optional<std::vector<ChatFunction>> _chatFunctions;
 };
 
 class NPCShopKeeper : public OnlineNPC {};

@@ -15,7 +15,7 @@ void NpcManager::OnFirstFrame() {
 }
 
 std::string NpcManager::MakeInstruction() {
-  return fmt::format(fmt::runtime(ReadAsset("text/" + path + "/SystemPrompt.txt").value()), npc_->dialogueData);
+  return fmt::format(fmt::runtime(ReadAsset("text/" + path + "/SystemPrompt.txt").value()), _npc->dialogueData);
 }
 
 void NpcManager::HandleAPIError(const ApiError& error) { Log(LogLevel::Info, error.Message); }
