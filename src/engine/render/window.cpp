@@ -13,12 +13,22 @@ namespace {
 using Kind = InputEvent::Kind;
 
 std::optional<Key> KeyOf(const SDL_Keysym& symbol) {
-  constexpr std::pair<SDL_Keycode, Key> kKeys[] = {
-      {SDLK_SPACE, Key::Space},   {SDLK_RETURN, Key::Enter}, {SDLK_KP_ENTER, Key::Enter},
-      {SDLK_ESCAPE, Key::Escape}, {SDLK_TAB, Key::Tab},      {SDLK_BACKSPACE, Key::Backspace},
-      {SDLK_DELETE, Key::Delete}, {SDLK_LEFT, Key::Left},    {SDLK_RIGHT, Key::Right},
-      {SDLK_UP, Key::Up},         {SDLK_DOWN, Key::Down},    {SDLK_HOME, Key::Home},
-      {SDLK_END, Key::End},       {SDLK_a, Key::A},          {SDLK_d, Key::D}};
+  constexpr std::pair<SDL_Keycode, Key> kKeys[] = {{SDLK_SPACE, Key::Space},
+                                                   {SDLK_RETURN, Key::Enter},
+                                                   {SDLK_KP_ENTER, Key::Enter},
+                                                   {SDLK_ESCAPE, Key::Escape},
+                                                   {SDLK_TAB, Key::Tab},
+                                                   {SDLK_BACKSPACE, Key::Backspace},
+                                                   {SDLK_DELETE, Key::Delete},
+                                                   {SDLK_LEFT, Key::Left},
+                                                   {SDLK_RIGHT, Key::Right},
+                                                   {SDLK_UP, Key::Up},
+                                                   {SDLK_DOWN, Key::Down},
+                                                   {SDLK_HOME, Key::Home},
+                                                   {SDLK_END, Key::End},
+                                                   {SDLK_a, Key::A},
+                                                   {SDLK_d, Key::D},
+                                                   {SDLK_s, Key::S}};
   if (symbol.mod & KMOD_CTRL) {
     if (symbol.sym == SDLK_v) return Key::Paste;
     if (symbol.sym == SDLK_c) return Key::Copy;
