@@ -1,0 +1,142 @@
+#include "platform/files.h"
+
+#include <fcntl.h>
+#include <fmt/core.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <mutex>
+#include <system_error>
+#include <vector>
+
+namespace veyra {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr mode_t kOwnerOnly = S_IRUSR | S_IWUSR;
+constexpr int kMaxSetAside = 10000;
+
+std::mutex faultsMutex;
+std::vector<const WriteFault*> faults;
+
+[[noreturn]] void Fail(const char* what, const fs::path& path, int error = errno) {
+  throw FileError(fmt::format("cannot {} {}: {}", what, path.string(), std::generic_category().message(error)));
+}
+
+class Descriptor {
+ public:
+  explicit Descriptor(int number) : number_(number) {}
+  ~Descriptor() {
+    if (valid()) ::close(number_);
+  }
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+
+  bool valid() const { return number_ >= 0; }
+  int number() const { return number_; }
+
+ private:
+  int number_;
+};
+
+void WriteAll(const Descriptor& file, std::string_view bytes, const fs::path& path) {
+  while (!bytes.empty()) {
+    const ssize_t written = ::write(file.number(), bytes.data(), bytes.size());
+    if (written < 0 && errno != EINTR) Fail("write", path);
+    if (written > 0) bytes.remove_prefix(written);
+  }
+}
+
+void WriteThrough(const fs::path& temporary, const fs::path& path, std::string_view bytes) {
+  const auto reach = [&](WriteStep step) {
+    if (WriteFault::Strikes(path, step)) Fail("write", path, ENOSPC);
+  };
+  reach(WriteStep::Create);
+  // What a killed run left is removed, so that the new file has its own mode and is no link.
+  ::unlink(temporary.c_str());
+  const Descriptor file(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kOwnerOnly));
+  if (!file.valid()) Fail("write", path);
+  reach(WriteStep::Write);
+  WriteAll(file, bytes, path);
+  reach(WriteStep::Sync);
+  if (::fsync(file.number()) != 0) Fail("write", path);
+  reach(WriteStep::Rename);
+  if (::rename(temporary.c_str(), path.c_str()) != 0) Fail("replace", path);
+}
+
+/// Makes a rename outlast a power cut. Some file systems cannot, and the file is whole either way.
+void SyncFolder(const fs::path& path) {
+  const Descriptor folder(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (folder.valid()) ::fsync(folder.number());
+}
+
+}  // namespace
+
+void WriteFileSafely(const fs::path& path, std::string_view bytes) {
+  const fs::path folder = path.has_parent_path() ? path.parent_path() : ".";
+  MakePrivateFolder(folder);
+  const fs::path temporary = path.string() + ".tmp";
+  try {
+    WriteThrough(temporary, path, bytes);
+  } catch (const FileError&) {
+    ::unlink(temporary.c_str());
+    throw;
+  }
+  SyncFolder(folder);
+}
+
+std::optional<std::string> ReadFile(const fs::path& path, std::size_t maxBytes) {
+  // Without O_NONBLOCK, opening a pipe would wait for ever.
+  const Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+  if (!file.valid()) {
+    if (errno == ENOENT) return std::nullopt;
+    Fail("read", path);
+  }
+  std::string bytes;
+  char buffer[1 << 16];
+  while (const ssize_t count = ::read(file.number(), buffer, sizeof buffer)) {
+    if (count < 0 && errno != EINTR) Fail("read", path);
+    if (count > 0) bytes.append(buffer, count);
+    if (bytes.size() > maxBytes) Fail("read", path, EFBIG);
+  }
+  return bytes;
+}
+
+fs::path SetAside(const fs::path& path) {
+  for (int number = 1; number <= kMaxSetAside; ++number) {
+    const fs::path aside = fmt::format("{}.unreadable-{}", path.string(), number);
+    std::error_code ignored;
+    if (fs::exists(fs::symlink_status(aside, ignored))) continue;
+    if (::rename(path.c_str(), aside.c_str()) != 0) Fail("set aside", path);
+    return aside;
+  }
+  Fail("set aside", path, EEXIST);
+}
+
+void MakePrivateFolder(const fs::path& path) {
+  std::error_code error;
+  if (fs::create_directories(path, error)) fs::permissions(path, fs::perms::owner_all, error);
+  if (error) Fail("make the folder", path, error.value());
+}
+
+WriteFault::WriteFault(std::string fileName, WriteStep step) : fileName_(std::move(fileName)), step_(step) {
+  const std::lock_guard lock(faultsMutex);
+  faults.push_back(this);
+}
+
+WriteFault::~WriteFault() {
+  const std::lock_guard lock(faultsMutex);
+  std::erase(faults, this);
+}
+
+bool WriteFault::Strikes(const fs::path& path, WriteStep step) {
+  const std::lock_guard lock(faultsMutex);
+  return std::ranges::any_of(
+      faults, [&](const WriteFault* fault) { return fault->step_ == step && path.filename() == fault->fileName_; });
+}
+
+}  // namespace veyra

@@ -1,0 +1,135 @@
+#include "platform/http.h"
+
+#include <curl/curl.h>
+#include <strings.h>
+
+#include <algorithm>
+#include <chrono>
+
+#include "engine/errors.h"
+#include "engine/log.h"
+#include "engine/time.h"
+#include "platform/http_transfer.h"
+#include "platform/platform.h"
+
+namespace veyra {
+namespace {
+
+/// A test's server does not wake the client when it starts to hold a request, so the wait is kept short.
+constexpr int kAwaitSliceMilliseconds = 2;
+
+auto Named(std::string_view name) {
+  return [name](const HttpHeaders::value_type& header) {
+    return header.first.size() == name.size() && ::strncasecmp(header.first.data(), name.data(), name.size()) == 0;
+  };
+}
+
+}  // namespace
+
+std::string FindHeader(const HttpHeaders& headers, std::string_view name) {
+  const auto header = std::ranges::find_if(headers, Named(name));
+  return header == headers.end() ? "" : header->second;
+}
+
+HttpRequest::HttpRequest(std::string method, std::string url) : method(std::move(method)), url(std::move(url)) {}
+
+HttpRequest HttpRequest::Get(std::string url) { return {"GET", std::move(url)}; }
+
+HttpRequest HttpRequest::Post(std::string url, const Json& body) {
+  return HttpRequest("POST", std::move(url)).JsonBody(body);
+}
+
+HttpRequest& HttpRequest::Header(std::string name, std::string value) {
+  if (const auto header = std::ranges::find_if(headers, Named(name)); header != headers.end()) {
+    header->second = std::move(value);
+  } else {
+    headers.emplace_back(std::move(name), std::move(value));
+  }
+  return *this;
+}
+
+HttpRequest& HttpRequest::Body(std::string bytes, std::string contentType) {
+  body = std::move(bytes);
+  return Header("Content-Type", std::move(contentType));
+}
+
+HttpRequest& HttpRequest::JsonBody(const Json& json) { return Body(json.Dump(), "application/json"); }
+
+HttpRequest& HttpRequest::FormBody(const FormFields& fields) {
+  return Body(FormEncode(fields), "application/x-www-form-urlencoded");
+}
+
+HttpRequest& HttpRequest::TimeLimit(float seconds) {
+  timeLimit = seconds;
+  return *this;
+}
+
+Json HttpResponse::json() const { return Json::Parse(body).value_or(Json()); }
+
+struct HttpClient::State {
+  CURLM* pool = curl_multi_init();
+  std::vector<HttpTransfer*> transfers;
+};
+
+HttpClient::HttpClient() {
+  [[maybe_unused]] static const CURLcode once = curl_global_init(CURL_GLOBAL_DEFAULT);
+  state_ = std::make_unique<State>();
+}
+
+HttpClient::~HttpClient() { curl_multi_cleanup(state_->pool); }
+
+Task<HttpResponse> HttpClient::Send(HttpRequest request) {
+  HttpTransfer transfer(state_->pool, request);
+  state_->transfers.push_back(&transfer);
+  const ScopeExit forget([this, &transfer] { std::erase(state_->transfers, &transfer); });
+  const double start = GameTime().unscaledNow;
+  do {
+    co_await NextFrame();
+    if (request.onData) {
+      if (const std::string piece = transfer.TakeNewData(); !piece.empty()) request.onData(piece);
+    }
+    transfer.CheckTimeLimit(GameTime().unscaledNow - start);
+  } while (!transfer.ended());
+  co_return transfer.TakeResponse();
+}
+
+Task<std::optional<Picture>> HttpClient::DownloadPicture(std::string url) {
+  const HttpRequest request = HttpRequest::Get(url);
+  const HttpResponse response = co_await Send(request);
+  auto picture = response.ok() ? Picture::Decode(response.body) : std::nullopt;
+  if (!picture) {
+    LogWarning("No picture at {}: {}", WithoutQueryAndFragment(url), response.ok() ? "it cannot be read" : response.error);
+  }
+  co_return picture;
+}
+
+void HttpClient::Poll() {
+  if (state_->transfers.empty()) return;
+  int count = 0;
+  curl_multi_perform(state_->pool, &count);
+  while (const CURLMsg* message = curl_multi_info_read(state_->pool, &count)) {
+    if (message->msg == CURLMSG_DONE) HttpTransfer::Of(message->easy_handle).Finish(message->data.result);
+  }
+}
+
+int HttpClient::inFlight() const { return static_cast<int>(state_->transfers.size()); }
+
+void HttpClient::AwaitTransfers() {
+  using Clock = std::chrono::steady_clock;
+  const auto isAwaited = [this](const HttpTransfer* transfer) {
+    return !transfer->ended() && !(isHeld && isHeld(transfer->localPort()));
+  };
+  Clock::time_point last = Clock::now();
+  for (Poll(); std::ranges::any_of(state_->transfers, isAwaited); Poll()) {
+    curl_multi_poll(state_->pool, nullptr, 0, kAwaitSliceMilliseconds, nullptr);
+    const Clock::time_point now = Clock::now();
+    const double waited = std::chrono::duration<double>(now - std::exchange(last, now)).count();
+    for (HttpTransfer* transfer : state_->transfers) {
+      if (isAwaited(transfer)) transfer->CheckTimeLimit(transfer->awaited += waited);
+    }
+  }
+}
+
+HttpClient& Http() { return Platform::Current().http(); }
+
+}  // namespace veyra

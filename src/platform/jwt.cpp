@@ -1,0 +1,31 @@
+#include "platform/jwt.h"
+
+#include <openssl/evp.h>
+
+#include <algorithm>
+
+namespace veyra {
+namespace {
+
+std::string DecodeBase64Url(std::string text) {
+  std::ranges::replace(text, '-', '+');
+  std::ranges::replace(text, '_', '/');
+  std::erase(text, '=');
+  const std::size_t length = text.size() * 3 / 4;
+  while (text.size() % 4 != 0) text += '=';
+  std::string bytes(text.size(), '\0');
+  const int decoded = EVP_DecodeBlock(reinterpret_cast<unsigned char*>(bytes.data()),
+                                      reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));
+  return decoded < 0 ? "" : bytes.substr(0, length);
+}
+
+}  // namespace
+
+Json ReadJwtClaims(std::string_view token) {
+  if (std::ranges::count(token, '.') != 2) return {};
+  const std::size_t start = token.find('.') + 1;
+  const auto claims = Json::Parse(DecodeBase64Url(std::string(token.substr(start, token.rfind('.') - start))));
+  return claims && claims->IsObject() ? *claims : Json();
+}
+
+}  // namespace veyra
