@@ -48,6 +48,8 @@ HttpRequest& HttpRequest::Header(std::string name, std::string value) {
   return *this;
 }
 
+HttpRequest& HttpRequest::Bearer(std::string_view token) { return Header("Authorization", "Bearer " + std::string(token)); }
+
 HttpRequest& HttpRequest::Body(std::string bytes, std::string contentType) {
   body = std::move(bytes);
   return Header("Content-Type", std::move(contentType));

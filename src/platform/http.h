@@ -35,6 +35,8 @@ struct HttpRequest {
 
   /// Headers go out in the order they were first set; setting one again replaces its value.
   HttpRequest& Header(std::string name, std::string value);
+  /// Sets "Authorization" to "Bearer " and the token.
+  HttpRequest& Bearer(std::string_view token);
   /// Any method may have a body, GET too. These set "Content-Type".
   HttpRequest& Body(std::string bytes, std::string contentType);
   HttpRequest& JsonBody(const Json& json);

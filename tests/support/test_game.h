@@ -28,7 +28,7 @@ struct TestOptions {
   static constexpr const char* kEmail = "player@example.com";
   static constexpr const char* kPassword = "moonlit-tide";
 
-  /// Signs in as kEmail at the gate; otherwise the gate is skipped.
+  /// Signs in as kEmail at the gate, which brings the first sign-in's gift; otherwise the gate is skipped.
   bool signedIn = false;
   /// The text of save.json. Keys that it lacks have their defaults.
   std::string save;
@@ -44,6 +44,7 @@ struct TestOptions {
   std::function<void(FakeServer&)> serve;
   int width = 1280;
   int height = 720;
+  std::string launchUrl;
 };
 
 class TestGame {
@@ -82,6 +83,7 @@ class TestGame {
 
   /// Signs in, and makes the account first when it is new.
   void SignIn(const std::string& email = TestOptions::kEmail);
+  /// Signs out, and skips the gate that comes back.
   void SignOut();
   /// The access token of an account, which is made when it is new; the game stays as it is.
   std::string TokenOf(const std::string& email);

@@ -19,6 +19,15 @@ struct SupabaseSettings {
   std::string SupabaseAnonKey;
 };
 
+/// How the last attempt to sign in or up stands, for the login screens.
+enum class SignInAttempt {
+  None,
+  Running,
+  InBrowser,
+  Reported,  ///< It has ended, and `message` says how.
+  Broken,    ///< It has failed for a reason that has no name.
+};
+
 class SupabaseManager : public Component {
  public:
   static inline Ref<SupabaseManager> Instance;
@@ -29,6 +38,7 @@ class SupabaseManager : public Component {
   Event<> OnInitialize;
   /// What the last attempt to sign in or up came to.
   std::string message;
+  SignInAttempt attempt = SignInAttempt::None;
   std::string loggedInEmailAddress = "Guest";
   /// An online start-up has retrieved the session; the client is not yet published.
   Event<> OnInitializedCompleted;
@@ -44,6 +54,10 @@ class SupabaseManager : public Component {
   std::string UserId() const;
   /// Whether the start-up routine is over, with the client published or not.
   bool startUpEnded() const { return startUpEnded_; }
+  /// Whether a stored session has been read and is still to be published or dropped.
+  bool restoringSession() const;
+  /// Ends an attempt with this `message`.
+  void Report(std::string outcome);
   void DebugListener(const std::string& line, const std::exception* e);
 
   void OnCreate() override;
@@ -62,5 +76,9 @@ class SupabaseManager : public Component {
 
 /// The value of the "Authorization" header for every service: "Bearer " and the current token, if there is one.
 std::string BearerHeader();
+
+/// Adds the listener, the manager and the listener for links, and connects the session to the cloud save and to the
+/// first sign-in's gift. It comes before every manager that subscribes to the session.
+void BuildSession(Node& persistent);
 
 }  // namespace veyra

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "engine/component.h"
+#include "shell/state/cloud_lineage.h"
+#include "shell/state/cloud_save_handler.h"
 #include "shell/state/file_data_handler.h"
 #include "shell/state/game_data.h"
 
@@ -38,6 +40,19 @@ class DataPersistenceManager : public Component {
   /// The names of the record types of typed_records.h.
   static std::vector<std::string_view> GetAllGameDataType();
 
+  // The cloud copy. None of these writes the local file, and each logs its failure.
+  /// The signed-in account; the session connects this.
+  std::function<std::optional<CloudAccount>()> cloudAccount = [] { return std::nullopt; };
+  /// Whether the service took the save.
+  Task<bool> SaveToCloud();
+  /// Starts an upload that the player did not ask for. It goes ahead only when the account has no copy, or the local
+  /// save has been saved to or loaded from that copy before.
+  void BackUpToCloud();
+  /// A copy that is found becomes the live record; otherwise nothing changes.
+  Task<CloudCopy> LoadFromCloud();
+  /// For display only.
+  Task<CloudCopy> GetDataFromCloud();
+
   // The halves of a save and a load that do not depend on where the record is kept.
   /// Has every component write its state into `gameData`.
   void CollectState();
@@ -49,7 +64,12 @@ class DataPersistenceManager : public Component {
   void OnQuit() override { SaveToLocal(); }
 
  private:
+  Task<> SaveToCloudIfSafe();
+  Task<CloudCopy> FetchCloudCopy(const char* purpose);
+
   FileDataHandler fileDataHandler;
+  CloudSaveHandler _cloudSaveHandler;
+  CloudLineage lineage_;
   std::vector<Ref<Component>> dataPersistenceObjects;
   bool loaded_ = false;
   bool fileIsBehind_ = false;
