@@ -1,5 +1,6 @@
 #include "app/scenes.h"
 #include "expedition/expedition_screens.h"
+#include "services/account/account_screens.h"
 #include "services/adverts/advert_screens.h"
 #include "services/referral/referral_manager.h"
 #include "services/sharing/screenshot_screen.h"
@@ -12,6 +13,7 @@ void BuildHubScene(Node& root) {
   Hub hub = BuildHub(root);
   BuildLumionOffer(hub);
   BuildReferral(root);
+  BuildAccountScreens(hub);
   BuildScreenshotOverlay(root);
   BuildExpedition(hub);
 }

@@ -2,6 +2,7 @@
 #include "platform/platform.h"
 #include "services/adverts/advert_screens.h"
 #include "services/notifications/notification_manager.h"
+#include "services/session/supabase_manager.h"
 #include "services/sharing/facebook_manager.h"
 #include "services/sharing/share_sheet.h"
 #include "shell/audio/audio_manager.h"
@@ -17,6 +18,7 @@
 namespace veyra {
 
 void BuildManagers(Node& persistent) {
+  BuildSession(persistent);
   persistent.AddChild("DataPersistenceManager").Add<DataPersistenceManager>(Platform::Current().dataDir());
   persistent.AddChild("MoneyManager").Add<MoneyManager>();
   persistent.AddChild("AssetsManager").Add<AssetsManager>();

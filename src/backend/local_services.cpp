@@ -52,7 +52,7 @@ LocalServices::~LocalServices() = default;
 Json LocalServices::Settings() const {
   const Backend& backend = running_->backend;
   Json settings = Json::Object();
-  for (const char* name : {"SupabaseUrl", "RestServiceBaseUrl", "CreditServiceBaseUrl", "CreditSystemBaseUrl",
+  for (const char* name : {"SupabaseURL", "RestServiceBaseUrl", "CreditServiceBaseUrl", "CreditSystemBaseUrl",
                            "ChatProxyBaseUrl", "BotServiceBaseUrl", "FriendServiceBaseUrl", "UgcServiceBaseUrl"}) {
     settings.Set(name, backend.address);
   }

@@ -61,6 +61,7 @@ void DataPersistenceManager::LoadFromLocal() {
     }
     if (UIPopup::Instance && !std::exchange(toldOfUnreadable_, true)) UIPopup::Instance->OpenPopup(kUnreadableNotice);
   }
+  if (!loaded) lineage_.StartedAnew();
   ApplyLoaded(std::move(loaded));
 }
 
@@ -69,7 +70,9 @@ void DataPersistenceManager::SaveToLocal() {
   if (!loaded_) return;
   CollectState();
   fileIsBehind_ = !fileDataHandler.Save(gameData);
-  if (!fileIsBehind_) onSavingFinish.Invoke();
+  if (fileIsBehind_) return;
+  lineage_.FileWritten();
+  onSavingFinish.Invoke();
 }
 
 void DataPersistenceManager::CollectState() {

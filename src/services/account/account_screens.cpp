@@ -1,0 +1,130 @@
+#include "services/account/account_screens.h"
+
+#include "services/account/cloud_save_panel.h"
+#include "services/account/login_panel.h"
+#include "services/account/user_panel.h"
+#include "services/referral/referral_manager.h"
+#include "services/sign_in/webview_manager.h"
+#include "services/start_up/start_up_screen.h"
+#include "services/start_up/terms_of_service_panel.h"
+#include "shell/hub/hub.h"
+
+namespace veyra {
+namespace {
+
+using kit::Tone;
+
+void BuildLogoutQuestion(Node& parent, LoginPanel& panel, Provider& provider) {
+  Node& card = kit::Card(parent, "logoutPanel", {360, 200}).Hide();
+  panel.logoutPanel = card;
+  kit::PopIn(card);
+  kit::Header(card, "Sign out?");
+  kit::Body(card, "Question", "Your progress stays on this device, and you can sign in again at any time.")
+      .Fill({.all = 24, .top = theme::kHeaderHeight + 8, .bottom = 68});
+  Node& answers = kit::Row(card, "Answers", {.spacing = 12}).Strip(kBottom, 42, {.bottom = 18});
+  kit::TextButton(answers, "CloseLogoutPanel", "Stay", Tone::Cream, {130, 42}).Bind(panel, &LoginPanel::CloseLogoutPanel);
+  kit::TextButton(answers, "SignOut", "Sign out", Tone::Coral, {130, 42}).Bind(panel, [&panel, &provider] {
+    provider.SignOut();
+    panel.CloseLogoutPanel();
+  });
+}
+
+SignInForm& BuildLoginPanel(LoginPanel& panel, Provider& signOutProvider) {
+  auto dialog = kit::Dialog(panel.node(), "LoginDialog", "Sign in", {332, SignInForm::kHeight + 76});
+  panel.backgroundDim = dialog.root.Hide();
+  panel.loginPanel = dialog.card;
+  if (!dialog.card.group) dialog.card.Add<Group>();
+  dialog.close.Bind(panel, &LoginPanel::ClosePanel);
+  SignInForm& form = BuildSignInForm(dialog.body);
+  panel.appleLoginButton = form.AppleButton->node();
+
+  const TermsCard terms = BuildTermsCard(dialog.root, "termsOfServicePanel");
+  panel.termsOfServicePanel = terms.card.Hide();
+  terms.learnMore.Bind(panel, &LoginPanel::RedirectLearnMoreToS);
+  kit::TextButton(terms.buttons, "CancelTos", "Not now").Bind(panel, &LoginPanel::CancelTos);
+  kit::PrimaryButton(terms.buttons, "AccepToS", "Accept").Bind(panel, &LoginPanel::AccepToS);
+  BuildLogoutQuestion(dialog.root, panel, signOutProvider);
+  return form;
+}
+
+void BuildAccountPages(UserPanel& panel) {
+  auto dialog = kit::Dialog(panel.node(), "OrvelPanel", "Your data", {440, 290});
+  panel.OrvelPanel = dialog.root.Hide();
+  dialog.close.Bind(panel, [&panel] { panel.OrvelPanel->Hide(); });
+  panel.Content = {
+      "Your game is saved on this device as you play, with or without an account.\n\nWith an account you can keep a "
+      "copy in the cloud, and carry on from it on another device.",
+      "Your account holds your e-mail address, your credits and what you bought with them, your friends, and the bots "
+      "and games that you have published.\n\nYour password is never kept on this device.",
+      "Deleting your account signs you out on this device. The game itself sends no request: to have your data "
+      "removed, ask whoever runs your game's services.",
+  };
+  Node& page = kit::Well(dialog.body, "Page").Fill({.bottom = 52});
+  panel.ContentText = kit::Body(page, "ContentText").Fill({.all = 14});
+  panel.PreviousButton = kit::IconButton(dialog.body, "PreviousButton", "chevron_left").Dock(kBottomLeft);
+  panel.PageText = kit::Body(dialog.body, "PageText").At(kBottomLeft, {70, 20});
+  panel.NextButton = kit::IconButton(dialog.body, "NextButton", "chevron_right").Dock(kBottomLeft, {100, 0});
+  panel.DeleteAccountButton =
+      kit::IconTextButton(dialog.body, "DeleteAccountButton", "trash", "Delete account", Tone::Coral).Dock(kBottomRight);
+}
+
+void BuildUserPanel(UserPanel& panel, LoginPanel& login, CloudSavePanel& cloud) {
+  auto dialog = kit::Dialog(panel.node(), "UserPanel", "Account", {500, 322});
+  panel.backgroundDim = dialog.root.Hide();
+  panel.userPanel = dialog.card;
+  dialog.close.Bind(panel, &UserPanel::CloseUserPanel);
+
+  Node& badge = kit::Well(dialog.body, "Badge").Fill({.right = 214});
+  kit::Art(badge, "Island", "start_up/island", {170, 170}).At(kTop, {0, -92});
+  kit::Caption(badge, "PlayingAs", "Playing as").At(kBottom, {0, 48});
+  panel.userEmail = kit::Body(badge, "userEmail").Plain().SingleLine().Strip(kBottom, 26, {.all = 10, .bottom = 12});
+
+  Node& menu = kit::Column(dialog.body, "Menu", {.align = kTop}).Strip(kRight, 200);
+  const auto entry = [&menu](const char* name, const char* glyph, const char* text, Tone tone = Tone::Cream) -> Button& {
+    return kit::IconTextButton(menu, name, glyph, text, tone, {200, 42});
+  };
+  panel.loginButton = entry("loginButton", "key", "Sign in", Tone::Gold).Bind(panel, [&panel, &login] {
+    panel.CloseUserPanel();
+    login.OpenPanel();
+  });
+  panel.cloudSaveButton = entry("cloudSaveButton", "cloud", "Cloud save", Tone::Gold).Bind(cloud, &CloudSavePanel::OpenSavePanel);
+  entry("OpenReferralPanel", "gift", "Invite friends", Tone::Teal).Bind(panel, [] { ReferralManager::Instance->OpenPanel(); });
+  entry("OpenOrvelPanel", "info", "Your data").Bind(panel, [&panel] { panel.OrvelPanel->Show(); });
+  Button& moreGames = entry("Redirect", "gamepad", "More games");
+  moreGames.Bind(moreGames.node().Add<VeyoRedirectButton>(), &VeyoRedirectButton::Redirect);
+  panel.logoutButton = entry("logoutButton", "logout", "Sign out").Bind(panel, [&panel, &login] {
+    panel.CloseUserPanel();
+    login.OpenLogoutPanel();
+  });
+  BuildAccountPages(panel);
+}
+
+void BuildWebview(Node& root, const SignInForm& gate, const SignInForm& inGame) {
+  auto& webview = root.AddChild("WebviewManager").Add<WebviewManager>();
+  webview.GoogleButton = gate.GoogleButton;
+  webview.FacebookButton = gate.FacebookButton;
+  webview.AppleButton = gate.AppleButton;
+  webview.GoogleButtonInGame = inGame.GoogleButton;
+  webview.FacebookButtonInGame = inGame.FacebookButton;
+  webview.AppleButtonInGame = inGame.AppleButton;
+  webview.EmailInput = gate.provider->EmailInput;
+  webview.PasswordInput = gate.provider->PasswordInput;
+}
+
+}  // namespace
+
+void BuildAccountScreens(Hub& hub) {
+  // A provider works only while it is shown, so the one that signs out stands apart from the forms.
+  auto& signOutProvider = hub.root.AddChild("SignOutProvider").Add<EmailPasswordProvider>();
+  auto& user = kit::Layer(hub.BannerCanvas, "Account", theme::layer::kDialog).Add<UserPanel>();
+  user.emailPasswordProvider = signOutProvider;
+  auto& login = kit::Layer(hub.BannerCanvas, "LoginPanel", theme::layer::kDialog).Add<LoginPanel>();
+  SignInForm& form = BuildLoginPanel(login, signOutProvider);
+  BuildUserPanel(user, login, BuildCloudSavePanel(hub.BannerCanvas));
+  BuildWebview(hub.root, BuildStartUpScreen(hub), form);
+
+  login.loginButton = kit::SecondaryButton(hub.topRow, "loginButton", "Sign in").Bind(login, &LoginPanel::OpenPanel);
+  kit::IconButton(hub.topRow, "OpenUserPanel", "user").Bind(user, &UserPanel::OpenUserPanel);
+}
+
+}  // namespace veyra
