@@ -11,6 +11,7 @@
 #include "engine/widgets/label.h"
 #include "platform/auth/auth_client.h"
 #include "platform/files.h"
+#include "services/adverts/desktop_consent.h"
 #include "services/session/supabase_manager.h"
 #include "services/start_up/loading_scene.h"
 #include "support/temp_folder.h"
@@ -23,7 +24,7 @@ constexpr int kFramesPerSecond = 60;
 constexpr const char* kStartTime = "2026-03-10T12:00:00Z";
 
 /// What a player who has been here before has answered.
-Json ReturningPlayer() { return Json::Object({{"AcceptedToS", 1}}); }
+Json ReturningPlayer() { return Json::Object({{"AcceptedToS", 1}, {DesktopConsent::kPreference, DesktopConsent::kAllowed}}); }
 
 Json Merged(Json base, const Json& changes) {
   for (const auto& [key, value] : changes.Members()) base.Set(key, value);
@@ -35,6 +36,14 @@ bool CanBeSeen(const Label& label) {
     if (node->group && node->group->alpha <= 0) return false;
   }
   return label.active() && label.alpha() > 0;
+}
+
+Task<> CatchFailure(Task<> task, std::exception_ptr& failure) {
+  try {
+    co_await task;
+  } catch (...) {
+    failure = std::current_exception();
+  }
 }
 
 }  // namespace
@@ -172,13 +181,7 @@ void TestGame::Await(Task<> task) {
   std::exception_ptr failure;
   Node& node = NewNode("Awaited");
   const ScopeExit stop([&node] { node.Destroy(); });
-  const RoutineHandle running = node.Add<Component>().StartTask([&]() -> Task<> {
-    try {
-      co_await task;
-    } catch (...) {
-      failure = std::current_exception();
-    }
-  });
+  const RoutineHandle running = node.Add<Component>().StartTask(CatchFailure(std::move(task), failure));
   WaitUntil([&] { return !running.running(); });
   if (failure) std::rethrow_exception(failure);
 }
