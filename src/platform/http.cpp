@@ -48,7 +48,9 @@ HttpRequest& HttpRequest::Header(std::string name, std::string value) {
   return *this;
 }
 
-HttpRequest& HttpRequest::Bearer(std::string_view token) { return Header("Authorization", "Bearer " + std::string(token)); }
+HttpRequest& HttpRequest::Bearer(std::string_view token) {
+  return Header("Authorization", "Bearer " + std::string(token));
+}
 
 HttpRequest& HttpRequest::Body(std::string bytes, std::string contentType) {
   body = std::move(bytes);
@@ -100,7 +102,8 @@ Task<std::optional<Picture>> HttpClient::DownloadPicture(std::string url) {
   const HttpResponse response = co_await Send(request);
   auto picture = response.ok() ? Picture::Decode(response.body) : std::nullopt;
   if (!picture) {
-    LogWarning("No picture at {}: {}", WithoutQueryAndFragment(url), response.ok() ? "it cannot be read" : response.error);
+    LogWarning("No picture at {}: {}", WithoutQueryAndFragment(url),
+               response.ok() ? "it cannot be read" : response.error);
   }
   co_return picture;
 }

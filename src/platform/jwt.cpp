@@ -14,8 +14,9 @@ std::string DecodeBase64Url(std::string text) {
   const std::size_t length = text.size() * 3 / 4;
   while (text.size() % 4 != 0) text += '=';
   std::string bytes(text.size(), '\0');
-  const int decoded = EVP_DecodeBlock(reinterpret_cast<unsigned char*>(bytes.data()),
-                                      reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));
+  const int decoded =
+      EVP_DecodeBlock(reinterpret_cast<unsigned char*>(bytes.data()),
+                      reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));
   return decoded < 0 ? "" : bytes.substr(0, length);
 }
 

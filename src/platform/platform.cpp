@@ -28,7 +28,8 @@ struct Platform::State {
   explicit State(PlatformOptions given) : options(std::move(given)) {}
 
   void WriteLog(LogLevel level, std::string_view line) {
-    logFile.AppendLine(fmt::format("{} {}: {}", FormatIso(clock.Now()), NameOf(level), line.substr(0, kMaxLogLineBytes)));
+    logFile.AppendLine(
+        fmt::format("{} {}: {}", FormatIso(clock.Now()), NameOf(level), line.substr(0, kMaxLogLineBytes)));
   }
 
   PlatformOptions options;
@@ -79,7 +80,8 @@ bool Platform::OpenUrl(const std::string& address) {
 }
 
 void Platform::Poll(float realSeconds) {
-  if (headless()) clock().Advance(std::chrono::round<std::chrono::microseconds>(std::chrono::duration<double>(realSeconds)));
+  if (headless())
+    clock().Advance(std::chrono::round<std::chrono::microseconds>(std::chrono::duration<double>(realSeconds)));
   http().Poll();
   for (const std::string& link : state_->folder.TakeLinks()) onDeepLink.Invoke(link);
 }

@@ -48,7 +48,8 @@ class Platform : public Object {
   Analytics& analytics();
   HttpClient& http();
 
-  /// Opens a web address in the system browser. False, with a line in the log, for any other kind of address and when there is no browser.
+  /// Opens a web address in the system browser. False, with a line in the log, for any other kind of address and when
+  /// there is no browser.
   bool OpenUrl(const std::string& address);
   /// What a headless game would have opened.
   const std::vector<std::string>& openedUrls() const;

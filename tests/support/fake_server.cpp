@@ -94,7 +94,9 @@ FakeServer::~FakeServer() {
   for (std::thread& worker : state_->workers) worker.join();
 }
 
-std::string FakeServer::Address() const { return "http://127.0.0.1:" + std::to_string(wire::LocalPort(state_->listener)); }
+std::string FakeServer::Address() const {
+  return "http://127.0.0.1:" + std::to_string(wire::LocalPort(state_->listener));
+}
 
 void FakeServer::Answer(std::string path, int status, std::string body) {
   Answer(std::move(path), [status, body](const SeenRequest&) { return FakeReply{status, body}; });

@@ -8,10 +8,8 @@
 #include "drive/driver.h"
 #include "engine/assets.h"
 #include "engine/log.h"
-#include "engine/widgets/label.h"
 #include "platform/auth/auth_client.h"
 #include "platform/files.h"
-#include "services/adverts/desktop_consent.h"
 #include "services/session/supabase_manager.h"
 #include "services/start_up/loading_scene.h"
 #include "support/temp_folder.h"
@@ -24,18 +22,11 @@ constexpr int kFramesPerSecond = 60;
 constexpr const char* kStartTime = "2026-03-10T12:00:00Z";
 
 /// What a player who has been here before has answered.
-Json ReturningPlayer() { return Json::Object({{"AcceptedToS", 1}, {DesktopConsent::kPreference, DesktopConsent::kAllowed}}); }
+Json ReturningPlayer() { return Json::Object({{"AcceptedToS", 1}, {"AdConsent", "allowed"}}); }
 
 Json Merged(Json base, const Json& changes) {
   for (const auto& [key, value] : changes.Members()) base.Set(key, value);
   return base;
-}
-
-bool CanBeSeen(const Label& label) {
-  for (const Node* node = &label.node(); node; node = node->parent()) {
-    if (node->group && node->group->alpha <= 0) return false;
-  }
-  return label.active() && label.alpha() > 0;
 }
 
 Task<> CatchFailure(Task<> task, std::exception_ptr& failure) {
@@ -217,11 +208,7 @@ FakeReply TestGame::Call(std::string method, std::string target, const std::stri
 
 Node& TestGame::NewNode(std::string name) { return engine().persistent().AddChild(std::move(name)).Fill(); }
 
-bool TestGame::Shows(std::string_view text) {
-  return std::ranges::any_of(engine().FindAll<Label>(), [text](const Label* label) {
-    return CanBeSeen(*label) && label->VisibleText().find(text) != std::string::npos;
-  });
-}
+bool TestGame::Shows(std::string_view text) { return driver().Shows(text); }
 
 int TestGame::Logged(std::string_view text) const {
   return std::ranges::count_if(log(), [text](const std::string& line) { return line.find(text) != line.npos; });

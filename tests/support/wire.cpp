@@ -69,9 +69,9 @@ void Write(int socket, const Message& message) {
 }
 
 const char* ReasonPhrase(int status) {
-  constexpr std::pair<int, const char*> kPhrases[] = {{200, "OK"},        {400, "Bad Request"},
+  constexpr std::pair<int, const char*> kPhrases[] = {{200, "OK"},           {400, "Bad Request"},
                                                       {401, "Unauthorized"}, {403, "Forbidden"},
-                                                      {404, "Not Found"}, {500, "Internal Server Error"}};
+                                                      {404, "Not Found"},    {500, "Internal Server Error"}};
   for (const auto& [known, phrase] : kPhrases) {
     if (known == status) return phrase;
   }
@@ -83,7 +83,8 @@ const char* ReasonPhrase(int status) {
 int Listen() {
   const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
   const sockaddr_in address = Loopback(0);
-  if (::bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 || ::listen(socket, SOMAXCONN) != 0) {
+  if (::bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
+      ::listen(socket, SOMAXCONN) != 0) {
     throw std::runtime_error("cannot listen on loopback");
   }
   return socket;

@@ -107,7 +107,8 @@ std::string AuthClient::SignInAddress(OAuthProvider provider, const SignInOption
 
 Task<Session> AuthClient::GetSessionFromUrl(Url callback) {
   const FormFields fields = FormDecode(callback.fragment + '&' + callback.query);
-  if (FindField(fields, "error_description")) throw AuthError(AuthFailure::BadCallback, "The provider refused the sign-in");
+  if (FindField(fields, "error_description"))
+    throw AuthError(AuthFailure::BadCallback, "The provider refused the sign-in");
   Json record = Json::Object();
   for (const std::string key : {"access_token", "refresh_token", "token_type", "expires_in"}) {
     const std::string value = FindField(fields, key).value_or("");

@@ -22,7 +22,8 @@ void BuildLogoutQuestion(Node& parent, LoginPanel& panel, Provider& provider) {
   kit::Body(card, "Question", "Your progress stays on this device, and you can sign in again at any time.")
       .Fill({.all = 24, .top = theme::kHeaderHeight + 8, .bottom = 68});
   Node& answers = kit::Row(card, "Answers", {.spacing = 12}).Strip(kBottom, 42, {.bottom = 18});
-  kit::TextButton(answers, "CloseLogoutPanel", "Stay", Tone::Cream, {130, 42}).Bind(panel, &LoginPanel::CloseLogoutPanel);
+  kit::TextButton(answers, "CloseLogoutPanel", "Stay", Tone::Cream, {130, 42})
+      .Bind(panel, &LoginPanel::CloseLogoutPanel);
   kit::TextButton(answers, "SignOut", "Sign out", Tone::Coral, {130, 42}).Bind(panel, [&panel, &provider] {
     provider.SignOut();
     panel.CloseLogoutPanel();
@@ -65,7 +66,8 @@ void BuildAccountPages(UserPanel& panel) {
   panel.PageText = kit::Body(dialog.body, "PageText").At(kBottomLeft, {70, 20});
   panel.NextButton = kit::IconButton(dialog.body, "NextButton", "chevron_right").Dock(kBottomLeft, {100, 0});
   panel.DeleteAccountButton =
-      kit::IconTextButton(dialog.body, "DeleteAccountButton", "trash", "Delete account", Tone::Coral).Dock(kBottomRight);
+      kit::IconTextButton(dialog.body, "DeleteAccountButton", "trash", "Delete account", Tone::Coral)
+          .Dock(kBottomRight);
 }
 
 void BuildUserPanel(UserPanel& panel, LoginPanel& login, CloudSavePanel& cloud) {
@@ -80,15 +82,19 @@ void BuildUserPanel(UserPanel& panel, LoginPanel& login, CloudSavePanel& cloud) 
   panel.userEmail = kit::Body(badge, "userEmail").Plain().SingleLine().Strip(kBottom, 26, {.all = 10, .bottom = 12});
 
   Node& menu = kit::Column(dialog.body, "Menu", {.align = kTop}).Strip(kRight, 200);
-  const auto entry = [&menu](const char* name, const char* glyph, const char* text, Tone tone = Tone::Cream) -> Button& {
+  const auto entry = [&menu](const char* name, const char* glyph, const char* text,
+                             Tone tone = Tone::Cream) -> Button& {
     return kit::IconTextButton(menu, name, glyph, text, tone, {200, 42});
   };
   panel.loginButton = entry("loginButton", "key", "Sign in", Tone::Gold).Bind(panel, [&panel, &login] {
     panel.CloseUserPanel();
     login.OpenPanel();
   });
-  panel.cloudSaveButton = entry("cloudSaveButton", "cloud", "Cloud save", Tone::Gold).Bind(cloud, &CloudSavePanel::OpenSavePanel);
-  entry("OpenReferralPanel", "gift", "Invite friends", Tone::Teal).Bind(panel, [] { ReferralManager::Instance->OpenPanel(); });
+  panel.cloudSaveButton =
+      entry("cloudSaveButton", "cloud", "Cloud save", Tone::Gold).Bind(cloud, &CloudSavePanel::OpenSavePanel);
+  entry("OpenReferralPanel", "gift", "Invite friends", Tone::Teal).Bind(panel, [] {
+    ReferralManager::Instance->OpenPanel();
+  });
   entry("OpenOrvelPanel", "info", "Your data").Bind(panel, [&panel] { panel.OrvelPanel->Show(); });
   Button& moreGames = entry("Redirect", "gamepad", "More games");
   moreGames.Bind(moreGames.node().Add<VeyoRedirectButton>(), &VeyoRedirectButton::Redirect);

@@ -5,7 +5,8 @@ namespace veyra {
 
 struct Hub;
 
-/// The start-up screen with its gate, the login and user panels, the cloud save panel, and their buttons in the top row.
+/// The start-up screen with its gate, the login and user panels, the cloud save panel, and their buttons in the top
+/// row.
 void BuildAccountScreens(Hub& hub);
 
 }  // namespace veyra

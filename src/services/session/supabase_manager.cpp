@@ -21,7 +21,9 @@ std::optional<std::string> SupabaseManager::GetAccessToken() const {
   return IsSingedIn() ? std::optional(_client->currentSession()->accessToken) : std::nullopt;
 }
 
-std::string SupabaseManager::UserId() const { return _client && _client->currentUser() ? _client->currentUser()->id : ""; }
+std::string SupabaseManager::UserId() const {
+  return _client && _client->currentUser() ? _client->currentUser()->id : "";
+}
 
 bool SupabaseManager::restoringSession() const { return !startUpEnded_ && auth_ && auth_->currentSession(); }
 
@@ -60,7 +62,8 @@ Task<> SupabaseManager::StartUp() {
 }
 
 Task<> SupabaseManager::Connect() {
-  auth_ = std::make_unique<AuthClient>(settings.SupabaseURL, settings.SupabaseAnonKey, AuthOptions{.autoRefreshToken = true});
+  auth_ = std::make_unique<AuthClient>(settings.SupabaseURL, settings.SupabaseAnonKey,
+                                       AuthOptions{.autoRefreshToken = true});
   auth_->debugListener = std::bind_front(&SupabaseManager::DebugListener, this);
   _networkStatus->client = auth_.get();
   auth_->store = std::make_unique<SessionFile>();
@@ -71,7 +74,8 @@ Task<> SupabaseManager::Connect() {
   auth_->LoadSession();
   auth_->options.allowUnconfirmedUserSessions = true;
 
-  const std::string probe = settings.SupabaseURL + "/auth/v1/settings?apikey=" + PercentEncode(settings.SupabaseAnonKey);
+  const std::string probe =
+      settings.SupabaseURL + "/auth/v1/settings?apikey=" + PercentEncode(settings.SupabaseAnonKey);
   auth_->online = co_await _networkStatus->Start(probe);
   if (!auth_->online) {
     LogWarning("The backend cannot be reached; playing offline");

@@ -35,9 +35,11 @@ SignInForm& BuildSignInForm(Node& parent) {
 
   provider.EmailInput = kit::Field(column, "EmailInput", "E-mail");
   provider.EmailInput->characterLimit = kMaxEmailLength;
-  provider.PasswordInput = kit::Field(column, "PasswordInput", "Password", {240, theme::kControlHeight}, TextField::Kind::Password);
+  provider.PasswordInput =
+      kit::Field(column, "PasswordInput", "Password", {240, theme::kControlHeight}, TextField::Kind::Password);
   provider.PasswordInput->characterLimit = kMaxPasswordLength;
-  provider.EmailInput->onSubmit.Subscribe(provider, [&provider](const std::string&) { provider.PasswordInput->Focus(); });
+  provider.EmailInput->onSubmit.Subscribe(provider,
+                                          [&provider](const std::string&) { provider.PasswordInput->Focus(); });
   provider.PasswordInput->onSubmit.Subscribe(provider, [&provider](const std::string&) { provider.SignIn(); });
   form.messageText = kit::Caption(column, "messageText").Plain().SetSize({0, 32});
 

@@ -56,7 +56,8 @@ void WebviewManager::CloseSafeBrowsing() {
   if (std::exchange(viewOpen_, false)) OnWebViewCallback(WebViewCallbackType::Close);
 }
 
-void WebviewManager::OnWebViewCallback(WebViewCallbackType callbackType, std::string_view data, std::string_view error) {
+void WebviewManager::OnWebViewCallback(WebViewCallbackType callbackType, std::string_view data,
+                                       std::string_view error) {
   using enum WebViewCallbackType;
   const std::string shown = WithoutQueryAndFragment(data);
   LogInfo("OnWebViewCallback: {}", GetNameOfEnum(callbackType));

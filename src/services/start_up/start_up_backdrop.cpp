@@ -46,7 +46,8 @@ void AddSky(Node& world) {
   Place(world, "MoonGlow", "ui/glow", kMoon).SetSize({17, 17}).SetColor(Color::Hex(0xFFE9C4, 0.5f));
   Place(world, "Moon", "start_up/moon", kMoon);
 
-  const std::pair<Vec2, float> clouds[] = {{{-12, 4.6f}, 0.9f}, {{-5.5f, -2.9f}, 1}, {{5, -2.4f}, 0.9f}, {{13, 3}, 1.1f}, {{19, -2}, 1}};
+  const std::pair<Vec2, float> clouds[] = {
+      {{-12, 4.6f}, 0.9f}, {{-5.5f, -2.9f}, 1}, {{5, -2.4f}, 0.9f}, {{13, 3}, 1.1f}, {{19, -2}, 1}};
   bool second = false;
   for (const auto& [position, scale] : clouds) {
     Image& cloud = Place(world, "Cloud", (second = !second) ? "backdrop/cloud_2" : "backdrop/cloud_1", position, scale);
@@ -99,10 +100,11 @@ NewLoadingScene& BuildStartUpBackdrop(Node& parent) {
     Vec2 position;
     float scale;
   };
-  constexpr Stone kStones[] = {{"start_up/rock_tree", {-5.1f, -1.7f}, 0.85f}, {"start_up/rock_crystal", {5, -0.6f}, 0.8f},
-                               {"start_up/rock_small", {-3.3f, -4.1f}, 0.6f}, {"start_up/rock_small", {3.6f, -3.7f}, 0.75f},
-                               {"start_up/rock_crystal", {-10.5f, 1.6f}, 0.6f}, {"start_up/rock_tree", {11, 2.2f}, 0.65f},
-                               {"start_up/rock_small", {21, 3.5f}, 0.9f}};
+  constexpr Stone kStones[] = {
+      {"start_up/rock_tree", {-5.1f, -1.7f}, 0.85f},   {"start_up/rock_crystal", {5, -0.6f}, 0.8f},
+      {"start_up/rock_small", {-3.3f, -4.1f}, 0.6f},   {"start_up/rock_small", {3.6f, -3.7f}, 0.75f},
+      {"start_up/rock_crystal", {-10.5f, 1.6f}, 0.6f}, {"start_up/rock_tree", {11, 2.2f}, 0.65f},
+      {"start_up/rock_small", {21, 3.5f}, 0.9f}};
   for (const Stone& stone : kStones) {
     backdrop.RockList.emplace_back(Place(world, "Stone", stone.sprite, stone.position, stone.scale).node());
   }

@@ -45,7 +45,8 @@ void BuildLoadingPanel(Node& root, LoadingScene& screen) {
 
   screen.progressBar = kit::ProgressBar(panel, "progressBar", {340, 16}, theme::kGold).At(kBottom, {0, 28});
   screen.loadingText = kit::OnDark(kit::Body(panel, "loadingText")).SetAlign(kLeft).At(kBottom, {-168, 50});
-  screen.loadingProgressText = kit::OnDark(kit::Body(panel, "loadingProgressText")).SetAlign(kRight).At(kBottom, {168, 50});
+  screen.loadingProgressText =
+      kit::OnDark(kit::Body(panel, "loadingProgressText")).SetAlign(kRight).At(kBottom, {168, 50});
 }
 
 SignInForm& BuildGate(Node& root, LoadingScene& screen) {

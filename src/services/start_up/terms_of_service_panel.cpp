@@ -43,7 +43,8 @@ TermsCard BuildTermsCard(Node& parent, std::string name) {
     kit::Icon(point, "Glyph", glyph, 26, theme::kHeader).At(kLeft, {28, 0});
     kit::Body(point, "Words", text).SetFontSize(14).SetAlign(kLeft).Fill({.all = 4, .left = 54, .right = 10});
   }
-  kit::Caption(card, "Agreement", "By accepting, you agree to these terms and to the privacy policy.").At(kBottom, {0, 79});
+  kit::Caption(card, "Agreement", "By accepting, you agree to these terms and to the privacy policy.")
+      .At(kBottom, {0, 79});
   Node& buttons = kit::Row(card, "Answers", {.spacing = 10}).Strip(kBottom, 44, {.bottom = 18});
   return {card, kit::TextButton(buttons, "RedirectLearnMoreToS", "Learn more"), buttons};
 }

@@ -28,7 +28,8 @@ std::optional<GameData> ReadCopy(const Json& copies) {
 
 CloudSaveHandler::APIRequest::APIRequest() : app_id(AppId()) {}
 
-CloudSaveHandler::APIRequest::APIRequest(const GameData& save) : app_id(AppId()), item(WriteGameData(save)), data(item) {}
+CloudSaveHandler::APIRequest::APIRequest(const GameData& save)
+    : app_id(AppId()), item(WriteGameData(save)), data(item) {}
 
 Json CloudSaveHandler::APIRequest::ToJson() const {
   return Json::Object({{"app_id", app_id}, {"item", item}, {"data", data}}).WithoutNulls();
