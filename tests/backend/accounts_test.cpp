@@ -116,7 +116,7 @@ TEST_F(AccountsTest, EveryPrivateRouteRefusesBadTokens) {
 TEST_F(AccountsTest, AuthorizeRedirectsToTheAppsOwnLinkOnly) {
   const std::string link = std::string(kAppId) + "://login-callback/";
   const auto authorize = [&](const std::string& provider, const std::string& target) {
-    return Send("GET", "/auth/v1/authorize?provider=" + provider + "&redirect_to=" + Encoded(target), {});
+    return Send("GET", "/auth/v1/authorize?provider=" + provider + "&redirect_to=" + PercentEncode(target), {});
   };
   const auto userOf = [&](const Response& redirect) {
     const std::string start = link + "#access_token=";
@@ -144,7 +144,7 @@ TEST_F(AccountsTest, NoPasswordOrTokenIsStoredOrLogged) {
   const Player ada = SignUp("ada");
   services.reset();
 
-  const std::string stored = FileContent(dataDir / "services.db");
+  const std::string stored = ReadFile(dataDir / "services.db").value();
   EXPECT_NE(stored.find("$argon2id$v=19$m=65536"), stored.npos);
   for (const std::string& secret : {std::string(kPassword), ada.token, ada.refreshToken}) {
     EXPECT_EQ((stored + log).find(secret), stored.npos);

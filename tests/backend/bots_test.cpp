@@ -21,26 +21,26 @@ class BotsTest : public ServicesTest {
                                     {"character_orig_name", "marlow"},
                                     {"owner_name", "somebody else"},
                                     {"head", "costume-head-frog"}});
-    return ReplaceAll(Encoded(meta.Dump()), "%20", "+");
+    return ReplaceAll(PercentEncode(meta.Dump()), "%20", "+");
   }
   Response Create(const Player& player, const std::string& name, const std::string& description = "Fish all day") {
     return Post(player,
-                fmt::format("/bot/characters/?user_id={}&character_name={}&meta={}", player.id, Encoded(name),
+                fmt::format("/bot/characters/?user_id={}&character_name={}&meta={}", player.id, PercentEncode(name),
                             Meta(description)),
                 Message("A prompt"));
   }
   Response Update(const Player& player, const std::string& name, const std::string& description) {
     return Post(player,
-                fmt::format("/bot/characters/{}?new_owner_id={}&meta={}", Encoded(name), player.id, Meta(description)),
+                fmt::format("/bot/characters/{}?new_owner_id={}&meta={}", PercentEncode(name), player.id, Meta(description)),
                 Message("A new prompt"));
   }
   Response Rate(const Player& player, const std::string& name, const std::string& rating) {
-    return Post(player, fmt::format("/ratings/objects/{}/rate?user_id={}&rating={}", Encoded(name), player.id, rating));
+    return Post(player, fmt::format("/ratings/objects/{}/rate?user_id={}&rating={}", PercentEncode(name), player.id, rating));
   }
   Response Say(const Player& player, const std::string& topic, const std::string& text) {
     return Post(
         player,
-        fmt::format("/bot/generate?user_id={}&bot_name=quorbitchat&model=default&extra={}", player.id, Encoded(topic)),
+        fmt::format("/bot/generate?user_id={}&bot_name=quorbitchat&model=default&extra={}", player.id, PercentEncode(topic)),
         Message(text));
   }
   Json Listed(const std::string& name) { return Get(bo, "/bot/characters?bot_name=quorbitchat")[name]; }

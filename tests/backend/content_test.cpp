@@ -45,7 +45,7 @@ class ContentTest : public ServicesTest {
       if (a != text.npos && b != text.npos) text[i] = kLettersAndDigits[(a + b) % 62];
     }
     return Post(player, "/v1/content/claim-reward",
-                Json::Object({{"session_id", session}, {"shorten_id", game}, {"data", Encoded(text)}}));
+                Json::Object({{"session_id", session}, {"shorten_id", game}, {"data", PercentEncode(text)}}));
   }
   void SetUp() override {
     Trade(ada, "buy-coins", 100);

@@ -37,7 +37,7 @@ TEST_F(ServerTest, AFailedStartSaysWhyAndHarmsNothing) {
   const std::string rubbish(5000, 'x');
   std::ofstream(dataDir / "services.db") << rubbish;
   EXPECT_THROW(Restart(), std::runtime_error);
-  EXPECT_EQ(FileContent(dataDir / "services.db"), rubbish);
+  EXPECT_EQ(ReadFile(dataDir / "services.db").value(), rubbish);
 }
 
 TEST_F(ServerTest, BadSampleDataIsReportedWithItsFileAndKey) {
@@ -76,7 +76,7 @@ TEST_F(ServerTest, PagesAndPicturesComeFromTheirFoldersOnly) {
     EXPECT_EQ(Send("GET", Setting(name).substr(services->Address().size()), {}).status, 200);
   }
   EXPECT_TRUE(Send("GET", "/pictures/packs/sailor.png", {}).body.starts_with("\x89PNG"));
-  const std::string absolute = Encoded(std::filesystem::canonical(BuiltAssets()) / "art/packs/sailor");
+  const std::string absolute = PercentEncode(std::filesystem::canonical(BuiltAssets()).string() + "/art/packs/sailor");
   for (const std::string& path : {std::string("../art/packs/sailor.png"), std::string("%2e%2e/art/packs/sailor.png"),
                                   absolute + ".png", std::string("index.txt")}) {
     EXPECT_EQ(Send("GET", "/pictures/" + path, {}).status, 404) << path;

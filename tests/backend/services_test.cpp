@@ -1,6 +1,5 @@
 #include "services_test.h"
 
-#include <fmt/core.h>
 #include <httplib.h>
 
 #include "backend/core/data_file.h"
@@ -11,15 +10,7 @@ std::filesystem::path BuiltAssets() {
   return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "../share/veyra-tides";
 }
 
-std::string FileContent(const std::filesystem::path& file) { return ReadWhole(file); }
-
 Json AssetJson(const std::string& path) { return DataEntry::Load(BuiltAssets() / path).Value(); }
-
-std::string Encoded(const std::string& text) {
-  std::string encoded;
-  for (unsigned char c : text) encoded += std::isalnum(c) ? std::string(1, c) : fmt::format("%{:02X}", c);
-  return encoded;
-}
 
 ServicesTest::ServicesTest() {
   std::string folder = std::filesystem::temp_directory_path() / "veyra-services-XXXXXX";

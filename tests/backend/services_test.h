@@ -8,6 +8,8 @@
 #include <optional>
 
 #include "backend/local_services.h"
+#include "platform/files.h"
+#include "platform/url.h"
 
 namespace veyra::backend {
 
@@ -63,9 +65,6 @@ class ServicesTest : public testing::Test {
 std::filesystem::path BuiltAssets();
 /// A JSON file of the built assets.
 Json AssetJson(const std::string& path);
-std::string FileContent(const std::filesystem::path& file);
-/// Percent-encodes everything but letters and digits.
-std::string Encoded(const std::string& text);
 
 }  // namespace veyra::backend
 

@@ -2,22 +2,15 @@
 
 #include <fmt/core.h>
 
-#include <fstream>
-#include <sstream>
+#include "platform/files.h"
 
 namespace veyra::backend {
 
-std::string ReadWhole(const std::filesystem::path& file) {
-  std::ifstream stream(file, std::ios::binary);
-  if (!stream) throw std::runtime_error(file.string() + " cannot be read");
-  std::ostringstream content;
-  content << stream.rdbuf();
-  return std::move(content).str();
-}
-
 DataEntry DataEntry::Load(const std::filesystem::path& file) {
+  const auto text = ReadFile(file);
+  if (!text) throw std::runtime_error(file.string() + " is missing");
   std::string error;
-  auto value = Json::Parse(ReadWhole(file), &error);
+  auto value = Json::Parse(*text, &error);
   if (!value) throw std::runtime_error(file.string() + ": " + error);
   return {std::move(*value), file.string() + ": "};
 }

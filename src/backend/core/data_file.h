@@ -34,7 +34,4 @@ class DataEntry {
   std::string place_;
 };
 
-/// The whole content of a file. Throws std::runtime_error when it cannot be read.
-std::string ReadWhole(const std::filesystem::path& file);
-
 }  // namespace veyra::backend

@@ -5,14 +5,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/files.h"
+
 namespace veyra::backend {
 namespace {
 
 constexpr int kBusyMilliseconds = 5000;
 
 void CreatePrivately(const std::filesystem::path& file) {
-  namespace fs = std::filesystem;
-  if (fs::create_directories(file.parent_path())) fs::permissions(file.parent_path(), fs::perms::owner_all);
+  MakePrivateFolder(file.parent_path());
   // SQLite gives its journal the permissions of the database.
   const int descriptor = ::open(file.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, S_IRUSR | S_IWUSR);
   if (descriptor >= 0) ::close(descriptor);

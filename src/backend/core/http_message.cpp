@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "backend/core/text.h"
+#include "platform/url.h"
 
 namespace veyra::backend {
 

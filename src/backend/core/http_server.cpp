@@ -4,7 +4,7 @@
 
 #include <charconv>
 
-#include "backend/core/text.h"
+#include "engine/strings.h"
 
 namespace veyra::backend {
 namespace {
@@ -53,7 +53,7 @@ Request Translate(const httplib::Request& raw) {
   request.method = raw.method;
   request.path = SplitPath(std::string_view(raw.target).substr(0, raw.target.find('?')));
   request.query.insert(raw.params.begin(), raw.params.end());
-  for (const auto& [name, value] : raw.headers) request.headers.emplace(Lower(name), value);
+  for (const auto& [name, value] : raw.headers) request.headers.emplace(ToLower(name), value);
   request.body = ReadBody(raw, *currentStream);
   return request;
 }

@@ -35,7 +35,7 @@ void WithKeyAndSignedIn(Call& call) {
   SignedIn(call);
 }
 
-std::string EmailOf(const Json& body) { return Lower(Trim(body["email"].String())); }
+std::string EmailOf(const Json& body) { return ToLower(Trim(body["email"].String())); }
 
 bool LooksLikeEmail(const std::string& email) {
   const auto at = email.find('@');
@@ -97,7 +97,7 @@ Reply AuthSettings(Call&) {
 
 /// No real provider is asked: each has one demo account here.
 Reply Authorize(Call& call) {
-  const std::string provider = Lower(call.Query("provider"));
+  const std::string provider = ToLower(call.Query("provider"));
   if (std::ranges::find(kOAuthProviders, provider) == kOAuthProviders.end()) {
     throw Refusal(kBadRequest, "Unsupported provider: provider is not enabled");
   }

@@ -93,7 +93,7 @@ Reply CreateBot(const Storyteller& storyteller, Call& call) {
     throw Refusal(kBadRequest, fmt::format("A name needs 1 to {} characters", kMaxNameLength));
   }
   // A conversation is filed under the bot's name or the character's, so the two must never be the same.
-  if (storyteller.HasVoice(Lower(name)) || !FindBot(call.db, name).IsNull()) {
+  if (storyteller.HasVoice(ToLower(name)) || !FindBot(call.db, name).IsNull()) {
     throw Refusal(kConflict, "That name is already taken");
   }
   call.db.Run("INSERT INTO bots VALUES (?, ?, ?, ?, ?, ?, 0, 0, 0)", RandomUuid(), name, call.user.id,
@@ -127,7 +127,7 @@ Reply Download(Call& call) {
 }
 
 Reply Generate(Storyteller& storyteller, Call& call) {
-  const std::string topic = Lower(call.Query("extra"));
+  const std::string topic = ToLower(call.Query("extra"));
   Speaker speaker{topic};
   if (!storyteller.HasVoice(topic)) {
     const Json bot = RequireBot(call.db, topic);

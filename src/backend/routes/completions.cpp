@@ -66,10 +66,10 @@ std::string WrittenAnswer(const Script& script, const std::vector<Json>& message
   if (messages.back()["role"].String() == "tool") return script.afterTool;
   const std::string said = messages.back()["content"].String();
   // A request for a summary is an instruction that asks for one, followed by the text alone.
-  if (!offersTools && messages.size() == 2 && Contains(Lower(messages.front()["content"].String()), "summar")) {
+  if (!offersTools && messages.size() == 2 && Contains(ToLower(messages.front()["content"].String()), "summar")) {
     return Summarize(script, said);
   }
-  const std::string lower = Lower(said);
+  const std::string lower = ToLower(said);
   for (const Script::Rule& rule : script.rules) {
     if (std::ranges::any_of(rule.keywords, [&](auto& word) { return Contains(lower, word); })) return rule.answer;
   }
@@ -81,11 +81,11 @@ Json ChooseTool(const Json& body) {
   const Json& choice = body["tool_choice"];
   const Json& last = body["messages"].Items().back();
   if (choice.String() == "none") return {};
-  const std::string said = last["role"].String() == "user" ? Lower(last["content"].String()) : "";
+  const std::string said = last["role"].String() == "user" ? ToLower(last["content"].String()) : "";
   for (const Json& tool : body["tools"].Items()) {
     const std::string name = tool["function"]["name"].String();
     const auto lastWord = name.find_last_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
-    const std::string keyword = Lower(name.substr(lastWord == name.npos ? 0 : lastWord));
+    const std::string keyword = ToLower(name.substr(lastWord == name.npos ? 0 : lastWord));
     if (choice.IsObject() ? name == choice["function"]["name"].String() : !name.empty() && Contains(said, keyword)) {
       return tool["function"];
     }

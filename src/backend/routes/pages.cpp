@@ -1,6 +1,7 @@
 // What the game's links lead to: the pictures in answers, and the pages that a browser opens.
 #include "backend/core/text.h"
 #include "backend/routes/routes.h"
+#include "platform/files.h"
 
 namespace veyra::backend {
 namespace {
@@ -13,10 +14,9 @@ std::string ReadBelow(std::filesystem::path folder, const std::vector<std::strin
     folder /= name;
   }
   folder += extension;
-  if (std::error_code error; !std::filesystem::is_regular_file(folder, error)) {
-    throw Refusal(kNotFound, "There is no such file");
-  }
-  return ReadWhole(folder);
+  auto content = ReadFile(folder);
+  if (!content) throw Refusal(kNotFound, "There is no such file");
+  return std::move(*content);
 }
 
 Reply Picture(Call& call) {

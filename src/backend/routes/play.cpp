@@ -5,6 +5,7 @@
 #include "backend/core/text.h"
 #include "backend/routes/published_game.h"
 #include "backend/routes/routes.h"
+#include "platform/url.h"
 
 namespace veyra::backend {
 namespace {
