@@ -23,9 +23,9 @@ int BindPort(HttpServer& server, Database& db, int wanted) {
     if (!server.Bind(wanted)) throw std::runtime_error("cannot listen on port " + std::to_string(wanted));
     return wanted;
   }
-  db.Script("CREATE TABLE IF NOT EXISTS last_run (id INTEGER PRIMARY KEY, port INTEGER NOT NULL)");
-  if (auto port = server.Bind(db.Value("SELECT port FROM last_run").Int())) {
-    db.Run("INSERT OR IGNORE INTO last_run VALUES (1, ?)", *port);
+  db.Script("CREATE TABLE IF NOT EXISTS first_port (id INTEGER PRIMARY KEY, port INTEGER NOT NULL)");
+  if (auto port = server.Bind(db.Value("SELECT port FROM first_port").Int())) {
+    db.Run("INSERT OR IGNORE INTO first_port VALUES (1, ?)", *port);
     return *port;
   }
   if (auto port = server.Bind(0)) return *port;

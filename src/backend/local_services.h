@@ -17,7 +17,7 @@ class LocalServices {
   struct Options {
     std::filesystem::path dataDir;
     std::filesystem::path assetsDir;
-    /// 0 takes a free port: that of the last run when it can, so that stored picture links keep working.
+    /// 0 takes a free port: that of the first run when it can, so that stored picture links keep working.
     int port = 0;
     /// Unix seconds, called from the services' threads. The real time when empty.
     std::function<std::int64_t()> now;

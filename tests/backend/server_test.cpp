@@ -3,8 +3,10 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <set>
 
 #include "backend/core/http_server.h"
+#include "engine/strings.h"
 #include "services_test.h"
 
 namespace veyra::backend {
@@ -54,6 +56,26 @@ TEST_F(ServerTest, BadSampleDataIsReportedWithItsFileAndKey) {
   } catch (const std::runtime_error& failure) {
     EXPECT_TRUE(std::string(failure.what()).ends_with("friends.json: [0].friend_code must be a text"))
         << failure.what();
+  }
+}
+
+TEST(SampleData, BotsAndGamesWearWhatTheCatalogueHas) {
+  std::set<std::string> known = {""};
+  for (const char* folder : {"catalogue/clothes/", "catalogue/skins/", "catalogue/characters/"}) {
+    for (const auto& file : std::filesystem::directory_iterator(BuiltAssets() / folder)) {
+      const Json records = AssetJson(folder + file.path().filename().string());
+      for (const Json& record : records.Items()) known.insert(ToLower(record["itemID"].String()));
+    }
+  }
+  const Json bots = AssetJson("catalogue/services/bots.json");
+  for (const Json& bot : bots.Items()) {
+    for (const char* key : {"character_orig_name", "head", "body", "legs"}) {
+      EXPECT_TRUE(known.contains(bot["meta"][key].String())) << bot["meta"][key].Dump();
+    }
+  }
+  const Json games = AssetJson("catalogue/services/games.json");
+  for (const Json& game : games.Items()) {
+    for (const Json& skin : game["skins"].Items()) EXPECT_TRUE(known.contains(skin["SkinId"].String())) << skin.Dump();
   }
 }
 

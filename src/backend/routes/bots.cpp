@@ -152,12 +152,11 @@ void AddSampleBots(Backend& backend) {
   // The list shows the newest first.
   for (auto sample = samples.rbegin(); sample != samples.rend(); ++sample) {
     const DataEntry& bot = *sample;
-    const DataEntry meta = bot["meta"];
-    meta["short_desc"].Text();
-    meta["character_orig_name"].Text();
+    Json meta = bot["meta"].Value();
+    for (const char* required : {"short_desc", "character_orig_name"}) meta.Set(required, bot["meta"][required].Text());
     backend.db.Run("INSERT OR IGNORE INTO bots VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)", RandomUuid(),
                    bot["character_name"].Text(), backend.accounts.Sample(bot["owner"].Text()), bot["prompt"].Text(),
-                   MetaRecord(meta.Value(), bot["owner"].Text()), backend.Now(), bot["thumbs_up"].Number(),
+                   MetaRecord(meta, bot["owner"].Text()), backend.Now(), bot["thumbs_up"].Number(),
                    bot["thumbs_down"].Number(), bot["downloads"].Number());
   }
 }

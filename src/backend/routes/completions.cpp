@@ -104,9 +104,9 @@ Json SampleValue(const Script& script, const Json& schema) {
     const Json item = SampleValue(script, schema["items"]);
     return item == Json(script.argumentText) ? Json::ArrayOf(script.argumentList) : Json::Array().Push(item);
   }
-  Json object = Json::Object();
-  for (const auto& [name, property] : schema["properties"].Members()) object.Set(name, SampleValue(script, property));
-  return object;
+  std::vector<Json::Member> members;
+  for (const auto& [name, property] : schema["properties"].Members()) members.emplace_back(name, SampleValue(script, property));
+  return Json::Object(std::move(members));
 }
 
 Json Compose(const Script& script, const Json& body) {

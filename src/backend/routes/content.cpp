@@ -1,4 +1,5 @@
 // Published games and their coins: the trade of coins for credits, publishing, the lists, and tracking.
+#include <algorithm>
 #include <set>
 
 #include "backend/core/crypto.h"
@@ -39,14 +40,24 @@ Router::Handler Trade(const char* paid, const char* received, const char* messag
   };
 }
 
-/// Name, skins, rewards and description. Every player's list reads them, so one bad text must not get in.
-Json CheckedMetadata(const Json& metadata) {
+bool IsSkin(const Json& skin) { return skin["skinType"].IsString() && skin["SkinId"].IsString(); }
+
+bool Advertises(const Json& shown, const Json& reward) {
+  return shown["rewardId"] == reward["item_id"] && shown["rewardAmount"] == reward["amount"] &&
+         shown["rewardChance"].IsNumber();
+}
+
+/// Name, skins, rewards and description. Every player's list reads them, so one bad text must not get in; and players
+/// draw their prize from this list of rewards, so it must be the one that claims are checked against.
+Json CheckedMetadata(const Json& metadata, const Json& rewards) {
   const Json& texts = metadata["contents"];
   if (texts.Dump().size() > kMaxMetadataBytes) throw Refusal(kBadRequest, "The name or the description is too long");
-  const auto holdsList = [](const Json& text) { return Json::Parse(text.String()).value_or(Json()).IsArray(); };
-  if (texts.Items().size() != kMetadataTexts || !texts.At(0).IsString() || !holdsList(texts.At(1)) ||
-      !holdsList(texts.At(2)) || !texts.At(3).IsString()) {
-    throw Refusal(kBadRequest, "A game needs a name, skins, rewards and a description");
+  const Json skins = Json::Parse(texts.At(1).String()).value_or(Json());
+  const Json shown = Json::Parse(texts.At(2).String()).value_or(Json());
+  if (texts.Items().size() != kMetadataTexts || !texts.At(0).IsString() || !texts.At(3).IsString() ||
+      !skins.IsArray() || !std::ranges::all_of(skins.Items(), IsSkin) ||
+      !std::ranges::equal(shown.Items(), rewards.Items(), Advertises)) {
+    throw Refusal(kBadRequest, "A game needs a name, skins, its rewards and a description");
   }
   return Json::Object({{"contents", texts}});
 }
@@ -72,10 +83,11 @@ Json CheckedRewards(const Inventory& inventory, const Json& rewards) {
 /// A null pool never runs dry.
 void InsertGame(Backend& backend, const std::string& id, const std::string& shortId, const std::string& author,
                 const Json& form, const Json& pool) {
+  const Json rewards = CheckedRewards(backend.inventory, form["rewards"]);
   backend.db.Run("INSERT INTO games VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)", id, shortId, author,
                  RequireText(form, "minigame"), form["game_id"].String().substr(0, kMaxIdLength),
-                 form["tags"].String().substr(0, kMaxIdLength), CheckedMetadata(form["metadata"]),
-                 RequireInt(form, "cost", 1), CheckedRewards(backend.inventory, form["rewards"]), pool, backend.Now());
+                 form["tags"].String().substr(0, kMaxIdLength), CheckedMetadata(form["metadata"], rewards),
+                 RequireInt(form, "cost", 1), rewards, pool, backend.Now());
 }
 
 /// The coins put up leave the author and become the game's prize pool, so publishing makes no coins out of nothing.

@@ -8,9 +8,9 @@ namespace {
 /// All that a friend gets to see of a cloud save.
 Json ProfileOf(const Json& save) {
   if (save.IsNull()) return {};
-  Json team = Json::Object();
-  for (const auto& [echo, star] : save["PlayerEquippedEchoes"].Members()) team.Set(echo, star.Int());
-  return Json::Object({{"currentDataBankLevel", save["currentDataBankLevel"].Int()}, {"PlayerEquippedEchoes", team}});
+  std::vector<Json::Member> team;
+  for (const auto& [echo, star] : save["PlayerEquippedEchoes"].Members()) team.emplace_back(echo, star.Int());
+  return Json::Object({{"currentDataBankLevel", save["currentDataBankLevel"].Int()}, {"PlayerEquippedEchoes", Json::Object(std::move(team))}});
 }
 
 Reply OwnCode(Call& call) { return Success({{"data", call.backend.accounts.CodeOf(call.user.id)}}); }
