@@ -30,18 +30,20 @@ class BotsTest : public ServicesTest {
                 Message("A prompt"));
   }
   Response Update(const Player& player, const std::string& name, const std::string& description) {
-    return Post(player,
-                fmt::format("/bot/characters/{}?new_owner_id={}&meta={}", PercentEncode(name), player.id, Meta(description)),
-                Message("A new prompt"));
-  }
-  Response Rate(const Player& player, const std::string& name, const std::string& rating) {
-    return Post(player, fmt::format("/ratings/objects/{}/rate?user_id={}&rating={}", PercentEncode(name), player.id, rating));
-  }
-  Response Say(const Player& player, const std::string& topic, const std::string& text) {
     return Post(
         player,
-        fmt::format("/bot/generate?user_id={}&bot_name=quorbitchat&model=default&extra={}", player.id, PercentEncode(topic)),
-        Message(text));
+        fmt::format("/bot/characters/{}?new_owner_id={}&meta={}", PercentEncode(name), player.id, Meta(description)),
+        Message("A new prompt"));
+  }
+  Response Rate(const Player& player, const std::string& name, const std::string& rating) {
+    return Post(player,
+                fmt::format("/ratings/objects/{}/rate?user_id={}&rating={}", PercentEncode(name), player.id, rating));
+  }
+  Response Say(const Player& player, const std::string& topic, const std::string& text) {
+    return Post(player,
+                fmt::format("/bot/generate?user_id={}&bot_name=quorbitchat&model=default&extra={}", player.id,
+                            PercentEncode(topic)),
+                Message(text));
   }
   Json Listed(const std::string& name) { return Get(bo, "/bot/characters?bot_name=quorbitchat")[name]; }
 

@@ -21,14 +21,16 @@ class ContentTest : public ServicesTest {
   static Json Form(std::vector<Json> rewards, int cost = 5, const std::string& skins = "[]") {
     Json shown = Json::Array();
     for (const Json& reward : rewards) {
-      shown.Push(Json::Object({{"rewardId", reward["item_id"]}, {"rewardAmount", reward["amount"]}, {"rewardChance", reward["win_rate"]}}));
+      shown.Push(Json::Object(
+          {{"rewardId", reward["item_id"]}, {"rewardAmount", reward["amount"]}, {"rewardChance", reward["win_rate"]}}));
     }
-    return Json::Object({{"minigame", "vezazov10"},
-                         {"game_id", "veyra"},
-                         {"tags", "veyra"},
-                         {"metadata", Json::Object({{"contents", Json::Array({"Mine", skins, shown.Dump(), "About"})}})},
-                         {"cost", cost},
-                         {"rewards", Json::Array(std::move(rewards))}});
+    return Json::Object(
+        {{"minigame", "vezazov10"},
+         {"game_id", "veyra"},
+         {"tags", "veyra"},
+         {"metadata", Json::Object({{"contents", Json::Array({"Mine", skins, shown.Dump(), "About"})}})},
+         {"cost", cost},
+         {"rewards", Json::Array(std::move(rewards))}});
   }
   Json Listed() { return Get(bo, "/v1/content/get-contents?minigame=vezazov10&game_id=veyra")["data"]["contents"]; }
   /// Gives the short id.
@@ -122,8 +124,8 @@ TEST_F(ContentTest, ARefusedGameCostsNothingAndSaysWhy) {
   lying.Set("rewards", Json::Array().Push(coin));
   const std::size_t games = Listed().Items().size();
   for (const Json& form :
-       {lying, Form({coin}, 5, "[7]"), Form({}), Form({coin}, 0), Form({coin}, -5), Form({coin}, 5, "not a list"), Form({coin, coin}),
-        Form({Reward(kCoin, 101)}), Form({Reward(kCoin, -10)}), Form({Reward(kCoin, 10, 2)}),
+       {lying, Form({coin}, 5, "[7]"), Form({}), Form({coin}, 0), Form({coin}, -5), Form({coin}, 5, "not a list"),
+        Form({coin, coin}), Form({Reward(kCoin, 101)}), Form({Reward(kCoin, -10)}), Form({Reward(kCoin, 10, 2)}),
         Form({coin, Reward("items_111", 1)}), Form({Reward("credits", 1)})}) {
     const Response response = Post(ada, "/v1/content/create-content", form);
     EXPECT_EQ(response.status / 100, 4) << form.Dump();

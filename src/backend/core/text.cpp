@@ -26,8 +26,6 @@ bool IsPrintable(const std::string& text) {
   return EncodeUtf8(DecodeUtf8(text)) == text;
 }
 
-std::string IsoTime(std::int64_t unixSeconds) {
-  return FormatIso(Instant(std::chrono::seconds(unixSeconds)));
-}
+std::string IsoTime(std::int64_t unixSeconds) { return FormatIso(Instant(std::chrono::seconds(unixSeconds))); }
 
 }  // namespace veyra::backend

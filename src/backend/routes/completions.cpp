@@ -105,7 +105,8 @@ Json SampleValue(const Script& script, const Json& schema) {
     return item == Json(script.argumentText) ? Json::ArrayOf(script.argumentList) : Json::Array().Push(item);
   }
   std::vector<Json::Member> members;
-  for (const auto& [name, property] : schema["properties"].Members()) members.emplace_back(name, SampleValue(script, property));
+  for (const auto& [name, property] : schema["properties"].Members())
+    members.emplace_back(name, SampleValue(script, property));
   return Json::Object(std::move(members));
 }
 

@@ -10,7 +10,8 @@ Json ProfileOf(const Json& save) {
   if (save.IsNull()) return {};
   std::vector<Json::Member> team;
   for (const auto& [echo, star] : save["PlayerEquippedEchoes"].Members()) team.emplace_back(echo, star.Int());
-  return Json::Object({{"currentDataBankLevel", save["currentDataBankLevel"].Int()}, {"PlayerEquippedEchoes", Json::Object(std::move(team))}});
+  return Json::Object({{"currentDataBankLevel", save["currentDataBankLevel"].Int()},
+                       {"PlayerEquippedEchoes", Json::Object(std::move(team))}});
 }
 
 Reply OwnCode(Call& call) { return Success({{"data", call.backend.accounts.CodeOf(call.user.id)}}); }
