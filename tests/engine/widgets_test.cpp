@@ -1,0 +1,122 @@
+#include "engine/utf8.h"
+#include "engine/widgets/controls.h"
+#include "engine/widgets/scroll_view.h"
+#include "engine/widgets/text_field.h"
+#include "engine/widgets/text_layout.h"
+#include "engine_fixture.h"
+
+namespace veyra {
+namespace {
+
+using WidgetsTest = EngineFixture;
+using Kind = InputEvent::Kind;
+
+TEST_F(WidgetsTest, ATapReachesOnlyAnUncoveredUsableButton) {
+  int clicks = 0;
+  auto& group = NewNode().Fill().Add<Group>();
+  auto& button = group.node().AddChild("Button").Add<Button>().SetSize({100, 40}).Bind(group, [&] { ++clicks; });
+  Node& cover = NewNode().Fill().Hide();
+  cover.touchTarget = true;
+  Tap(kMiddle);
+  EXPECT_EQ(clicks, 1);
+
+  Swipe(kMiddle, kMiddle + Vec2{0, 100});
+  cover.Show();
+  Tap(kMiddle);
+  cover.Add<Group>().blocksInput = false;
+  group.interactable = false;
+  Tap(kMiddle);
+  group.interactable = true;
+  button.SetInteractable(false);
+  Tap(kMiddle);
+  EXPECT_EQ(clicks, 1);
+
+  button.SetInteractable(true);
+  Tap(kMiddle);
+  EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(WidgetsTest, DraggingAListScrollsItInPlaceOfClickingARow) {
+  auto& view = NewNode({200, 100}).Add<ScrollView>();
+  view.content().Add<Stack>(Stack::Axis::Column, StackOptions{.spacing = 0, .stretch = true, .fitHeight = true});
+  int clicked = -1;
+  for (int i = 0; i < 10; ++i) view.content().AddChild("Row").Add<Button>().SetSize({0, 40}).Bind(view, [&, i] { clicked = i; });
+  Frames();
+  Swipe(kMiddle, kMiddle + Vec2{0, 30});
+  EXPECT_EQ(clicked, -1);
+  Wait(3);
+  EXPECT_GT(view.offset().y, 30) << "it glides on";
+  view.SetVerticalPosition(0);
+  EXPECT_EQ(view.offset().y, 300);
+  Tap(kMiddle + Vec2{0, 70});
+  EXPECT_EQ(clicked, -1) << "that row lies outside the mask";
+  Tap(kMiddle - Vec2{0, 40});
+  EXPECT_EQ(clicked, 9);
+}
+
+TEST_F(WidgetsTest, ARecyclingListKeepsFewCellsForManyEntries) {
+  auto& view = NewNode({200, 100}).Add<ScrollView>();
+  auto& list = view.node().Add<RecyclingList>(GridOptions{.cell = {100, 50}, .spacing = {}});
+  list.buildCell = [](Node&) {};
+  list.bindCell = [](Node& cell, int index) { cell.tag = std::to_string(index); };
+  list.SetCount(10'000);
+  view.SetVerticalPosition(0);
+  Frames();
+  EXPECT_LE(view.content().childCount(), 6);
+  ASSERT_TRUE(list.CellAt(9999));
+  EXPECT_EQ(list.CellAt(9999)->tag, "9999");
+  EXPECT_EQ(list.CellAt(9999)->CanvasBounds().center(), kMiddle + Vec2(50, -25));
+}
+
+TEST_F(WidgetsTest, WidthsFlowDownAndHeightsUpWithinOneFrame) {
+  Node& column = NewNode({300, 0});
+  column.Add<Stack>(Stack::Axis::Column, StackOptions{.padding = {.all = 10}, .stretch = true, .fitHeight = true});
+  auto& label = column.AddChild("Text").Add<Label>("The tide comes in and the tide goes out").FitHeight();
+  Frames();
+  float before = column.size().y;
+  column.SetWidth(100);
+  Frames();
+  EXPECT_GT(column.size().y, before);
+  EXPECT_NEAR(column.size().y, label.PreferredSize(80).y + 20, 0.01f);
+}
+
+TEST_F(WidgetsTest, TextThatIsTooMuchShrinksAndThenEndsInAnEllipsis) {
+  auto& label = NewNode({100, 20}).Add<Label>("Moonlit Lullaby!", 15.0f);
+  EXPECT_LT(label.layout().fontSize, 15);
+  EXPECT_EQ(label.layout().glyphs.back().character, U'!');
+  label.SetText(std::string(500, 'w'));
+  EXPECT_EQ(label.layout().fontSize, Label::kSmallestSize);
+  EXPECT_EQ(label.layout().glyphs.back().character, U'…');
+  EXPECT_LE(label.layout().size.x, 101);
+  EXPECT_EQ(label.SetText("a<sprite name=banana>\\U0001F600<b \\U12\xFF").VisibleText(), "a😀<b \\U12\uFFFD");
+}
+
+TEST_F(WidgetsTest, AFieldEditsByCharacterAndKeepsKeysFromTheGame) {
+  auto& field = NewNode({200, 40}).Add<TextField>(TextField::Kind::Password, 15.0f, kBlack, Insets{});
+  Tap(kMiddle);
+  Post({.kind = Kind::Text, .text = "añ🌊z"});
+  engine.input().SetClipboard("X\n");
+  for (Key key : {Key::Left, Key::Backspace, Key::Paste, Key::Copy, Key::Space}) Post({.kind = Kind::KeyDown, .key = key});
+  EXPECT_EQ(field.text(), "añXz");
+  EXPECT_EQ(field.label->VisibleText(), "••••");
+  EXPECT_EQ(engine.input().Clipboard(), "X\n");
+  EXPECT_FALSE(engine.input().KeyHeld(Key::Space));
+}
+
+TEST_F(WidgetsTest, ACaptureShowsOrderMasksAndGroupAlpha) {
+  NewNode().Fill().Add<Box>(Color::Hex(0x0000FF));
+  Node& window = NewNode({100, 100});
+  window.Add<Mask>();
+  window.Add<Group>().alpha = 0.5f;
+  window.AddChild("Red").SetSize({300, 300}).Dock(kTop).SetY(-25).Add<Box>(Color::Hex(0xFF0000));
+  auto picture = Picture::Decode(engine.CaptureScreen().EncodePng());
+  ASSERT_TRUE(picture);
+  auto redAt = [&](int x, int y) { return picture->rgba[(y * picture->width + x) * 4]; };
+  EXPECT_NEAR(redAt(400, 260), 128, 2);
+  EXPECT_EQ(redAt(400, 190), 0) << "above the box; rows run downwards";
+  EXPECT_EQ(redAt(460, 260), 0) << "outside the mask";
+  EXPECT_FALSE(Picture::Decode(picture->EncodePng(), 1000)) << "more pixels than the limit";
+}
+
+}  // namespace
+}  // namespace veyra
