@@ -121,7 +121,12 @@ TEST_F(SceneTest, TweensStartFromTheValueAtTheEndOfTheirDelayAndHonourTheTimeSca
 TEST_F(SceneTest, SequencesChainJoinLoopAndGoBack) {
   Node& node = NewNode();
   int calls = 0;
-  Sequence(node).Append(tween::MoveX(node, 10, 0.5f)).Join(tween::MoveY(node, 5, 0.25f)).Call([&] { ++calls; }).Append(tween::MoveX(node, 30, 0.5f)).SetLoops(3);
+  Sequence(node)
+      .Append(tween::MoveX(node, 10, 0.5f))
+      .Join(tween::MoveY(node, 5, 0.25f))
+      .Call([&] { ++calls; })
+      .Append(tween::MoveX(node, 30, 0.5f))
+      .SetLoops(3);
   Wait(1.5f);
   EXPECT_NEAR(node.position().x, 10, 0.01f);
   Wait(2);
@@ -150,7 +155,11 @@ TEST_F(SceneTest, ClipsRaiseEachEventOnceAndHandOver) {
   Node& node = NewNode();
   std::string events;
   auto& animator = node.Add<Animator>();
-  animator.Add(Clip("Go", 1).Move(node, {{0, {0, 0}}, {1, {60, 0}, Ease::Linear}}).At(0, [&] { events += "a"; }).At(1, [&] { events += "b"; }).Then("Idle"));
+  animator.Add(Clip("Go", 1)
+                   .Move(node, {{0, {0, 0}}, {1, {60, 0}, Ease::Linear}})
+                   .At(0, [&] { events += "a"; })
+                   .At(1, [&] { events += "b"; })
+                   .Then("Idle"));
   animator.Add(Clip("Idle", 0.5f).At(0.25f, [&] { events += "i"; }).Looping());
   animator.Play("Go");
   Wait(0.5f);
@@ -162,7 +171,8 @@ TEST_F(SceneTest, ClipsRaiseEachEventOnceAndHandOver) {
 TEST_F(SceneTest, TheCanvasGrowsAlongOneAxisAndACameraFillsItsHeight) {
   engine.SetScreen({1024, 768, 96});
   auto& camera = NewNode().Fill().Add<Camera>(5.0f);
-  Node& thing = camera.world().AddChild("Holder").SetPosition({1, 1}).SetScale(2).AddChild("Thing").SetWorldPosition({3, 5});
+  Node& thing =
+      camera.world().AddChild("Holder").SetPosition({1, 1}).SetScale(2).AddChild("Thing").SetWorldPosition({3, 5});
   Frames();
   EXPECT_EQ(engine.canvasSize(), Vec2(800, 600));
   EXPECT_EQ(thing.position(), Vec2(1, 2));
@@ -182,7 +192,8 @@ TEST_F(SceneTest, APoolUsesItsCopiesAgain) {
 }
 
 TEST(JsonTest, KeepsOrderWritesFloatsShortAndSurvivesAnyText) {
-  EXPECT_EQ(Json::Object({{"z", 0.1f}, {"a", 240.0f}, {"bad", "\xFF"}}).Dump(), "{\"z\":0.1,\"a\":240.0,\"bad\":\"\xEF\xBF\xBD\"}");
+  EXPECT_EQ(Json::Object({{"z", 0.1f}, {"a", 240.0f}, {"bad", "\xFF"}}).Dump(),
+            "{\"z\":0.1,\"a\":240.0,\"bad\":\"\xEF\xBF\xBD\"}");
   EXPECT_EQ(Json::Parse(R"({"b":1,"a":2,"b":3})")->Dump(), R"({"b":3,"a":2})");
   EXPECT_EQ(Json::Parse("1e300")->Int(), INT32_MAX);
   EXPECT_THROW(Json("7").AsInt(), JsonError);

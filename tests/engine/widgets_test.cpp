@@ -40,7 +40,8 @@ TEST_F(WidgetsTest, DraggingAListScrollsItInPlaceOfClickingARow) {
   auto& view = NewNode({200, 100}).Add<ScrollView>();
   view.content().Add<Stack>(Stack::Axis::Column, StackOptions{.spacing = 0, .stretch = true, .fitHeight = true});
   int clicked = -1;
-  for (int i = 0; i < 10; ++i) view.content().AddChild("Row").Add<Button>().SetSize({0, 40}).Bind(view, [&, i] { clicked = i; });
+  for (int i = 0; i < 10; ++i)
+    view.content().AddChild("Row").Add<Button>().SetSize({0, 40}).Bind(view, [&, i] { clicked = i; });
   Frames();
   Swipe(kMiddle, kMiddle + Vec2{0, 30});
   EXPECT_EQ(clicked, -1);
@@ -96,7 +97,8 @@ TEST_F(WidgetsTest, AFieldEditsByCharacterAndKeepsKeysFromTheGame) {
   Tap(kMiddle);
   Post({.kind = Kind::Text, .text = "añ🌊z"});
   engine.input().SetClipboard("X\n");
-  for (Key key : {Key::Left, Key::Backspace, Key::Paste, Key::Copy, Key::Space}) Post({.kind = Kind::KeyDown, .key = key});
+  for (Key key : {Key::Left, Key::Backspace, Key::Paste, Key::Copy, Key::Space})
+    Post({.kind = Kind::KeyDown, .key = key});
   EXPECT_EQ(field.text(), "añXz");
   EXPECT_EQ(field.label->VisibleText(), "••••");
   EXPECT_EQ(engine.input().Clipboard(), "X\n");

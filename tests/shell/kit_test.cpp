@@ -2,9 +2,9 @@
 
 #include <cstdlib>
 
+#include "drive/driver.h"
 #include "engine/audio.h"
 #include "shell/kit/ui_button.h"
-#include "drive/driver.h"
 #include "support/test_game.h"
 
 namespace veyra {
@@ -42,11 +42,15 @@ void BuildGallery(Node& root) {
   Node& bars = line();
   Range(bars, "Amount").SetRange(0, 10).wholeNumbers = true;
   ProgressBar(bars, "Progress", {180, 16}, theme::kCoral).fillAmount = 0.6f;
-  Caption(rows, "Caption", "A caption says, in softer ink and on as many lines as it needs, what a player may not know.").SetAlign(kLeft).FitSize(430);
+  Caption(rows, "Caption",
+          "A caption says, in softer ink and on as many lines as it needs, what a player may not know.")
+      .SetAlign(kLeft)
+      .FitSize(430);
 
   Node& well = Well(Card(root, "List", {286, 230}).Dock(kTopRight, {-14, -65}), "Well").Fill({.all = 12, .bottom = 15});
   Node& grid = ScrollGrid(well, "Tiles", {.cell = {74, 74}, .padding = {.all = 8}}).content();
-  for (std::string name : {"selune", "avrena", "doriak", "kestrin", "pomelle", "tesska", "marlow", "fennick", "ondra"}) {
+  for (std::string name :
+       {"selune", "avrena", "doriak", "kestrin", "pomelle", "tesska", "marlow", "fennick", "ondra"}) {
     Button& tile = Tile(grid, "Tile", {74, 74});
     Art(tile, "Portrait", "characters/" + name + "/portrait").Fill({.all = 5});
     SetSelected(tile, name == "avrena");
