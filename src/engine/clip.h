@@ -24,6 +24,8 @@ class Clip {
  public:
   Clip(std::string name, float seconds);
 
+  const std::string& name() const { return name_; }
+
   Clip& Move(Node& node, Keyframes<Vec2> keys);
   Clip& Scale(Node& node, Keyframes<float> keys);
   Clip& Stretch(Node& node, Keyframes<Vec2> scaleKeys);

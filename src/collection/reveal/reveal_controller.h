@@ -54,6 +54,7 @@ class RevealController : public Component {
   void OnCreate() override;
   void OnFirstFrame() override;
   void OnFrame() override;
+  void OnLateFrame() override;
 
  protected:
   virtual void PlayOpening(int highestRarity) = 0;
@@ -67,6 +68,9 @@ class RevealController : public Component {
   /// Starts the cooldown and shows the card view, unless the last step was too recent.
   bool BeginStep();
   void ShowSummary();
+  void OnContinue(Action action);
+
+  bool revealing_ = false;
 };
 
 }  // namespace veyra

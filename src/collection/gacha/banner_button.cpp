@@ -1,0 +1,46 @@
+#include "collection/gacha/banner_button.h"
+
+#include "collection/gacha/gacha_manager.h"
+#include "platform/analytics.h"
+#include "shell/kit/kit.h"
+#include "shell/util/utils.h"
+
+namespace veyra {
+
+void BannerButton::Setup(const BannerData& banner) {
+  bannerCharacterIcon->node().SetPivot(Utils::GetSpritePivot(banner.bannerCharacterIcon));
+  bannerCharacterIcon->sprite = banner.bannerCharacterIcon;
+  iconBackground->color = banner.bannerColorTheme;
+  nameText->SetText(banner.bannerName);
+  bannerData = &banner;
+}
+
+void BannerButton::OnFirstFrame() { node().Require<Button>().Bind(*this, &BannerButton::SetCurrentBanner); }
+
+void BannerButton::SetCurrentBanner() {
+  GachaManager::Instance->SetCurrentBanner(*bannerData);
+  GachaManager::Instance->ChangeBtnSprite(node().Require<Image>(), *this);
+  LogAppEvent("banner_selected", 1, bannerData->rateUpFiveStar->itemID, "Player clicked on a gacha banner");
+}
+
+void BannerButton::SetEnlarged(bool enlarged) {
+  bannerCharacterIcon->SetSize(enlarged ? Vec2{300, 300} : Vec2{250, 250});
+  BannerMask->SetPosition({1, enlarged ? 7.0f : 1.5f}).SetSize({100, enlarged ? 45 : 30});
+}
+
+void BuildBannerButton(Node& node) {
+  constexpr Corners kWindowCorners{.topLeft = 8, .topRight = 8};
+  node.Add<Image>("gacha/tab").SetNativeSize();
+  kit::Pressable(node);
+  auto& button = node.Add<BannerButton>();
+  button.currentMark = kit::Art(node, "currentMark", "ui/star", {20, 20}).At(kRight, {0, -26}).node().SetLayer(1);
+  button.iconBackground = kit::Panel(node, "BannerMask", kWhite);
+  button.BannerMask = button.iconBackground->node();
+  button.BannerMask->Add<Mask>().corners = button.iconBackground->corners = kWindowCorners;
+  button.bannerCharacterIcon = kit::Art(*button.BannerMask, "bannerCharacterIcon");
+  button.nameText = kit::Caption(node, "nameText").SetFontSize(11).SetColor(theme::kCard).SingleLine();
+  button.nameText->SetSize({94, 16}).At(kCenter, {0, -25});
+  button.SetEnlarged(false);
+}
+
+}  // namespace veyra
