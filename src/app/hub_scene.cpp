@@ -1,4 +1,5 @@
 #include "app/scenes.h"
+#include "collection/gacha/gacha_screen.h"
 #include "expedition/expedition_screens.h"
 #include "services/account/account_screens.h"
 #include "services/adverts/advert_screens.h"
@@ -11,7 +12,7 @@ namespace veyra {
 void BuildHubScene(Node& root) {
   // Features add their buttons to the hub's rows in this order.
   Hub hub = BuildHub(root);
-  BuildLumionOffer(hub);
+  BuildGacha(hub, BuildLumionOffer(hub));
   BuildReferral(root);
   BuildAccountScreens(hub);
   BuildScreenshotOverlay(root);

@@ -98,7 +98,7 @@ void RevealController::GoBackToBannerPanel() {
 void RevealController::PlayGachaTheme() {
   AudioManager& audio = *AudioManager::Instance;
   // The last pull's tune would otherwise play on in silence, and keep its channel.
-  audio.gachaMusicEventInstance.Stop();
+  audio.gachaMusicEventInstance.Release();
   audio.InitializeGachaMusic(SoundEvents::Instance->gachaTheme);
   audio.SetGachaMusicParameter(kGachaMusicVolume, 1);
 }

@@ -76,9 +76,10 @@ WatchAdsPanel& BuildWatchAdsPanel(Node& parent, const std::string& adUnitName) {
   return panel;
 }
 
-void BuildLumionOffer(Hub& hub) {
+WatchAdsPanel& BuildLumionOffer(Hub& hub) {
   auto& panel = BuildWatchAdsPanel(hub.BannerCanvas, kLumionAdUnit);
   hub.lumionChip.plus->Bind(panel, [&panel] { panel.SetShown(true); });
+  return panel;
 }
 
 Button& BuildPrivacyButton(Node& parent) {

@@ -14,7 +14,7 @@ void BuildAdverts(Node& persistent);
 /// A hidden dialog for kLumionAdUnit or kCatcherAdUnit; open it with `SetShown(true)`.
 WatchAdsPanel& BuildWatchAdsPanel(Node& parent, const std::string& adUnitName);
 /// The offer behind the plus of the hub's Lumion wallet.
-void BuildLumionOffer(Hub& hub);
+WatchAdsPanel& BuildLumionOffer(Hub& hub);
 /// Opens the privacy options.
 Button& BuildPrivacyButton(Node& parent);
 
