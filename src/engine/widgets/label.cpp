@@ -110,7 +110,12 @@ const TextLayout& Label::layout() const {
 
 Vec2 Label::TextOrigin() const {
   Vec2 size = layout().size;
-  return node().rect().At(align_) - size * align_ + Vec2{0, size.y};
+  Rect rect = node().rect();
+  Vec2 align = align_;
+  for (int axis : {0, 1}) {
+    if (rect.size()[axis] == 0 && align[axis] == kCenter[axis]) align[axis] = node().pivot()[axis];
+  }
+  return rect.At(align) - size * align + Vec2{0, size.y};
 }
 
 void Label::OnLayout() {
