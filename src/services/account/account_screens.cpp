@@ -3,6 +3,7 @@
 #include "services/account/cloud_save_panel.h"
 #include "services/account/login_panel.h"
 #include "services/account/user_panel.h"
+#include "services/adverts/advert_screens.h"
 #include "services/referral/referral_manager.h"
 #include "services/sign_in/webview_manager.h"
 #include "services/start_up/start_up_screen.h"
@@ -71,13 +72,13 @@ void BuildAccountPages(UserPanel& panel) {
 }
 
 void BuildUserPanel(UserPanel& panel, LoginPanel& login, CloudSavePanel& cloud) {
-  auto dialog = kit::Dialog(panel.node(), "UserPanel", "Account", {500, 322});
+  auto dialog = kit::Dialog(panel.node(), "UserPanel", "Account", {500, 372});
   panel.backgroundDim = dialog.root.Hide();
   panel.userPanel = dialog.card;
   dialog.close.Bind(panel, &UserPanel::CloseUserPanel);
 
   Node& badge = kit::Well(dialog.body, "Badge").Fill({.right = 214});
-  kit::Art(badge, "Island", "start_up/island", {170, 170}).At(kTop, {0, -92});
+  kit::Art(badge, "Island", "start_up/island", {200, 200}).At(kTop, {0, -118});
   kit::Caption(badge, "PlayingAs", "Playing as").At(kBottom, {0, 48});
   panel.userEmail = kit::Body(badge, "userEmail").Plain().SingleLine().Strip(kBottom, 26, {.all = 10, .bottom = 12});
 
@@ -96,6 +97,7 @@ void BuildUserPanel(UserPanel& panel, LoginPanel& login, CloudSavePanel& cloud) 
     ReferralManager::Instance->OpenPanel();
   });
   entry("OpenOrvelPanel", "info", "Your data").Bind(panel, [&panel] { panel.OrvelPanel->Show(); });
+  BuildPrivacyButton(menu, {200, 42});
   Button& moreGames = entry("Redirect", "gamepad", "More games");
   moreGames.Bind(moreGames.node().Add<VeyoRedirectButton>(), &VeyoRedirectButton::Redirect);
   panel.logoutButton = entry("logoutButton", "logout", "Sign out").Bind(panel, [&panel, &login] {

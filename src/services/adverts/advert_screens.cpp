@@ -67,9 +67,7 @@ WatchAdsPanel& BuildWatchAdsPanel(Node& parent, const std::string& adUnitName) {
   BuildShowcase(dialog.body.AddChild("Showcase").Strip(kLeft, 200), offer ? offer->art : "items/moonpearl_gift");
   Node& side = kit::Layer(dialog.body, "Offer").Fill({.left = 216});
   panel.rewardText = kit::Title(side, "rewardText").Strip(kTop, 40, {.top = 8});
-  kit::Body(side, "Terms", "A gift washes ashore every 12 hours. Until the next, a short advert brings even more.")
-      .SetColor(theme::kInkSoft)
-      .Strip(kTop, 64, {.top = 50});
+  panel.termsText = kit::Body(side, "termsText").SetColor(theme::kInkSoft).Strip(kTop, 64, {.top = 50});
   panel.cooldownText = kit::Body(side, "cooldownText").SetColor(theme::kHeader).Strip(kBottom, 44, {.bottom = 56});
   panel.confirmButton = kit::PrimaryButton(side, "confirmButton", "Free rolls", {170, 44}).Dock(kBottom);
   panel.buttonText = panel.confirmButton->label;
@@ -82,8 +80,8 @@ WatchAdsPanel& BuildLumionOffer(Hub& hub) {
   return panel;
 }
 
-Button& BuildPrivacyButton(Node& parent) {
-  Button& button = kit::IconTextButton(parent, "OpenPrivacyOptions", "video", "Advert choices");
+Button& BuildPrivacyButton(Node& parent, Vec2 size) {
+  Button& button = kit::IconTextButton(parent, "OpenPrivacyOptions", "video", "Advert choices", kit::Tone::Cream, size);
   button.node().tag = kPrivacyButtonTag;
   auto& caption = button.node().Add<PrivacyButtonText>();
   caption.button = button;

@@ -16,6 +16,6 @@ WatchAdsPanel& BuildWatchAdsPanel(Node& parent, const std::string& adUnitName);
 /// The offer behind the plus of the hub's Lumion wallet.
 WatchAdsPanel& BuildLumionOffer(Hub& hub);
 /// Opens the privacy options.
-Button& BuildPrivacyButton(Node& parent);
+Button& BuildPrivacyButton(Node& parent, Vec2 size);
 
 }  // namespace veyra

@@ -47,7 +47,7 @@ DesktopConsent& BuildDesktopConsent(Node& parent) {
   kit::Art(dialog.body, "Billboard", "adverts/billboard", {170, 112}).Dock(kTopLeft, {0, -12});
   kit::Body(dialog.body, "Explanation",
             "Watch a short advert when you like, and earn a reward for it. None plays unless you ask, and nothing "
-            "about you leaves this device.\nYou can change your mind in your profile.")
+            "about you is sent to advertisers. You can change your mind under Account.")
       .SetAlign(kLeft)
       .Fill({.left = 186, .bottom = 52});
   auto& answers = kit::Row(dialog.body, "Answers", {.spacing = 14}).Strip(kBottom, theme::kControlHeight);

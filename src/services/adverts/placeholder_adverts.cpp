@@ -63,9 +63,8 @@ PlaceholderAdverts& BuildPlaceholderAdverts(Node& parent, ConsentService& consen
 
   kit::Art(dialog.body, "Billboard", "adverts/billboard").Dock(kTop);
   network.countdownText = kit::Heading(dialog.body, "countdownText").At(kBottom, {0, 78});
-  network.progress = kit::ProgressBar(dialog.body, "progress", {300, 16});
-  network.progress->node().parent()->At(kBottom, {0, 48});
-  kit::Caption(dialog.body, "Note", "This card stands in for an advert. Closing it early gives up the reward.")
+  network.progress = kit::ProgressBar(dialog.body, "progress", {300, 16}).At(kBottom, {0, 48});
+  kit::Caption(dialog.body, "Note", "This card stands in for an advert.\nClosing it early gives up the reward.")
       .Strip(kBottom, 32);
   return network;
 }

@@ -5,6 +5,7 @@
 #include "engine/log.h"
 #include "platform/platform.h"
 #include "services/adverts/ad_mob_manager.h"
+#include "services/adverts/consent_form_manager.h"
 #include "services/notifications/notification_manager.h"
 #include "shell/util/enum_names.h"
 
@@ -45,6 +46,10 @@ void WatchAdsPanel::OnFrame() {
   buttonText->SetFontSize(onOffer ? kOfferFontSize : kRefusalFontSize);
   if (!onOffer) buttonText->SetText("Try again later");
   confirmButton->node().greyed = !onOffer;
+  const bool allowed = AdMobManager::instance->consentFormManager->CanRequestAds();
+  termsText->SetText(fmt::format("A gift washes ashore every 12 hours. {}",
+                                 allowed ? "Until the next, a short advert brings even more."
+                                         : "For more in between, allow adverts under Account."));
   if (!offer) return;
   rewardText->SetText(
       fmt::format("+{} {}", isFree ? offer->freeAmount : offer->advertAmount, GetNameOfEnum(offer->goods)));

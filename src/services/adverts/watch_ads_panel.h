@@ -20,6 +20,7 @@ class WatchAdsPanel : public Component {
   Ref<Button> confirmButton;
   /// What the button would give now.
   Ref<Label> rewardText;
+  Ref<Label> termsText;
   std::string adUnitName;
   std::optional<AdvertOffer> offer;
 
