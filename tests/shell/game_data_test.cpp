@@ -105,7 +105,8 @@ TEST(GameData, ACharacterIsDressedOnlyTheFirstTime) {
 
 TEST(GameDataExpedition, EachNewStarLevelPaysOnceWithItsOwnLevelTest) {
   TestGame game;
-  GameData& data = LiveGameData();
+  // Without what the expedition's first offline pool has banked.
+  GameData& data = LiveGameData() = {};
   std::vector<int> levelUps;
   DataBankManager::Instance->onLevelUp.Subscribe(game.NewNode(), [&](int level) { levelUps.push_back(level); });
   ASSERT_EQ(DataBankManager::Instance->LevelAt(1).ExpForNextLevel, 40);

@@ -15,6 +15,19 @@ constexpr Ornament kTwinkles[] = {{{0.06, 0.72}, 12}, {{0.29, 0.93}, 15}, {{0.40
 constexpr Ornament kFireflies[] = {{{0.09, 0.24}, 26}, {{0.33, 0.36}, 20}, {{0.62, 0.22}, 24}, {{0.93, 0.34}, 20}};
 constexpr Color kMoonlight = Color::Hex(0xFFF3D0);
 
+/// Keeps a node under the painted moon, which moves as the sea's picture is scaled to cover the window.
+class MoonFollower : public Component {
+ public:
+  Ref<Node> follower;
+
+  void OnLayout() override {
+    constexpr Vec2 kMoonFromCentre{242, 150};
+    const Vec2 picture = Sprite("backdrop/sea").size();
+    const Vec2 window = node().rect().size();
+    follower->SetPosition(kMoonFromCentre * std::max(window.x / picture.x, window.y / picture.y));
+  }
+};
+
 void AddCloud(Node& sky, Sprite sprite, Vec2 anchor) {
   Image& cloud = kit::Art(sky, "Cloud", std::move(sprite)).At(anchor);
   auto& drift = cloud.node().Add<MoveCircle>();
@@ -41,7 +54,8 @@ Node& BuildLivingBackdrop(Node& parent, std::string name) {
     // Its size sets its pace too, so that no two pulse together.
     twinkle.Add<GlowImage>().fadeDuration = size / 10;
   }
-  Node& beam = kit::Art(backdrop, "MoonBeam", "backdrop/moon_beam").At({0.74, 0.76});
+  Node& beam = kit::Art(backdrop, "MoonBeam", "backdrop/moon_beam");
+  backdrop.Add<MoonFollower>().follower = beam;
   beam.SetPivot(kTop).Add<MovePingPong>().range = 6;
   AddCloud(backdrop, "backdrop/cloud_1", {0.2, 0.76});
   AddCloud(backdrop, "backdrop/cloud_2", {0.86, 0.62});
