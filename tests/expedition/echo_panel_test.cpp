@@ -1,0 +1,164 @@
+#include "expedition_test.h"
+
+namespace veyra {
+namespace {
+
+constexpr const char* kOpenList = "tap openEchoInventoryBtn\n tap OpenInventoryBtn\n wait 1\n";
+constexpr const char* kOpenMerge = "tap openEchoInventoryBtn\n tap MergeEchoBtn\n";
+constexpr const char* kFillMerge = "tap MergeCard1\n tap MergeCard2\n tap MergeCard3\n tap MergeCard4\n tap MergeCard5\n";
+
+using Names = std::vector<std::string>;
+
+InventoryManager& Inventory() { return *InventoryManager::instance; }
+EchoInventoryManager& Panel() { return *EchoInventoryManager::instance; }
+
+Names Cards(Node& content) {
+  Names cards;
+  for (const auto* card : content.GetAllInChildren<EchoBanner>()) {
+    cards.push_back(card->echoSO->EchoName + std::to_string(card->StarLevel) + (card->Overlay->shown() ? "*" : ""));
+  }
+  return cards;
+}
+
+TEST(Team, EquippingObeysTheLimitAndTheSlotsOutlastARestart) {
+  ExpeditionGame game;
+  LiveGameData().currentDataBankLevel = 1;
+  Own("Pinchkin", 5);
+  Own("Pinchkin", 3, 2);
+  Own("Otterlo", 2);
+  Own("Blubbet", 2);
+  game.Run(kOpenList);
+  game.Run(R"(tap EquipEchoBtn
+              expect No slot selected
+              tap InventorySlot2
+              tap EquipEchoBtn
+              expect No slot selected
+              wait 1.2
+              tap EquipEchoBtn
+              expect No echo selected
+              wait 1.2
+              tap EchoCard2
+              tap EquipEchoBtn
+              tap EchoCard1
+              tap EquipEchoBtn
+              expect Cannot equip the same echo
+              wait 1.2
+              tap InventorySlot5
+              tap EchoCard4
+              tap EquipEchoBtn
+              expect Cost 4/4
+              tap InventorySlot1
+              tap EchoCard5
+              tap EquipEchoBtn
+              expect Cost limit exceeded
+              tap InventorySlot2
+              tap EquipEchoBtn)");
+  EXPECT_EQ(Cards(*Inventory().EchoInventoryContent), (Names{"Pinchkin5", "Pinchkin3", "Pinchkin3", "Otterlo2*", "Blubbet2*"}));
+  EXPECT_EQ(game.SavedJson()["PlayerEquippedEchoes"].Dump(), R"({"null1":0,"Blubbet":2,"null3":0,"null4":0,"Otterlo":2})");
+
+  game.Restart();
+  game.OpenMap();
+  game.Run(kOpenList);
+  EXPECT_EQ(Inventory().InventorySlot[4]->echoSO, &EchoNamed("Otterlo"));
+  game.Run("tap InventorySlot5\n tap RemoveEchoBtn\n expect Cost 1/4");
+  EXPECT_FALSE(Map().Exmark->shown());
+  game.Run("tap InventorySlot2\n tap RemoveEchoBtn");
+  EXPECT_TRUE(Map().Exmark->shown());
+}
+
+TEST(Team, SortsAreStableAndARebuildForgetsTheChosenCard) {
+  ExpeditionGame game;
+  Own("Pinchkin", 4);
+  Own("Otterlo", 2);
+  Equip("Kiteray", 3, 1);
+  game.Run(kOpenList);
+  game.Run("tap InventorySlot1\n tap EchoCard1\n tap DropDown\n tap \"Highest cost\"");
+  EXPECT_EQ(Cards(*Inventory().EchoInventoryContent), (Names{"Kiteray3*", "Otterlo2", "Pinchkin4"}));
+  game.Run("tap DropDown\n tap \"Default order\"\n expect Cost 3/3\n tap EquipEchoBtn\n expect No echo selected");
+  EXPECT_EQ(Cards(*Inventory().EchoInventoryContent), (Names{"Pinchkin4", "Kiteray3*", "Otterlo2"}));
+}
+
+TEST(Team, EntriesWithoutADefinitionOrACopyAreEmptySlots) {
+  ExpeditionGame game;
+  Own("Gone", 3);
+  Own("Pinchkin", 2);
+  LiveGameData().PlayerEquippedEchoes = {{"Gone", 3}, {"Pinchkin", 5}};
+  game.Run(kOpenList);
+  game.Run("expect Cost 0/3\n tap InventorySlot4\n tap EchoCard1\n tap EquipEchoBtn\n tap MergeEchoBtn");
+  EXPECT_EQ(game.SavedJson()["PlayerEquippedEchoes"].Dump(), R"({"Gone":3,"null2":0,"null3":0,"Pinchkin":2,"null5":0})");
+}
+
+TEST(EchoPanel, ANoticeCutOffByClosingDoesNotSilenceTheNext) {
+  ExpeditionGame game;
+  for (int opening = 0; opening < 2; ++opening) {
+    game.Run(kOpenList);
+    game.Run("tap InventorySlot1\n tap EquipEchoBtn\n expect No echo selected");
+    game.Run("tap MergeEchoBtn\n tap MergeBtn\n expect Please select 5 echoes to merge");
+    game.Run("tap closeEchoInventoryBtn\n wait 1.2");
+    EXPECT_EQ(Inventory().NotifText->text(), "");
+  }
+}
+
+TEST(DataBank, EachReachedLevelPaysOnceIntoTheWallets) {
+  ExpeditionGame game;
+  LiveGameData().currentDataBankLevel = 3;
+  LiveGameData().currentDataBankExp = 20;
+  MoneyManager& money = *MoneyManager::Instance;
+  const int lumion = money.lumion.amount, passes = money.silverflow.amount;
+  game.Run("tap openEchoInventoryBtn\n tap DatabanklevelButton\n expect 20/60\n expect 2* : 55%\n tap DataBankLevel5");
+  EXPECT_FALSE(Panel().ClaimRewardBtn->interactable());
+  EXPECT_EQ(Panel().DataBankUis[2]->fill->fillAmount, 1);
+  EXPECT_FLOAT_EQ(Panel().DataBankUis[3]->fill->fillAmount, 1 / 3.0f);
+  EXPECT_EQ(Panel().DataBankUis[4]->Quilly->sprite, Panel().DataBankUis[4]->locked);
+
+  game.Run("tap DataBankLevel1\n tap ClaimRewardBtn\n tap DataBankLevel0\n tap MergeEchoBtn\n tap DatabanklevelButton");
+  game.Run("tap ClaimRewardBtn");
+  Panel().ClaimReward();
+  EXPECT_EQ(money.lumion.amount, lumion + 300 + 500);
+  EXPECT_EQ(money.silverflow.amount, passes + 1);
+  EXPECT_EQ(LiveGameData().DatabankRewardClaimed, (OrderedMap<int, bool>{{1, true}, {3, true}}));
+  game.Run("tap DataBankLevel1");
+  EXPECT_FALSE(Panel().ClaimRewardBtn->interactable());
+  Panel().DataBankUis[21]->SelectButton->OnClick();
+  game.Run("expect 12K");
+}
+
+TEST(Merge, TheTeamsCopyIsLeftOutAndACardFillsOneSlot) {
+  ExpeditionGame game;
+  Equip("Pinchkin", 3, 0);
+  Own("Pinchkin", 3);
+  Own("Blubbet", 2);
+  game.Run(kOpenMerge);
+  Node& list = *Panel().echoMergeManager->InventoryPanelContent;
+  game.Run("tap MergeCard1\n tap MergeCard1\n tap MergeCard2\n tap MergeSlot1");
+  EXPECT_EQ(Cards(list), (Names{"Pinchkin3", "Blubbet2*"}));
+  game.Run("tap MergeBtn\n tap inventoryButton");
+  EXPECT_EQ(Cards(list), (Names{"Pinchkin3", "Blubbet2"}));
+  EXPECT_EQ(CopyCount(), 3);
+}
+
+TEST(Merge, FiveCopiesAlwaysGiveOneAndNoSaveHoldsTheLossAlone) {
+  // Nine rolls in ten are of two stars, which both already have. The second has every star of the table.
+  for (const auto& [ownedStar, gainedStar] : {std::pair{2, 3}, {3, 5}}) {
+    ExpeditionGame game;
+    Own("Pinchkin", ownedStar, 6);
+    const auto copiesOfGainedStar = [star = gainedStar] {
+      return std::ranges::count(OwnedCopies(LiveGameData()), star, &EchoCopy::star);
+    };
+    int savedCopies = 0;
+    DataPersistenceManager::instance->onSavingFinish.Subscribe(game.NewNode(), [&] {
+      savedCopies = CopyCount();
+      EXPECT_TRUE(savedCopies == 6 || copiesOfGainedStar() == 1);
+    });
+    game.Run(std::string(kOpenMerge) + kFillMerge + "tap MergeBtn");
+    EXPECT_EQ(savedCopies, 2);
+    EXPECT_EQ(copiesOfGainedStar(), 1);
+    EXPECT_TRUE(Panel().echoMergeManager->InventoryPanelContent->child(0).name.starts_with("NewEchoSlot"));
+    game.Run("tap inventoryButton");
+    EXPECT_EQ(Inventory().EchoInventoryContent->childCount(), 2);
+    game.Quit();
+  }
+}
+
+}  // namespace
+}  // namespace veyra
