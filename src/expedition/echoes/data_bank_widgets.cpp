@@ -36,7 +36,7 @@ DataBankUI& BuildDataBankNode(Node& track, int level) {
   ui.unlocked = "expedition/quilly_awake";
   ui.locked = "expedition/quilly_asleep";
   ui.fill = kit::ProgressBar(node, "Fillbar", {40, 12});
-  ui.Fillbar = ui.fill->node().parent() == &node ? ui.fill->node() : *ui.fill->node().parent();
+  ui.Fillbar = ui.fill->node();
   ui.Fillbar->At(kRight, {-17, 10});
   Node& button = node.AddChild(fmt::format("DataBankLevel{}", level)).SetSize({62, 88}).At(kLeft, {31, 0});
   ui.SelectButton = kit::Pressable(button);

@@ -9,6 +9,7 @@
 #include "expedition/map/map_manager.h"
 #include "services/session/supabase_manager.h"
 #include "shell/catalogue/data_bank_manager.h"
+#include "shell/state/data_persistence_manager.h"
 
 namespace veyra {
 namespace {
@@ -174,7 +175,7 @@ void InventoryManager::HandleInventoryCloseAnim() {
   IsInventoryActive = false;
   SetCurrentSlot(*InventorySlot.front());
   CheckIfAnySlotFilled();
-  // CLOUD
+  if (SupabaseManager::Instance->IsSingedIn()) DataPersistenceManager::instance->BackUpToCloud();
 }
 
 void InventoryManager::CheckIfAnySlotFilled() {
