@@ -5,7 +5,8 @@ namespace {
 
 constexpr const char* kOpenList = "tap openEchoInventoryBtn\n tap OpenInventoryBtn\n wait 1\n";
 constexpr const char* kOpenMerge = "tap openEchoInventoryBtn\n tap MergeEchoBtn\n";
-constexpr const char* kFillMerge = "tap MergeCard1\n tap MergeCard2\n tap MergeCard3\n tap MergeCard4\n tap MergeCard5\n";
+constexpr const char* kFillMerge =
+    "tap MergeCard1\n tap MergeCard2\n tap MergeCard3\n tap MergeCard4\n tap MergeCard5\n";
 
 using Names = std::vector<std::string>;
 
@@ -53,8 +54,10 @@ TEST(Team, EquippingObeysTheLimitAndTheSlotsOutlastARestart) {
               expect Cost limit exceeded
               tap InventorySlot2
               tap EquipEchoBtn)");
-  EXPECT_EQ(Cards(*Inventory().EchoInventoryContent), (Names{"Pinchkin5", "Pinchkin3", "Pinchkin3", "Otterlo2*", "Blubbet2*"}));
-  EXPECT_EQ(game.SavedJson()["PlayerEquippedEchoes"].Dump(), R"({"null1":0,"Blubbet":2,"null3":0,"null4":0,"Otterlo":2})");
+  EXPECT_EQ(Cards(*Inventory().EchoInventoryContent),
+            (Names{"Pinchkin5", "Pinchkin3", "Pinchkin3", "Otterlo2*", "Blubbet2*"}));
+  EXPECT_EQ(game.SavedJson()["PlayerEquippedEchoes"].Dump(),
+            R"({"null1":0,"Blubbet":2,"null3":0,"null4":0,"Otterlo":2})");
 
   game.Restart();
   game.OpenMap();
@@ -85,7 +88,8 @@ TEST(Team, EntriesWithoutADefinitionOrACopyAreEmptySlots) {
   LiveGameData().PlayerEquippedEchoes = {{"Gone", 3}, {"Pinchkin", 5}};
   game.Run(kOpenList);
   game.Run("expect Cost 0/3\n tap InventorySlot4\n tap EchoCard1\n tap EquipEchoBtn\n tap MergeEchoBtn");
-  EXPECT_EQ(game.SavedJson()["PlayerEquippedEchoes"].Dump(), R"({"Gone":3,"null2":0,"null3":0,"Pinchkin":2,"null5":0})");
+  EXPECT_EQ(game.SavedJson()["PlayerEquippedEchoes"].Dump(),
+            R"({"Gone":3,"null2":0,"null3":0,"Pinchkin":2,"null5":0})");
 }
 
 TEST(EchoPanel, ANoticeCutOffByClosingDoesNotSilenceTheNext) {

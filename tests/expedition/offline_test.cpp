@@ -66,7 +66,8 @@ TEST(OfflinePool, APauseAnnouncesThePoolByItsBestEcho) {
   Map().OfflinePool = {{"Lumion", 20}};
   game.Run("pause");
   EXPECT_EQ(schedule.at(10050).title, "Your Farming Is Done");
-  EXPECT_NEAR(SecondsBetween(Now(), std::chrono::floor<std::chrono::milliseconds>(schedule.at(10050).fireTime)), 310 * 60, 5);
+  EXPECT_NEAR(SecondsBetween(Now(), std::chrono::floor<std::chrono::milliseconds>(schedule.at(10050).fireTime)),
+              310 * 60, 5);
   EXPECT_FALSE(schedule.contains(10051));
   Map().OfflinePool["Urchip"] = 4;
   game.Run("pause");

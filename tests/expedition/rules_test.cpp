@@ -41,7 +41,8 @@ TEST(DropRules, DrawsLandWhereTheWeightsAndRatesSay) {
   EXPECT_EQ(StarAt(weights, 0.999f), 5);
   EXPECT_EQ(StarAt({}, 0), std::nullopt);
 
-  const std::vector<RewardSO> rewards{{FieldReward::Prismalt, {}, 10}, {FieldReward::Echo, {}, 100}, {FieldReward::Lumion, {}, 30}};
+  const std::vector<RewardSO> rewards{
+      {FieldReward::Prismalt, {}, 10}, {FieldReward::Echo, {}, 100}, {FieldReward::Lumion, {}, 30}};
   RewardDrop table;
   for (const int draw : {31, 10, 30, 11}) AddExtraRewards(table, rewards, draw, 30);
   EXPECT_EQ(table, (RewardDrop{{"Lumion", 90}, {"Prismalt", 1}}));
@@ -79,7 +80,8 @@ TEST(ExpeditionContent, TheOpenFieldsHoldEnoughExperienceForEveryLevelAtTheWorst
   for (const DataBankLevelSO& level : std::span(levels).first(levels.size() - 1)) {
     std::set<const EchoSO*> open;
     for (const auto& field : Map().HushveilFields) {
-      if (!field->IsBoss() && field->LevelRequire <= level.Level) open.insert(field->EchoSO.begin(), field->EchoSO.end());
+      if (!field->IsBoss() && field->LevelRequire <= level.Level)
+        open.insert(field->EchoSO.begin(), field->EchoSO.end());
     }
     needed += level.ExpForNextLevel;
     EXPECT_GE(std::ssize(open) * expUpTo.at(TopStar(level)), needed) << "level " << level.Level;
