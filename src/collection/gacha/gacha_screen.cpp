@@ -17,13 +17,13 @@ namespace {
 
 constexpr float kStripWidth = 140;
 constexpr float kCardRadius = 20;
-constexpr float kPageShare = 0.5f;  ///< Of the card's width, with its wavy edge.
-constexpr float kTextShare = 0.42f;
+constexpr float kPageShare = 0.52f;  ///< Of the card's width, with its wavy edge.
+constexpr float kTextShare = 0.415f;
 
 /// The featured five-star in its sky; answers the node that slides in with a new banner.
 Node& BuildShowcase(Node& card, BannerHandler& view) {
   card.AddChild("Clouds").Add<Image>("gacha/sky", Image::Mode::Cover).Fill();
-  Node& showcase = card.AddChild("Showcase").Span({0.45f, 0}, kTopRight, {.top = -6, .bottom = -8});
+  Node& showcase = card.AddChild("Showcase").Span({0.47f, 0}, kTopRight, {.top = -6, .bottom = -8});
   Spin(AddLight(showcase, "Rays", "ui/rays", 700, kWhite.WithAlpha(0.2f)), 90);
   AddLight(showcase, "Glow", "ui/glow", 440, kWhite.WithAlpha(0.3f));
   AddRisingSparkles(showcase, {420, 380});
@@ -36,6 +36,7 @@ Node& BuildShowcase(Node& card, BannerHandler& view) {
   PlayForever(picture, Clip("Float", 4.4f).Move(picture, {{0, {0, -3}}, {2.2f, {0, 3}}, {4.4f, {0, -3}}}));
 
   Node& plate = kit::Glass(card, "NamePlate", {138, 50}).Dock(kBottomRight, {-10, 10});
+  plate.Require<Box>().SetAlpha(0.94f);
   view.fiveStarElement = kit::Art(plate, "fiveStarElement", {}, {32, 32}).At(kLeft, {24, 0});
   view.fiveStarName = kit::Heading(plate, "fiveStarName").SetColor(theme::kCard).SingleLine().SetSize({88, 24});
   view.fiveStarName->At(kCenter, {18, 9});

@@ -14,6 +14,7 @@ constexpr float kWidestInfoCard = 350;
 constexpr float kSlideFromX = 850;
 constexpr float kFiveStarCardScale = 1.05f;
 /// A summary card crops a large picture to a face; what has none is shrunk to be seen whole.
+constexpr float kFaceScale = 0.74f;
 constexpr float kFacelessScale = 0.27f;
 
 const Character* AsCharacter(const Item& item) { return dynamic_cast<const Character*>(&item); }
@@ -116,6 +117,7 @@ void GachaRewardUI::SetRewardName(const Item& reward) {
   const Character* character = AsCharacter(reward);
   rewardName->SetText(reward.itemName);
   rewardDescription->SetText(character ? character->characterDescription : reward.itemDescription);
+  rewardDescription->SetShown(!rewardDescription->text().empty());
   rewardName->node().UpdateLayout();
   const float nameWidth = rewardName->PreferredSize().x;
   rewardDescription->node().SetX((nameWidth - rewardName->node().rect().size().x) / 2);
@@ -150,7 +152,7 @@ void GachaRewardUI::FillSummaryCard(int index, const Item& reward) {
   Image& picture = rewardCardImages[index]->SetSize(small ? Vec2{80, 80} : Vec2{300, 300});
   picture.sprite = reward.splashArt;
   picture.node().SetPivot(Utils::GetSpritePivot(reward.splashArt));
-  picture.node().SetScale(small || AsCharacter(reward) ? 1 : kFacelessScale);
+  picture.node().SetScale(small ? 1 : AsCharacter(reward) ? kFaceScale : kFacelessScale);
 
   const bool fiveStar = reward.rarity == kMostStars;
   card.SetScale(fiveStar ? kFiveStarCardScale : 1);

@@ -53,7 +53,7 @@ Image& RevealStage::AddTintedLight(Node& parent, std::string name, Sprite sprite
 
 void RevealStage::BuildSky(Node& set) {
   constexpr Vec2 kSetSize{1120, 672};
-  kit::Art(set, "Sea", "backdrop/sea", kSetSize).At(kCenter, {0, 70});
+  kit::Art(set, "Sea", "backdrop/sea", kSetSize).At(kCenter, {0, 34});
   nightfall_ = kit::Panel(set, "Nightfall", theme::kNight.WithAlpha(0)).SetSize(kSetSize * 1.5f);
   shower_ = set.AddChild("StarShower").SetPosition({200, 260});
   shower_->Add<Particles>(ParticleStyle{.sprites = {"reveal/comet"},

@@ -12,6 +12,13 @@ constexpr Vec2 kPicturePlace{150, 4};
 constexpr Vec2 kCardPitch{188, 124};
 constexpr int kCardsInRow[] = {3, 4, 3};
 
+/// Lies behind its node's words, with a margin around them.
+class Plate : public Box {
+ public:
+  using Box::Box;
+  void OnDraw(Painter& painter, const Rect& rect) override { Box::OnDraw(painter, rect.Inset({.all = -12})); }
+};
+
 Animator& BuildAura(Node& panel) {
   Node& aura = panel.AddChild("auraAnimator").SetPosition(kPicturePlace);
   Spin(AddLight(aura, "Rays", "ui/rays", 980), 50);
@@ -28,15 +35,17 @@ Animator& BuildAura(Node& panel) {
 }
 
 void BuildInfoCard(Node& panel, GachaRewardUI& view) {
-  Node& card = kit::Glass(panel, "infoCardRect", {200, 88}).SetY(46);
+  Node& card = kit::Glass(panel, "infoCardRect", {200, 88}).SetY(56);
   view.infoCardRect = card;
   view.infoCardCanvasGroup = card.Add<Group>();
   view.rewardName = kit::Title(card, "rewardName").SetFontSize(28).SetColor(theme::kCard).FitSize();
   view.rewardName->At(kCenter, {0, 15});
   view.starsToShow = kit::Stars(card, "starsToShow", kMostStars, 26).At(kCenter, {0, -20});
   view.elementalImage = kit::Art(card, "elementalImage", {}, {46, 46}).At(kTop, {0, 16});
-  view.rewardDescription = kit::OnDark(kit::Body(card, "rewardDescription")).SetAlign(kTop).SetSize({290, 120});
-  view.rewardDescription->At(kBottom, {0, -72});
+
+  Node& words = card.AddChild("rewardDescription").Dock(kBottom).SetPivot(kTop).SetY(-20).SetWidth(272);
+  words.Add<Plate>(theme::kNight.WithAlpha(0.62f), 14);
+  view.rewardDescription = words.Add<Label>("", theme::kBodySize, theme::kCard).FitHeight();
 }
 
 void BuildSingleCard(Node& root, GachaRewardUI& view) {
@@ -46,7 +55,7 @@ void BuildSingleCard(Node& root, GachaRewardUI& view) {
   view.auraAnimator = BuildAura(panel);
   view.threeStarAuraColor = theme::kSky.WithAlpha(0.3f);
   view.fourStarAuraColor = theme::kViolet.WithAlpha(0.5f);
-  view.fiveStarAuraColor = theme::kGold.WithAlpha(0.6f);
+  view.fiveStarAuraColor = Color::Hex(0xFFDDAA, 0.4f);
   AddRisingSparkles(panel, {900, 500});
   view.LeftLine = kit::Art(panel, "LeftLine", view.threeStarLeftLine).SetSize({36, 327}).Dock(kLeft, {4, 0});
   view.RightLine = kit::Art(panel, "RightLine", view.threeStarRightLine).SetSize({36, 327}).Dock(kRight, {-4, 0});
