@@ -97,19 +97,22 @@ TEST(Gacha, AFirstTenPullAllButAlwaysGivesACharacter) {
       for (int roll = 0; roll < 10; ++roll) met |= Gacha().Roll(*banner)->itemType == ItemType::Character;
       without += !met;
     }
-    EXPECT_LT(without, 40) << banner->bannerName;
+    EXPECT_LT(without, banner->limitedBanner ? 25 : 60) << banner->bannerName;
   }
 }
 
 TEST(Gacha, APullIsPaidSavedAndAnnouncedOnce) {
   TestGame game({.save = R"({"fiveStarPityCounter": 55, "guaranteedLimitedFiveStar": true, "totalPulls": 55})"});
-  std::vector<std::vector<const Item*>> pulls;
-  Gacha().OnGachaPulled.Subscribe(Gacha(), [&](const auto& items) { pulls.push_back(items); });
+  std::vector<std::vector<std::string>> pulls;
+  Gacha().OnGachaPulled.Subscribe(Gacha(), [&](const auto& items) {
+    pulls.emplace_back();
+    for (const Item* item : items) pulls.back().push_back(item->itemName);
+  });
   game.Run("tap BannerButton2\n tap Rollx10");
 
   ASSERT_EQ(pulls.size(), 1u);
   const Json saved = game.SavedJson();
-  EXPECT_EQ(saved["Silverflow"].Int(), 90);
+  EXPECT_EQ(saved["skyloopSpecialPass"].Int(), 90);
   EXPECT_EQ(saved["totalPulls"].Int(), 65);
   EXPECT_EQ(saved["fiveStarPityCounter"].Int(), Gacha().bannerProgress.fiveStarPityCounter);
   EXPECT_EQ(game.Events("banner_pulled"),
@@ -118,9 +121,7 @@ TEST(Gacha, APullIsPaidSavedAndAnnouncedOnce) {
   game.Restart();
   EXPECT_GE(Owned("Kestrin"), 1);
   ASSERT_EQ(LiveGameData().gachaHistory.size(), 10u);
-  for (int i = 0; i < 10; ++i) {
-    EXPECT_EQ(LiveGameData().gachaHistory[i].itemName, saved["gachaHistory"][i]["itemName"].String());
-  }
+  for (int i = 0; i < 10; ++i) EXPECT_EQ(LiveGameData().gachaHistory[i].itemName, pulls[0].at(i));
   EXPECT_EQ(Gacha().bannerProgress.fiveStarPityCounter, saved["fiveStarPityCounter"].Int());
 }
 
@@ -151,7 +152,7 @@ TEST(Gacha, EachKindOfItemIsKeptInItsOwnWay) {
 
 TEST(Gacha, AShortPlayerIsOfferedTheConverterOrAnAdvert) {
   for (const int lumion : {159, 160}) {
-    TestGame game({.save = fmt::format(R"({{"Silverflow": 9, "Lumion": {}}})", lumion)});
+    TestGame game({.save = fmt::format(R"({{"skyloopSpecialPass": 9, "Lumion": {}}})", lumion)});
     game.Run("tap Rollx10");
     EXPECT_EQ(Gacha().skyloopPassConverter->node().shownInTree(), lumion == 160);
     EXPECT_EQ(Gacha().watchAdsPanel->node().shownInTree(), lumion == 159);

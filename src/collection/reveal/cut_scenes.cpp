@@ -1,6 +1,7 @@
 // The timing of the opening scene. Times are in seconds from its start.
 #include "collection/reveal/rarity.h"
 #include "collection/reveal/reveal_stage.h"
+#include "engine/engine.h"
 #include "shell/audio/audio_manager.h"
 
 namespace veyra {
@@ -151,6 +152,7 @@ void RevealStage::AddCameraWork(Clip& clip, Keyframes<float> zoom) {
   constexpr float kClosestSize = 1.2f;
   clip.Value(*camera, std::move(zoom), [this](float share) {
     camera->SetOrthographicSize(Lerp(kRestingCameraSize, kClosestSize, share));
+    camera->KeepWidthInView(2 * camera->orthographicSize() * kCanvasSize.x / kCanvasSize.y);
     camera->SetPosition(kCloseUp * share);
   });
 }

@@ -109,9 +109,9 @@ void RevealStage::BuildCatch(Node& set) {
                                                                 .size = {5, 14},
                                                                 .endScale = 0.4f,
                                                                 .gravity = {0, -700}});
-  Image& waves = kit::Art(set, "Waves", "backdrop/waves", {1200, 135}).At(kCenter, {0, -218});
+  Image& waves = kit::Art(set, "Waves", "backdrop/waves", {1200, 153}).At(kCenter, {0, -226});
   waves.mode = Image::Mode::Tiled;
-  waves.tileScale = 1.5f;
+  waves.tileScale = 1.7f;
   waves.node().Add<ScrollingBackground>().x = 0.08f;
 }
 
