@@ -28,7 +28,7 @@ PauseMenuParts BuildPauseMenu(Node& root) {
 
   Node& card = kit::Card(panel, "PauseCard", {260, 240});
   kit::Header(card, "Paused");
-  kit::Art(card, "Pufflo", "mascot/sleepy", {110, 110}).At(kBottomRight, {22, 44});
+  kit::Art(card, "Pufflo", "mascot/sleepy", {110, 110}).At(kBottomRight, {36, 44});
   Node& choices = kit::Column(card, "Choices", {.spacing = 10}).Fill({.top = theme::kHeaderHeight});
   auto& resume = kit::IconTextButton(choices, "ResumeGame", "play", "Resume", kit::Tone::Gold, kPauseChoiceSize);
   return {menu, pause, resume, choices};
