@@ -23,7 +23,7 @@ Image& Prop(Node& parent, std::string name, const Sprite& sprite, Vec2 place) {
 }
 
 void BuildTeam(Node& world, CombatPanel& combat) {
-  constexpr Vec2 kPlaces[] = {{-7.6, -4.4}, {-10, -3.6}, {-12.2, -4.4}, {-8.6, -6.3}, {-11.4, -6.3}};
+  constexpr Vec2 kPlaces[] = {{-7.6, -4.5}, {-10, -4.2}, {-12.3, -4.5}, {-8.6, -6.5}, {-11.3, -6.5}};
   for (const Vec2 place : kPlaces) {
     const auto name = fmt::format("EchoTeam{}", combat.EchoTeam.size());
     combat.EchoTeam.emplace_back(kit::Art(world, name, {}, {2.9f, 2.9f}).At(kCenter, place).Hide());

@@ -99,9 +99,10 @@ void EchoBanner::SetTaken(bool taken) {
 }
 
 void BuildEchoCard(Node& card) {
-  auto& banner = BuildCardFace(card, EchoFrame(kFewestStars), 0.22f, 0.33f);
+  auto& banner = BuildCardFace(card, EchoFrame(kFewestStars), 0.22f, 0.36f);
   banner.selectBtn = kit::Pressable(card);
-  banner.EchoName = kit::OnDark(kit::Caption(card, "EchoName")).SingleLine().Span({0.05f, 0.21f}, {0.95f, 0.38f});
+  Node& plate = kit::Panel(card, "EchoName", theme::kCard, Box::kPill).Span({0.09f, 0.23f}, {0.91f, 0.39f});
+  banner.EchoName = plate.Add<Label>("", theme::kCaptionSize, theme::kInk).SingleLine();
   Node& overlay = kit::Panel(card, "Overlay", theme::kNight.WithAlpha(0.6f), kFrameRadius).Fill({.all = 1}).Hide();
   kit::Icon(overlay, "Tick", "check", 34, theme::kTeal).At(kCenter, {0, 10});
   banner.Overlay = overlay;

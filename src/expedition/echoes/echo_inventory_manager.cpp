@@ -116,7 +116,10 @@ void EchoInventoryManager::ClaimReward(int level) {
 
 void EchoInventoryManager::SetColorByrarity(int rarity, Label& label) {
   static constexpr Color kColors[] = {{0, 1, 0, 1}, {0, 0, 1, 1}, {0.6f, 0.2f, 0.8f, 1}, Color::Hex(0xFFEB04)};
-  if (rarity >= kFewestStars && rarity <= kMostStars) label.SetColor(kColors[rarity - kFewestStars]);
+  if (rarity < kFewestStars || rarity > kMostStars) return;
+  const Color color = kColors[rarity - kFewestStars];
+  // The green and the yellow would be lost on a light card without an edge.
+  label.SetColor(color).SetOutline(color.g > 0.5f ? 2 : 0, theme::kInk);
 }
 
 }  // namespace veyra

@@ -66,7 +66,7 @@ void BuildTeamStats(Node& tab, InventoryManager& team) {
   Node& details = kit::Card(tab, "EchoStatsPanel", {166, 236}).At({0.72f, 0.5f}, {-200, -45}).Hide();
   team.EchoNameTMP = kit::Header(details, "", "EchoNameTMP");
   team.EchoDescriptionTMP = kit::Body(details, "EchoDescriptionTMP")
-                                .SetFontSize(13)
+                                .SetFontSize(14)
                                 .SetAlign(kTopLeft)
                                 .Fill({.all = 14, .top = theme::kHeaderHeight + 8});
   team.EchoStatsPanel = details;
@@ -127,12 +127,10 @@ void BuildDataBankTab(Node& tab, EchoInventoryManager& echoes) {
   echoes.DatabankDropRate = line("DatabankDropRate", -86);
   echoes.EnhancedDropRate = line("EnhancedDropRate", -128);
   echoes.DatabankCostLimit = line("DatabankCostLimit", -170);
-  echoes.pad1 = 36;
+  echoes.pad1 = 34;
   echoes.pad2 = 38;
-  // The rarity colours run from deep blue to bright yellow, and a white edge on a dark ground carries them all.
-  Node& rarities =
-      kit::Panel(figures, "Rarities", theme::kHeader, 14).SetSize({156, 132}).Dock(kBottomRight, {-18, 20});
-  kit::Caption(rarities, "Words", "Stars of a drop").SetColor(kWhite).At(kTop, {0, -20});
+  Node& rarities = kit::Well(figures, "Rarities", {156, 132}).Dock(kBottomRight, {-18, 20});
+  kit::Caption(rarities, "Words", "Stars of a drop").At(kTop, {0, -20});
   echoes.EchoDropRateRarity2 = kit::Title(rarities, "EchoDropRateRarity2").At(kCenter, {0, 8});
   echoes.EchoDropRateRarity1 = kit::Title(rarities, "EchoDropRateRarity1").At(kCenter, {0, -32});
 
@@ -176,7 +174,7 @@ void BuildMergeTab(Node& tab, EchoMergeManager& merge) {
 void BuildEchoPanel(Node& canvas, EchoInventoryManager& echoes) {
   Node& panel = kit::Backdrop(canvas, "EchoInventoryPanel").Hide();
   echoes.EchoInventoryPanel = panel;
-  kit::Cover(panel, "Dusk", theme::kNight.WithAlpha(0.35f));
+  kit::Cover(panel, "Dusk", theme::kNight.WithAlpha(0.5f));
   Node& stage = panel.AddChild("Stage").SetSize(kCanvasSize);
   stage.Add<Mask>();
 

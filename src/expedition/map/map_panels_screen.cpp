@@ -105,6 +105,15 @@ void BuildBossPanel(Node& canvas, MapManager& map) {
   map.KelvaneBoss = counters.kelvane;
 }
 
+/// Keeps a scrolling row in the middle of its view for as long as it fits there.
+class CenterShortRow : public Component {
+ public:
+  void OnLateFrame() override {
+    const float slack = node().parent()->rect().size().x - node().rect().size().x;
+    node().SetPivot({slack > 0 ? -slack / 2 / node().rect().size().x : 0, node().pivot().y});
+  }
+};
+
 void BuildRewardPanel(Node& canvas, MapManager& map) {
   const auto dialog = MapDialog(canvas, "HushveilFieldRewardPanel", "Reward", {440, 304});
   dialog.card.SetY(-14);
@@ -115,6 +124,7 @@ void BuildRewardPanel(Node& canvas, MapManager& map) {
 
   Node& well = kit::Well(dialog.body, "Drops").Strip(kTop, 156);
   map.RewardContentPanel = kit::ScrollRow(well, "DropScroll", 12, {.all = 12}).content();
+  map.RewardContentPanel->Add<CenterShortRow>();
   map.noRewardsText = kit::Body(well, "noRewardsText", "The tide brought nothing this time.").node();
   map.ScrollBar = kit::Caption(dialog.body, "ScrollBar", "Drag sideways for more").At(kTop, {0, -167}).node();
 
