@@ -1,4 +1,5 @@
 #include "app/scenes.h"
+#include "collection/characters/character_screen.h"
 #include "collection/gacha/gacha_screen.h"
 #include "expedition/expedition_screens.h"
 #include "services/account/account_screens.h"
@@ -13,6 +14,7 @@ void BuildHubScene(Node& root) {
   // Features add their buttons to the hub's rows in this order.
   Hub hub = BuildHub(root);
   BuildGacha(hub, BuildLumionOffer(hub));
+  BuildCharacterScreen(hub);
   BuildReferral(root);
   BuildAccountScreens(hub);
   BuildScreenshotOverlay(root);

@@ -136,7 +136,7 @@ class CharacterHandler : public Component {
 
   std::optional<Random> idleChance_;  ///< Its own, so that idling never shifts a seeded game's luck.
   RoutineHandle blinking_, glancing_;
-  Tween glidingX_, glidingY_, growing_;
+  Tween glidingX_, glidingY_, growing_, tilting_;
 };
 
 }  // namespace veyra

@@ -1,0 +1,161 @@
+// The doll's face: what each emotion looks and sounds like, and where the face lies on each body.
+#include "collection/doll/character_handler.h"
+#include "shell/audio/audio_manager.h"
+#include "shell/util/utils.h"
+#include "shell/wallet/money_manager.h"
+
+namespace veyra {
+namespace {
+
+using Doll = CharacterHandler;
+
+constexpr float kMouthScale = 0.3f;
+constexpr float kParticlesBelowEye = 30;
+constexpr float kBlinkSeconds = 0.1f;
+constexpr int kLeastLumionReward = 200;
+constexpr int kMostLumionReward = 499;
+
+struct Expression {
+  Ref<Particles> Doll::*particle;
+  const char* eye;
+  const char* mouth;
+  EventReference SoundEvents::*sound;
+};
+
+struct Physique {
+  float eyeScale;
+  float mouthDistance;
+  float zoomedY;
+  const char* skin;
+};
+
+// clang-format off
+/// In the order of EmotionType.
+constexpr Expression kExpressions[kEmotionCount] = {
+    {nullptr,                     "eye_normal",       nullptr,              &SoundEvents::normalEmotion},
+    {&Doll::happyParticle,        "eye_anya",         "mouth_anya",         &SoundEvents::happyEmotion},
+    {&Doll::sadParticle,          "eye_sad",          nullptr,              &SoundEvents::sadEmotion},
+    {&Doll::angryParticle,        "eye_angry",        nullptr,              &SoundEvents::angryEmotion},
+    {&Doll::happyParticle,        "eye_anya",         "mouth_anya",         nullptr},
+    {&Doll::loveParticle,         "eye_anya",         "mouth_anya",         &SoundEvents::loveEmotion},
+    {&Doll::angryParticle,        "eye_serious",      nullptr,              &SoundEvents::seriousEmotion},
+    {&Doll::surprisedParticle,    "eye_serious",      nullptr,              &SoundEvents::surprisedEmotion},
+    {&Doll::embarrassedParticle,  "eye_embarrassed",  nullptr,              &SoundEvents::Embarrasseded},
+    {&Doll::disappointedParticle, "eye_disappointed", nullptr,              &SoundEvents::Disappointed},
+    {&Doll::satisfiedParticle,    "eye_satisfied",    nullptr,              &SoundEvents::Satisfied},
+    {&Doll::cheerfulParticle,     "eye_cheerful",     nullptr,              &SoundEvents::Cheerful},
+    {&Doll::shockedParticle,      "eye_shocked",      nullptr,              &SoundEvents::Shocked},
+    {&Doll::annoyedParticle,      "eye_annoyed",      nullptr,              &SoundEvents::Annoyed},
+    {&Doll::confusedParticle,     "eye_confused",     nullptr,              &SoundEvents::Confused},
+    {&Doll::furiousParticle,      "eye_furious",      nullptr,              &SoundEvents::Furious},
+    {&Doll::boredParticle,        "eye_bored",        nullptr,              &SoundEvents::Bored},
+    {&Doll::mischievousParticle,  "eye_mischievous",  nullptr,              &SoundEvents::Mischievous},
+    {&Doll::suspiciousParticle,   "eye_suspicious",   nullptr,              &SoundEvents::Suspicious},
+    {&Doll::menacingParticle,     "eye_menacing",     nullptr,              &SoundEvents::Menacing},
+    {&Doll::disturbedParticle,    "eye_disturbed",    nullptr,              &SoundEvents::Disturbed},
+    {&Doll::curiousParticle,      "eye_curious",      nullptr,              &SoundEvents::Curious},
+    {&Doll::stomachFullParticle,  "eye_stomach_full", "mouth_stomach_full", &SoundEvents::sickEmotion},
+};
+
+/// In the order of BodyType; the last row serves any other value.
+constexpr Physique kPhysiques[] = {
+    {1.00f, 14, -130, "skin_male_tall"},
+    {0.85f, 12, -100, "skin_male_medium"},
+    {0.85f, 15, -130, "skin_female_tall"},
+    {0.80f,  9, -100, "skin_female_medium"},
+    {0.72f,  8,    0, "skin_female_short"},
+    {0.80f, 10, -100, nullptr},
+};
+// clang-format on
+
+/// All empty for a value outside the enumeration, which the chat can pass on.
+Expression ExpressionOf(EmotionType emotion) {
+  const int index = static_cast<int>(emotion);
+  return Utils::Between(index, 0, kEmotionCount - 1) ? kExpressions[index] : Expression{};
+}
+
+const Physique& PhysiqueOf(BodyType bodyType) {
+  return kPhysiques[std::min(static_cast<std::size_t>(bodyType), std::size(kPhysiques) - 1)];
+}
+
+Sprite DollArt(const char* name) { return name ? Sprite(std::string("doll/") + name) : Sprite(); }
+
+}  // namespace
+
+Sprite CharacterHandler::GetCorrespondingEye(EmotionType emotion) {
+  const Sprite sprite = DollArt(ExpressionOf(emotion).eye);
+  if (!sprite) LogWarning("Can't find corresponding eye for emotion: {}", GetNameOfEnum(emotion));
+  return sprite;
+}
+
+float CharacterHandler::GetEyeScaleMultiplier(BodyType bodyType) { return PhysiqueOf(bodyType).eyeScale; }
+float CharacterHandler::GetMouthDistanceFromEye(BodyType bodyType) { return PhysiqueOf(bodyType).mouthDistance; }
+float CharacterHandler::GetYForBodyType(BodyType bodyType) { return PhysiqueOf(bodyType).zoomedY; }
+Sprite CharacterHandler::GetCorrespondingBodySprite(BodyType bodyType) { return DollArt(PhysiqueOf(bodyType).skin); }
+
+void CharacterHandler::ShowEmotion(EmotionType emotion, const Character& character) {
+  if (emotion == EmotionType::Menacing) angryParticle->Play();
+  if (const auto particle = ExpressionOf(emotion).particle) (this->*particle)->Play();
+  ShowFace(emotion, character.bodyType);
+}
+
+void CharacterHandler::ShowEmotion(EmotionType emotion) {
+  if (!currentCharacter) return;
+  if (Utils::Between(emotion, EmotionType::Embarrasseded, EmotionType::Curious)) {
+    ShowFace(emotion, currentCharacter->bodyType);
+  } else {
+    ShowEmotion(emotion, *currentCharacter);
+  }
+}
+
+void CharacterHandler::ShowFace(EmotionType emotion, BodyType bodyType) {
+  SetEye(emotion, bodyType);
+  SetMouth(emotion, bodyType);
+}
+
+void CharacterHandler::PlayCharacterReactionAudio(EmotionType emotionType) {
+  if (const auto sound = ExpressionOf(emotionType).sound) PlaySound(sound);
+}
+
+void CharacterHandler::PlayPrismaltParticles() {
+  lumionParticle->Play();
+  MoneyManager::Instance->lumion.Add(Rng().Int(kLeastLumionReward, kMostLumionReward + 1));
+}
+
+void CharacterHandler::SetEye(EmotionType emotion, BodyType bodyType) {
+  eye->sprite = GetCorrespondingEye(emotion);
+  if (!eye->sprite) return;
+  eye->SetNativeSize();
+  ToggleEyeDots(emotion == EmotionType::Normal);
+  EyeRect().SetScale(GetEyeScaleMultiplier(bodyType));
+}
+
+void CharacterHandler::SetMouth(EmotionType emotion, BodyType bodyType) {
+  mouth->sprite = DollArt(ExpressionOf(emotion).mouth);
+  mouth->SetNativeSize()
+      .node()
+      .SetScale(kMouthScale * GetEyeScaleMultiplier(bodyType))
+      .SetPosition(EyeRect().position() - Vec2{0, GetMouthDistanceFromEye(bodyType)});
+}
+
+void CharacterHandler::SetEyeMouthEmotionParticlePosition() {
+  // A face's drawing carries its eye point in its pivot.
+  const Vec2 eyePoint = (Utils::GetSpritePivot(face->sprite) - kCenter) * face->node().rect().size();
+  EyeRect().SetPosition(eyePoint);
+  particlesHolder->SetPosition(eyePoint - Vec2{0, kParticlesBelowEye});
+  if (!currentCharacter) return;
+  mouth->node().SetPosition(eyePoint - Vec2{0, GetMouthDistanceFromEye(currentCharacter->bodyType)});
+}
+
+void CharacterHandler::ToggleEyeDots(bool visible) {
+  for (Node* dots : EyeRect().children()) dots->SetShown(visible);
+}
+
+void CharacterHandler::BlinkEye() {
+  // The eye opens to its own width's scale, which is below 1 on the smaller bodies.
+  tween::Value(*eye, 1, 0, kBlinkSeconds, [&lids = EyeRect()](float open) {
+    lids.SetScale({lids.scale().x, lids.scale().x * open});
+  }).SetLoops(2, Loop::Yoyo);
+}
+
+}  // namespace veyra

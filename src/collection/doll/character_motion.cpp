@@ -1,0 +1,142 @@
+// How the doll moves: its bounce, its dances, and the places it takes beside the panels.
+#include "collection/doll/character_handler.h"
+#include "engine/log.h"
+#include "shell/audio/audio_manager.h"
+#include "shell/ui/device_handler.h"
+
+namespace veyra {
+namespace {
+
+constexpr Vec2 kBesideCostumes{-200, -50};
+constexpr float kBesideListX = 220;
+constexpr float kFarRightX = 300;
+constexpr float kCloseUpScale = 1.3f;
+constexpr float kZoomedScale = 2;
+constexpr float kTabletScale = 1.5f;
+constexpr float kTiltDegrees = -10;
+constexpr float kFourTurns = 1440;
+
+constexpr float kStepSeconds = 0.5f;
+constexpr float kStrollSeconds = 0.8f;
+constexpr float kZoomShiftSeconds = 0.3f;
+
+float RestingScale() { return DeviceHandler::IsAndroidTabletOrIPad() ? kTabletScale : 1; }
+
+void Replace(Tween& running, Tween next) { std::exchange(running, std::move(next)).Kill(); }
+
+}  // namespace
+
+// A move replaces the one before it, which might otherwise outlast it and have the last word.
+void CharacterHandler::GlideX(float x, float seconds) { Replace(glidingX_, tween::MoveX(node(), x, seconds)); }
+void CharacterHandler::GlideY(float y, float seconds) { Replace(glidingY_, tween::MoveY(node(), y, seconds)); }
+void CharacterHandler::GrowTo(float scale, float seconds) { Replace(growing_, tween::Scale(node(), scale, seconds)); }
+
+void CharacterHandler::LookAndTilt() {
+  eyeAnimator->Play("LookRight");
+  Replace(tilting_, Sequence(node())
+                        .Append(tween::Rotate(node(), kTiltDegrees, 0.4f))
+                        .Interval(0.2f)
+                        .Append(tween::Rotate(node(), 0, 0.3f)));
+}
+
+void CharacterHandler::CostumeOpenMoveToLeft() {
+  const bool tablet = DeviceHandler::IsAndroidTabletOrIPad();
+  Log(LogLevel::Info, tablet ? "device is tablet or ipad" : "device is not tablet or ipad");
+  LookAndTilt();
+  GlideX(kBesideCostumes.x, kStrollSeconds);
+  GlideY(kBesideCostumes.y, kStrollSeconds);
+  GrowTo(tablet ? kZoomedScale : kCloseUpScale, 1);
+}
+
+void CharacterHandler::CostumeCloseMoveToCenter() {
+  LookAndTilt();
+  GlideX(0, kStrollSeconds);
+  GlideY(0, kStrollSeconds);
+  GrowTo(RestingScale(), kStepSeconds);
+}
+
+void CharacterHandler::CostumeCloseMoveToRight() {
+  LookAndTilt();
+  GlideX(kBesideListX, kStepSeconds);
+  GlideY(kBesideCostumes.y, kStepSeconds);
+  GrowTo(kCloseUpScale, kStepSeconds);
+}
+
+void CharacterHandler::CharacterPanelOpenMoveToRight() {
+  GlideX(kBesideListX, kStepSeconds);
+  if (DeviceHandler::IsAndroidTabletOrIPad()) GrowTo(kTabletScale, kStepSeconds);
+}
+
+void CharacterHandler::CharacterPanelOpenMoveToFarRight() { GlideX(kFarRightX, kStepSeconds); }
+void CharacterHandler::CharacterPanelCloseMoveToCenter() { GlideX(0, kStepSeconds); }
+
+void CharacterHandler::ZoomCharacterIn() {
+  if (!currentCharacter) return;
+  GlideY(GetYForBodyType(currentCharacter->bodyType), kZoomShiftSeconds);
+  GrowTo(kZoomedScale, kStepSeconds);
+}
+
+void CharacterHandler::ZoomCharacterOut() {
+  GlideY(0, kZoomShiftSeconds);
+  GrowTo(1, kStepSeconds);
+}
+
+void CharacterHandler::BounceCharacter() {
+  const float scale = node().scale().x;
+  Sequence(node()).Scale(scale - 0.02f, 0.05f).Scale(scale + 0.09f, 0.15f, Ease::InOutBack).Scale(scale, 0.1f);
+}
+
+void CharacterHandler::EidolonDance(int eidolon) {
+  if (currentTween.active()) return LogInfo("Animation is still running, cannot start a new one.");
+  Node& view = node();
+  const auto begin = [this](EmotionType emotion, EventReference SoundEvents::*sound) {
+    // A spin that began in a tilt would end in it.
+    tilting_.Complete();
+    if (currentCharacter) ShowEmotion(emotion, *currentCharacter);
+    if (sound) PlaySound(sound);
+  };
+  switch (eidolon) {
+    case 1:  // Hops.
+      begin(EmotionType::Happy, &SoundEvents::clownHorn);
+      currentTween = tween::MoveY(view, 80, 0.2f).SetLoops(8, Loop::Yoyo);
+      break;
+    case 2:  // Cartwheels.
+      begin(EmotionType::StomachFull, &SoundEvents::sickEmotion);
+      currentTween = tween::RotateBy(view, kFourTurns, 0.8f);
+      break;
+    case 3:  // Wobbles like jelly.
+      begin(EmotionType::Happy, &SoundEvents::normalEmotion);
+      currentTween =
+          Sequence(view).Append(tween::ShakeScale(view, 0.5f)).Join(tween::ShakePosition(view, 0.5f)).Call([this] {
+            GrowTo(RestingScale(), 0.2f);
+          });
+      break;
+    case 4:  // Whirls at the player.
+      begin(EmotionType::StomachFull, &SoundEvents::sickEmotion);
+      currentTween = Sequence(view)
+                         .Append(tween::Scale(view, 3, 0.2f).SetLoops(3, Loop::Yoyo))
+                         .Join(tween::RotateBy(view, kFourTurns, 1.2f))
+                         .Scale(1, 0.1f);
+      break;
+    case 5:  // Pirouettes.
+      begin(EmotionType::Happy, &SoundEvents::happyEmotion);
+      currentTween = tween::YawBy(view, kFourTurns, 1.5f);
+      break;
+    case 6:  // Swells, pops, and comes back small.
+      begin(EmotionType::Normal, nullptr);
+      currentTween = Sequence(view)
+                         .Scale(5, 2)
+                         .Call([&view] {
+                           view.SetScale(0);
+                           PlaySound(&SoundEvents::pop);
+                         })
+                         .Interval(1)
+                         .Scale(0.5f, 0.2f)
+                         .Call([begin] { begin(EmotionType::Surprised, &SoundEvents::surprisedEmotion); });
+      break;
+    default:
+      LogWarning("Invalid eidolon: {}", eidolon);
+  }
+}
+
+}  // namespace veyra

@@ -1,0 +1,98 @@
+#include "collection/gifts/gift_screen.h"
+
+#include "collection/gifts/dialogue_manager.h"
+#include "collection/gifts/gift_button.h"
+#include "collection/gifts/gift_rules.h"
+#include "shell/catalogue/assets_manager.h"
+#include "shell/ui/shown_while.h"
+#include "shell/wallet/wallet_chip.h"
+
+namespace veyra {
+namespace {
+
+constexpr Vec2 kTileSize{56, 56};
+
+/// Runs an action each time its node is shown, after the components that were added before it.
+class WhenShown : public Component {
+ public:
+  explicit WhenShown(Action action) : action_(std::move(action)) {}
+  void OnShow() override { action_(); }
+
+ private:
+  Action action_;
+};
+
+void BuildGiftPopup(Node& popup) {
+  popup.Add<Group>();
+  kit::Art(popup, "Gift", {}, {46, 46}).At(kCenter, {26, 0});
+  kit::OnDark(kit::Heading(popup, "Amount")).SetAlign(kLeft).Dock(kLeft, {50, 0});
+}
+
+void BuildGiftTile(Node& node) {
+  auto& tile = node.SetSize(kTileSize).Add<GiftButton>();
+  tile.button = kit::Pressable(node);
+  tile.button->face = node.Add<Box>(kWhite, 12).SetBorder(1.5f, theme::kCardEdge);
+  tile.giftImage = kit::Art(node, "giftImage", {}, {42, 42}).At(kCenter, {0, 3});
+  tile.quantityCount = kit::OnDark(kit::Body(node, "quantityCount")).SetAlign(kRight).Dock(kBottomRight, {-6, 11});
+  tile.quantityCount->SetOutline(2, theme::kInk);
+  tile.blocker = kit::Panel(node, "blocker", theme::kDim.WithAlpha(0.45f), 12).Fill().Hide().node();
+  tile.receiveGiftPopupTemplate = BuildGiftPopup;
+}
+
+GiftsPanel& BuildGiftRow(Node& parent, std::string name) {
+  auto& gifts = parent.AddChild(std::move(name)).Add<GiftsPanel>();
+  gifts.giftsHolder = kit::ScrollRow(gifts, "giftsHolder", 5, {.all = 4}).content();
+  gifts.giftButtonTemplate = BuildGiftTile;
+  return gifts;
+}
+
+void BuildMoonpearlTile(Node& card) {
+  Node& node = card.AddChild("GiftMoonpearl").Dock(kRight, {-10, 2});
+  BuildGiftTile(node);
+  auto& tile = node.Require<GiftButton>();
+  tile.button->Bind(tile, &GiftButton::GiftMoonpearl);
+  tile.button->face->SetBorder(2, theme::kGold).SetGradient(kWhite, Color::Hex(0xFFE9B0));
+  tile.quantityCount->SetText(std::to_string(kMoonpearlGiftPrice)).Dock(kBottomRight, {-6, 11});
+  kit::Art(node, "Currency", CurrencyIcon(CurrencyType::Lumion), {18, 18}).At(kBottomLeft, {15, 11});
+  node.Add<WhenShown>([&tile] {
+    tile.giftData = AssetsManager::Instance->GetItemByID(kMoonpearlGiftID);
+    if (tile.giftData) tile.giftImage->sprite = tile.giftData->splashArt;
+  });
+}
+
+}  // namespace
+
+GiftsPanel& BuildChatGifts(Node& parent, std::string name) {
+  GiftsPanel& gifts = BuildGiftRow(parent, std::move(name)).SetSize({310, kGiftRowHeight});
+  gifts.IsChatBot = true;
+  gifts.node().Add<WhenShown>([&gifts] { gifts.SpawnGiftsChatBot(); });
+  return gifts;
+}
+
+Node& BuildGiftCard(Node& parent, std::string name) {
+  Node& card = kit::Card(parent, std::move(name));
+  kit::Icon(card, "Icon", "gift", 20, theme::kCoral).At(kTopLeft, {28, -19});
+  kit::Heading(card, "Title", "Gifts").SetAlign(kLeft).Dock(kTopLeft, {43, -19});
+  WalletChip(card, "GiftWallet", CurrencyType::Lumion, 102).root.Dock(kBottomLeft, {10, 9});
+
+  Node& well = kit::Well(card, "Basket").Fill({.left = 119, .right = 72, .top = 4, .bottom = 8});
+  GiftsPanel& gifts = BuildGiftRow(well, "GiftsPanel").Fill();
+  ShowWhile(kit::Caption(well, "NoGifts", "Pulls bring flowers,\nbananas and more").Fill({.all = 6}),
+            [&gifts] { return std::ranges::none_of(gifts.giftsHolder->children(), &Node::shown); });
+  BuildMoonpearlTile(card);
+  return card;
+}
+
+void BuildSpeechBox(Node& parent, Node& costumePanelRect) {
+  constexpr float kGap = 6;
+  const float height = costumePanelRect.size().y - DialogueManager::kShrunkPanelY - kGap;
+  Node& box = kit::Panel(parent, "dialogueBox", kWhite, 16).SetShadow(10).Strip(kTop, height);
+  kit::Panel(box, "Tail", kWhite, 3).SetSize({20, 20}).At(kLeft, {1, -2}).node().SetRotation(45);
+  auto& speech = box.Add<DialogueManager>();
+  speech.dialogueText = kit::Body(box, "dialogueText").Fill({.all = 4, .left = 16, .right = 16});
+  speech.costumePanelRect = costumePanelRect;
+  speech.dialogueBoxCanvasGroup = box.Add<Group>();
+  speech.dialogueBoxCanvasGroup->alpha = 0;
+}
+
+}  // namespace veyra
