@@ -154,11 +154,8 @@ void TestGame::Run(std::string_view script) {
 void TestGame::Wait(float seconds) { Frames(static_cast<int>(std::lround(seconds * kFramesPerSecond))); }
 
 void TestGame::Frames(int count) {
+  driver().Frames(count);
   game().AwaitTransfers();
-  for (int frame = 0; frame < count; ++frame) {
-    engine().Step(1.0f / kFramesPerSecond);
-    game().AwaitTransfers();
-  }
 }
 
 void TestGame::WaitUntil(const std::function<bool()>& condition, float seconds) {

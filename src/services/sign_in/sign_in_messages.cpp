@@ -11,7 +11,7 @@ const char* PlainWords(AuthFailure reason) {
     case AuthFailure::Unreachable:
       return "We can't reach the server. Try again, or play as a guest.";
     case AuthFailure::WrongCredentials:
-      return "That e-mail and password don't match. New here? Sign up.";
+      return "That e-mail and password don't match.\nNew here? Sign up.";
     case AuthFailure::WeakPassword:
       return "Please choose a longer password: at least 6 characters.";
     case AuthFailure::BadEmailAddress:
@@ -36,7 +36,7 @@ const char* PlainWords(AuthFailure reason) {
 SignInNotice DescribeAttempt(SignInAttempt attempt, std::string_view message) {
   switch (attempt) {
     case SignInAttempt::None:
-      return {};
+      return {"An account unlocks chat, friends and cloud saves."};
     case SignInAttempt::Running:
       return {"One moment…"};
     case SignInAttempt::InBrowser:

@@ -74,7 +74,7 @@ Node& AddIsland(Node& world) {
   constexpr Vec2 kLamp{0.07f, 2.45f};
   Node& island = world.AddChild("Rock").SetY(-1.5f);
   Image& beam = Place(island, "Beam", "start_up/beam", kLamp);
-  BackAndForth(tween::ScaleX(beam, 0.12f, 2.6f));
+  BackAndForth(tween::ScaleX(beam, 0.45f, 2.6f));
   Place(island, "Island", "start_up/island", {});
   Image& lamp = Place(island, "Lamp", "ui/glow", kLamp).SetSize({2.2f, 2.2f}).SetColor(theme::kGold.WithAlpha(0.35f));
   BackAndForth(tween::Fade(lamp, 0.8f, 2.6f));

@@ -38,9 +38,9 @@ void BuildLoadingPanel(Node& root, LoadingScene& screen) {
   screen.loadingPanel = panel;
   panel.Add<MakeRoomForGate>(screen);
 
-  Node& title = panel.AddChild("GameNameTMP").At({0.5f, 0.825f});
+  Node& title = panel.AddChild("GameNameTMP").At({0.5f, 0.815f});
   screen.GameNameTMP = title.Add<Group>();
-  Image& logo = kit::Art(title, "Logo", "start_up/logo");
+  Image& logo = kit::Art(title, "Logo", "start_up/logo", {330, 135});
   tween::MoveY(logo, 4, 2.4f).SetEase(Ease::InOutSine).SetLoops(kForever, Loop::Yoyo);
 
   screen.progressBar = kit::ProgressBar(panel, "progressBar", {340, 16}, theme::kGold).At(kBottom, {0, 28});

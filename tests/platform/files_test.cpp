@@ -1,0 +1,113 @@
+#include "platform/files.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/bounded_file.h"
+#include "platform/data_folder.h"
+#include "platform/preferences.h"
+#include "platform/settings.h"
+#include "support/temp_folder.h"
+
+namespace veyra {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(Files, AFailureAtAnyStepLeavesTheOldFileAndNothingElse) {
+  const TempFolder folder;
+  const fs::path file = folder.path() / "new" / "save.json";
+  WriteFileSafely(file, "old");
+  for (const WriteStep step : {WriteStep::Create, WriteStep::Write, WriteStep::Sync, WriteStep::Rename}) {
+    const WriteFault fault("save.json", step);
+    EXPECT_THROW(WriteFileSafely(file, "new"), FileError);
+    EXPECT_EQ(ReadFile(file), "old");
+    EXPECT_EQ(std::distance(fs::directory_iterator(file.parent_path()), {}), 1);
+  }
+  WriteFileSafely(file.string() + ".tmp", "what a killed run left");
+  WriteFileSafely(file, "new");
+  EXPECT_EQ(ReadFile(file), "new");
+  EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(fs::status(file.parent_path()).permissions(), fs::perms::owner_all);
+}
+
+TEST(Files, MissingIsNotTheSameAsUnreadable) {
+  const TempFolder folder;
+  EXPECT_EQ(ReadFile(folder.path() / "none"), std::nullopt);
+  EXPECT_THROW(ReadFile(folder.path()), FileError);
+  EXPECT_THROW(ReadFile("/dev/zero", 1000), FileError);
+}
+
+TEST(Files, SettingAsideOverwritesNothing) {
+  const TempFolder folder;
+  const fs::path file = folder.path() / "save.json";
+  WriteFileSafely(file, "first");
+  const fs::path first = SetAside(file);
+  WriteFileSafely(file, "second");
+  EXPECT_EQ(ReadFile(SetAside(file)), "second");
+  EXPECT_EQ(ReadFile(first), "first");
+  EXPECT_FALSE(fs::exists(file));
+}
+
+TEST(BoundedFile, KeepsTheLatestLinesWithinItsSizeAcrossRuns) {
+  const TempFolder folder;
+  const fs::path path = folder.path() / "log";
+  for (int line = 100; line < 200; ++line) BoundedFile(path, 50).AppendLine(std::to_string(line));
+  EXPECT_TRUE(ReadFile(path, 50)->ends_with("198\n199\n"));
+  EXPECT_TRUE(ReadFile(path.string() + ".1", 50));
+}
+
+TEST(Preferences, SurviveARestartAFailedWriteAndADamagedFile) {
+  const TempFolder folder;
+  const fs::path file = folder.path() / "preferences.json";
+  WriteFileSafely(file, "{damaged");
+  Preferences preferences(file);
+  EXPECT_EQ(ReadFile(file.string() + ".unreadable-1"), "{damaged");
+  preferences.SetString("name", "Selune");
+  {
+    const WriteFault fault("preferences.json", WriteStep::Sync);
+    preferences.SetInt("count", 3);
+    EXPECT_EQ(preferences.GetInt("count"), 3);
+  }
+  preferences.SetInt("count", 3);
+
+  const Preferences later(file);
+  EXPECT_EQ(later.GetString("name"), "Selune");
+  EXPECT_EQ(later.GetInt("count"), 3);
+  EXPECT_EQ(later.GetInt("name", -1), -1);
+}
+
+TEST(Settings, ABadFileGivesOneLineThatQuotesNoValue) {
+  const TempFolder folder;
+  const fs::path file = folder.path() / "settings.json";
+  EXPECT_THROW(Settings().ApplyFile(file), std::runtime_error);
+  for (const char* text : {"", "[]", "{\"Key\": \"secret\n", R"({"Key": ["secret"]})"}) {
+    WriteFileSafely(file, text);
+    try {
+      Settings().ApplyFile(file);
+      ADD_FAILURE() << text;
+    } catch (const std::runtime_error& error) {
+      const std::string line = error.what();
+      EXPECT_NE(line.find(file.string()), line.npos);
+      EXPECT_EQ(line.find('\n'), line.npos);
+      EXPECT_EQ(line.find("secret"), line.npos);
+    }
+  }
+}
+
+TEST(DataFolder, HasOneHolderWhichOthersHandLinks) {
+  const TempFolder folder;
+  {
+    DataFolder holder(folder.path());
+    EXPECT_THROW(DataFolder{folder.path()}, DataFolderInUse);
+    EXPECT_TRUE(DataFolder::HandOver(folder.path(), "app://one"));
+    EXPECT_TRUE(DataFolder::HandOver(folder.path(), "app://two#x"));
+    EXPECT_FALSE(DataFolder::HandOver(folder.path(), "app://a\napp://b"));
+    EXPECT_EQ(holder.TakeLinks(), (std::vector<std::string>{"app://one", "app://two#x"}));
+    EXPECT_TRUE(holder.TakeLinks().empty());
+  }
+  EXPECT_FALSE(DataFolder::HandOver(folder.path(), "app://late"));
+  EXPECT_NO_THROW(DataFolder{folder.path()});
+}
+
+}  // namespace
+}  // namespace veyra
