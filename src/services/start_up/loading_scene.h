@@ -15,7 +15,7 @@ class LoadingScene : public LoadingReadout {
 
   Ref<Button> SkipLoginButton;
   std::string SkipWarningText;
-  Ref<Group> GameNameTMP;  ///< The logo and its motto.
+  Ref<Group> GameNameTMP;  ///< The logo.
   Ref<NewLoadingScene> newLoadingScene;
   float Zoomtime = 1;
   Ref<Node> BannerCanvas;
