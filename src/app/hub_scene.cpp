@@ -1,6 +1,7 @@
 #include "app/scenes.h"
 #include "collection/characters/character_screen.h"
 #include "collection/gacha/gacha_screen.h"
+#include "commerce/shop/shop_product_preview_panel.h"
 #include "expedition/expedition_screens.h"
 #include "services/account/account_screens.h"
 #include "services/adverts/advert_screens.h"
@@ -16,6 +17,7 @@ void BuildHubScene(Node& root) {
   BuildGacha(hub, BuildLumionOffer(hub));
   BuildCharacterScreen(hub);
   BuildReferral(root);
+  BuildProductPreview(root);
   BuildAccountScreens(hub);
   BuildScreenshotOverlay(root);
   BuildExpedition(hub);

@@ -1,4 +1,5 @@
 #include "app/scenes.h"
+#include "commerce/credits/credit_manager.h"
 #include "platform/platform.h"
 #include "services/adverts/advert_screens.h"
 #include "services/notifications/notification_manager.h"
@@ -33,6 +34,7 @@ void BuildManagers(Node& persistent) {
   BuildNotifications(persistent);
   BuildAdverts(persistent);
   BuildShareSheet(persistent);
+  persistent.AddChild("CreditManager").Add<CreditManager>();
 }
 
 }  // namespace veyra

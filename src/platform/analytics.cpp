@@ -19,6 +19,7 @@ void Analytics::Record(const AppEvent& event) {
   Json parameters = Json::Object();
   if (!event.contentId.empty()) parameters.Set("fb_content_id", event.contentId);
   if (!event.description.empty()) parameters.Set("fb_description", event.description);
+  if (!event.currency.empty()) parameters.Set("fb_currency", event.currency);
   const Json line = Json::Object(
       {{"time", FormatIso(clock_.Now())}, {"name", event.name}, {"value", event.value}, {"parameters", parameters}});
   file_->AppendLine(line.Dump());

@@ -14,8 +14,9 @@ class BoundedFile;
 struct AppEvent {
   std::string name;
   double value = 1;
-  std::string contentId;    ///< The parameter "fb_content_id"; left out when empty.
-  std::string description;  ///< The parameter "fb_description"; left out when empty.
+  std::string contentId;      ///< The parameter "fb_content_id"; left out when empty.
+  std::string description;    ///< The parameter "fb_description"; left out when empty.
+  std::string currency = {};  ///< The parameter "fb_currency"; left out when empty.
 
   bool operator==(const AppEvent&) const = default;
 };

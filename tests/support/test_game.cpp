@@ -228,7 +228,7 @@ std::vector<AppEvent> TestGame::Events(std::string_view name) const {
     const Json event = Json::Parse(line).value();
     if (!name.empty() && event["name"].String() != name) continue;
     events.push_back({event["name"].String(), event["value"].Double(), event["parameters"]["fb_content_id"].String(),
-                      event["parameters"]["fb_description"].String()});
+                      event["parameters"]["fb_description"].String(), event["parameters"]["fb_currency"].String()});
   }
   return events;
 }

@@ -1,0 +1,47 @@
+#include "commerce/credits/credit_requests.h"
+
+#include "engine/log.h"
+#include "platform/platform.h"
+#include "services/session/supabase_manager.h"
+
+namespace veyra {
+
+std::string CreditServiceUrl(std::string_view path) { return Setting("CreditServiceBaseUrl").append(path); }
+
+HttpRequest PlayerRequest(std::string method, std::string url, std::string body) {
+  HttpRequest request(std::move(method), std::move(url));
+  request.Body(std::move(body), "application/json").Header("Authorization", BearerHeader());
+  return request;
+}
+
+Task<HttpResponse> SendWithin(HttpRequest request, float timeout, Action OnTimedOut) {
+  request.TimeLimit(timeout);
+  HttpResponse response = co_await Http().Send(request);
+  if (response.timedOut() && OnTimedOut) OnTimedOut();
+  co_return response;
+}
+
+Json ParseReply(const HttpResponse& response) {
+  std::string error;
+  std::optional<Json> reply = Json::Parse(response.body, &error);
+  if (!reply) throw JsonError(error);
+  return std::move(*reply);
+}
+
+std::optional<Json> ReadReply(const HttpResponse& response, std::string_view errorPrefix, std::string_view whenNull) {
+  if (!response.ok() || response.body.empty()) {
+    LogError("{}{}", errorPrefix, response.ok() ? "Response is empty" : response.error);
+    return std::nullopt;
+  }
+  Json reply = ParseReply(response);
+  if (!reply.IsNull()) return reply;
+  LogError("{}", whenNull);
+  return std::nullopt;
+}
+
+const Json& RequireRecord(const Json& value) {
+  if (!value.IsObject()) throw JsonError("expected an object");
+  return value;
+}
+
+}  // namespace veyra
