@@ -3,6 +3,7 @@
 #include "collection/gacha/gacha_screen.h"
 #include "commerce/shop/shop_product_preview_panel.h"
 #include "expedition/expedition_screens.h"
+#include "minigames/picker/picker_screen.h"
 #include "services/account/account_screens.h"
 #include "services/adverts/advert_screens.h"
 #include "services/referral/referral_manager.h"
@@ -16,6 +17,7 @@ void BuildHubScene(Node& root) {
   Hub hub = BuildHub(root);
   BuildGacha(hub, BuildLumionOffer(hub));
   BuildCharacterScreen(hub);
+  BuildPicker(hub);
   BuildReferral(root);
   BuildProductPreview(root);
   BuildAccountScreens(hub);
