@@ -1,7 +1,9 @@
 #include "expedition/drops/reward_row.h"
 
+#include <fmt/core.h>
+
 #include "shell/kit/kit.h"
-#include "shell/util/utils.h"
+#include "shell/util/enum_names.h"
 
 namespace veyra {
 
@@ -20,7 +22,7 @@ void HushveilFieldRewardUI::Setup(const RewardSO& rewardSO, const EchoSO* echoSO
 }
 
 void HushveilFieldRewardUI::SetupPosibleEcho(const EchoSO& echoSO, int StarLevel) {
-  if (Utils::Between(StarLevel, kFewestStars, kMostStars)) {
+  if (EchoFrames::Has(StarLevel)) {
     RewardLine->sprite = RewardLineSprites[StarLevel - kFewestStars];
   }
   echoBanner->InitRewardEchoItem(echoSO, StarLevel);
@@ -32,7 +34,7 @@ void BuildRewardRow(Node& row) {
     ui.RewardLineSprites[star - kFewestStars] = fmt::format("expedition/frames/line{}", star);
   }
   Node& tile = row.AddChild("Tile").SetSize({92, 96}).Dock(kTop);
-  tile.Add<Image>(EchoFrame(0), Image::Mode::Sliced);
+  tile.Add<Image>(EchoFrames().empty, Image::Mode::Sliced);
   tile.Add<Image>("ui/glow").SetColor(kWhite.WithAlpha(0.4f));
   ui.RewardSprite = kit::Art(tile, "RewardSprite", {}, {50, 50}).At(kCenter, {0, 12});
   Node& amountBox =

@@ -1,12 +1,9 @@
 #include "expedition/echoes/echo_banner.h"
 
-#include <fmt/core.h>
-
 #include "expedition/echoes/inventory_manager.h"
 #include "expedition/effects.h"
 #include "expedition/map/map_manager.h"
 #include "shell/kit/kit.h"
-#include "shell/util/utils.h"
 
 namespace veyra {
 namespace {
@@ -14,14 +11,12 @@ namespace {
 constexpr float kTakenStarAlpha = 160 / 255.0f;
 constexpr float kFrameRadius = 12;
 
-bool HasFrame(int star) { return Utils::Between(star, kFewestStars, kMostStars); }
-
 /// The frame, the picture above `pictureBottom`, and the stars up to `starsTop`, both as shares of the height.
-EchoBanner& BuildCardFace(Node& card, Sprite frame, float starsTop, float pictureBottom) {
+EchoBanner& BuildCardFace(Node& card, int frameStar, float starsTop, float pictureBottom) {
   auto& banner = card.Add<EchoBanner>();
   banner.EnabledStar = "expedition/star_lit";
   banner.DisabledStar = "expedition/star_unlit";
-  banner.BorderImage = card.Add<Image>(std::move(frame), Image::Mode::Sliced);
+  banner.BorderImage = card.Add<Image>(banner.BorderSprite.Of(frameStar), Image::Mode::Sliced);
   card.Add<Image>("ui/glow").SetColor(kWhite.WithAlpha(0.55f));
   banner.EchoImage = card.AddChild("EchoImage").Span({0.08f, pictureBottom}, {0.92f, 0.94f}).Add<Image>();
   constexpr float kStarWidth = 0.165f;
@@ -35,10 +30,6 @@ EchoBanner& BuildCardFace(Node& card, Sprite frame, float starsTop, float pictur
 
 }  // namespace
 
-Sprite EchoFrame(int star) {
-  return HasFrame(star) ? fmt::format("expedition/frames/star{}", star) : "expedition/frames/empty";
-}
-
 void EchoBanner::InitInventory(const EchoSO& echo, int star) {
   selectBtn->Bind(*this, [this] { InventoryManager::instance->SetCurrentEchoBanner(*this); });
   InitInventoryMerge(echo, star);
@@ -47,7 +38,7 @@ void EchoBanner::InitInventory(const EchoSO& echo, int star) {
 void EchoBanner::InitInventoryMerge(const EchoSO& echo, int star) {
   InitFriendEchoItem(echo, star);
   EchoName->SetText(echo.EchoName);
-  if (HasFrame(star)) BorderImage->sprite = EchoFrame(star);
+  if (EchoFrames::Has(star)) BorderImage->sprite = BorderSprite.Of(star);
 }
 
 void EchoBanner::Init(const EchoSO& echo, int star) {
@@ -99,7 +90,7 @@ void EchoBanner::SetTaken(bool taken) {
 }
 
 void BuildEchoCard(Node& card) {
-  auto& banner = BuildCardFace(card, EchoFrame(kFewestStars), 0.22f, 0.36f);
+  auto& banner = BuildCardFace(card, kFewestStars, 0.22f, 0.36f);
   banner.selectBtn = kit::Pressable(card);
   Node& plate = kit::Panel(card, "EchoName", theme::kCard, Box::kPill).Span({0.09f, 0.23f}, {0.91f, 0.39f});
   banner.EchoName = plate.Add<Label>("", theme::kCaptionSize, theme::kInk).SingleLine();
@@ -108,6 +99,6 @@ void BuildEchoCard(Node& card) {
   banner.Overlay = overlay;
 }
 
-void BuildSmallEchoCard(Node& card) { BuildCardFace(card, EchoFrame(0), 0.28f, 0.26f); }
+void BuildSmallEchoCard(Node& card) { BuildCardFace(card, 0, 0.28f, 0.26f); }
 
 }  // namespace veyra

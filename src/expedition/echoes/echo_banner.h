@@ -12,8 +12,15 @@ namespace veyra {
 inline constexpr int kFewestStars = 2;
 inline constexpr int kMostStars = 5;
 
-/// The frame for two to five stars, and the empty frame for anything else.
-Sprite EchoFrame(int star);
+/// The frames of cards and slots, by star level.
+struct EchoFrames {
+  Sprite empty = "expedition/frames/empty";
+  std::array<Sprite, 4> starred{"expedition/frames/star2", "expedition/frames/star3", "expedition/frames/star4",
+                                "expedition/frames/star5"};
+
+  static constexpr bool Has(int star) { return star >= kFewestStars && star <= kMostStars; }
+  const Sprite& Of(int star) const { return Has(star) ? starred[star - kFewestStars] : empty; }
+};
 
 class EchoBanner : public Component {
  public:
@@ -23,6 +30,7 @@ class EchoBanner : public Component {
   std::array<Ref<Image>, kMostStars> Star;
   Sprite EnabledStar;
   Sprite DisabledStar;
+  EchoFrames BorderSprite;
   Ref<Image> BorderImage;
   Ref<Image> EchoImage;
   int StarLevel = 0;

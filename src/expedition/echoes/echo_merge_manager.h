@@ -18,6 +18,7 @@ class EchoMergeManager : public Component {
   Ref<Node> InventoryPanelContent;
   Template InventorySlotPrefab;
   Ref<Node> ArrowDown;
+  EchoFrames BorderIco;
   Ref<Node> PossibleRewardContent;
   Template PossibleRewardPrefab;
   Ref<Button> MergeBtn;
@@ -33,7 +34,7 @@ class EchoMergeManager : public Component {
   /// Banks one new copy, and records it in the table.
   void EarnRandomEcho(RewardDrop& result);
   void OnDropDownValueChanged(int value);
-  Sprite GetBordericonByStarLevel(int star) const { return EchoFrame(star); }
+  Sprite GetBordericonByStarLevel(int star) const { return BorderIco.Of(star); }
   const EchoSO* GetEchoSO(std::string_view name) const;
   /// A message that comes while another shows is dropped.
   Routine Notify(std::string message);

@@ -11,7 +11,7 @@ void InventorySlot::Init(const EchoSO& echo, int star, EchoBanner& card) {
   echoSO = &echo;
   StarLevel = star;
   ShowEchoPicture(icon->Show(), echo);
-  Border->sprite = EchoFrame(star);
+  Border->sprite = BorderIco.Of(star);
 }
 
 void InventorySlot::InitMergeSlot(const EchoSO& echo, int star, Sprite frame, EchoBanner& card) {
@@ -24,7 +24,7 @@ void InventorySlot::RemoveEcho() {
   CrossIcon->Hide();
   echoSO = nullptr;
   icon->Hide();
-  Border->sprite = EchoFrame(0);
+  Border->sprite = BorderIco.empty;
 }
 
 void InventorySlot::ReleaseCard() {
@@ -46,7 +46,7 @@ InventorySlot& BuildInventorySlot(Node& parent, std::string name, float size) {
   Node& node = parent.AddChild(std::move(name)).SetSize({size, size});
   auto& slot = node.Add<InventorySlot>();
   slot.SelectBtn = kit::Pressable(node);
-  slot.Border = node.Add<Image>(EchoFrame(0), Image::Mode::Sliced);
+  slot.Border = node.Add<Image>(slot.BorderIco.empty, Image::Mode::Sliced);
   // The echo's picture covers it.
   kit::Icon(node, "EmptyMark", "plus", 16, kWhite.WithAlpha(0.45f));
   slot.icon = kit::Art(node, "icon").Fill({.all = 6}).Hide();

@@ -9,6 +9,7 @@ namespace veyra {
 class InventorySlot : public Component {
  public:
   Ref<Image> icon;
+  EchoFrames BorderIco;
   Ref<Image> Border;
   Ref<Button> SelectBtn;
   const EchoSO* echoSO = nullptr;  ///< None when the slot is empty.
