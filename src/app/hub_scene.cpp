@@ -4,6 +4,7 @@
 #include "commerce/shop/shop_product_preview_panel.h"
 #include "expedition/expedition_screens.h"
 #include "minigames/picker/picker_screen.h"
+#include "minigames/slot_machine/slot_machine_screen.h"
 #include "services/account/account_screens.h"
 #include "services/adverts/advert_screens.h"
 #include "services/referral/referral_manager.h"
@@ -18,6 +19,7 @@ void BuildHubScene(Node& root) {
   BuildGacha(hub, BuildLumionOffer(hub));
   BuildCharacterScreen(hub);
   BuildPicker(hub);
+  BuildSlotMachine(hub);
   BuildReferral(root);
   BuildProductPreview(root);
   BuildAccountScreens(hub);
