@@ -19,6 +19,14 @@ void NameInChat(const Character& character) {
     CharacterChat::Instance->SetCharacterName(ToLower(character.itemID), character.splashArt);
 }
 
+/// False when the doll shows no character of the player's.
+bool WearSavedOutfit() {
+  CharacterHandler& doll = *CharacterHandler::Instance;
+  if (!doll.currentCharacter || !CharacterSlot::HasCharacter(*doll.currentCharacter)) return false;
+  doll.EquipClothesForNewCharacter(*doll.currentCharacter);
+  return true;
+}
+
 }  // namespace
 
 void CharacterPanel::OnFirstFrame() {
@@ -27,7 +35,11 @@ void CharacterPanel::OnFirstFrame() {
   openButton->Bind(*this, &CharacterPanel::OpenCharacterPanel);
   closeButton->Bind(*this, &CharacterPanel::CloseCharactersPanel);
   exitButton->Bind(*this, &CharacterPanel::ExitPanel);
-  openCostumeButton->Bind(*this, &CharacterPanel::OpenCostumePanel);
+  openCostumeButton->Bind(*this, [this] {
+    // The doll may still wear what a chat put on it, which the first change would save over the player's outfit.
+    WearSavedOutfit();
+    OpenCostumePanel();
+  });
   PremiumChatBtn->Bind(*this, &CharacterPanel::OpenChatPanel);
   ExitChatBtn->Bind(*this, &CharacterPanel::CloseChatPanelOpenCostumePanel);
   CharacterSlot::OnCharacterSlotClicked.Subscribe(*this, &CharacterPanel::OnCharacterClicked);
@@ -39,12 +51,7 @@ void CharacterPanel::OnShow() { StartRoutine(CatchUpWithRecord()); }
 Routine CharacterPanel::CatchUpWithRecord() {
   co_await NextFrame();
   ReloadScrollViewData();
-  CharacterHandler& doll = *CharacterHandler::Instance;
-  if (doll.currentCharacter && CharacterSlot::HasCharacter(*doll.currentCharacter)) {
-    doll.EquipClothesForNewCharacter(*doll.currentCharacter);
-  } else {
-    SelectFirstObtainedCharacter();
-  }
+  if (!WearSavedOutfit()) SelectFirstObtainedCharacter();
   RefreshEidolons();
 }
 

@@ -83,8 +83,8 @@ void BuildStage(Node& screen, CharacterPanel& panel) {
 
 void BuildName(Node& screen, CharacterPanel& panel) {
   // The name's places are counted from just right of the back button's margin.
-  Node& origin = screen.AddChild("NamePlate").At(kTopLeft, {9, -21});
-  Label& name = kit::OnDark(kit::Title(origin, "currentCharacterName", "Your crew")).SetAlign(kLeft);
+  Node& origin = screen.AddChild("NamePlate").At(kTopLeft, {9, -23});
+  Label& name = kit::OnDark(kit::Title(origin, "currentCharacterName", "Collection")).SetAlign(kLeft);
   panel.currentCharacterName = name.Dock(kLeft, {kName.out, 0});
   kit::Row(name, "Byline", {.spacing = 5, .align = kLeft})
       .SetSize({300, 20})
@@ -105,10 +105,11 @@ void BuildList(Node& screen, CharacterPanel& panel) {
   panel.characterScroller = BuildCharacterGrid(rows, "characterScroller", panel);
 
   Node& footer = kit::Row(card, "Collected", {.spacing = 4}).Strip(kBottom, 30, {.bottom = 8});
+  kit::Caption(footer, "Title", "Collected:").FitSize();
   kit::Caption(footer, "Met").FitSize().node().Add<LiveAmount>([] {
     return LiveGameData().GetNumerOfObtainedCharacters();
   });
-  kit::Caption(footer, "Hint", "met. Extra copies unlock dances.").FitSize();
+  kit::Caption(footer, "Hint", "· Copies unlock dances").FitSize();
 }
 
 void BuildEidolons(Node& screen, CharacterPanel& panel) {

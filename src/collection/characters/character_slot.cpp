@@ -21,7 +21,7 @@ CharacterSlot& BuildSlot(Node& row, int column) {
   Node& window = node.AddChild("Window").Fill({.all = 2.5f});
   window.Add<Mask>(kRadius - 2.5f);
   slot.itemSprite = kit::Art(window, "itemSprite", {}, {140, 140}).At(kCenter, {0, 1});
-  slot.notAquiredCover = kit::Panel(node, "notAquiredCover", theme::kNight.WithAlpha(0.6f), kRadius).Fill().node();
+  slot.notAquiredCover = kit::Panel(node, "notAquiredCover", theme::kNight.WithAlpha(0.7f), kRadius).Fill().node();
   kit::Icon(*slot.notAquiredCover, "Lock", "lock", 15, theme::kCard).At(kTopRight, {-12, -12});
   slot.button->label = kit::OnDark(kit::Caption(node, "Name")).SetOutline(1.8f, theme::kInk).At(kBottom, {0, 10});
   slot.selectedFrame = kit::Panel(node, "selectedFrame", kClear, kRadius + 2)
@@ -62,6 +62,7 @@ void CharacterSlot::SetCell(const Character* character) {
   aquiredCharacter = HasCharacter(*character);
   notAquiredCover->SetShown(!aquiredCharacter);
   button->SetInteractable(aquiredCharacter);
+  node().greyed = false;  // The cover says enough, and the colours keep the stranger worth wanting.
 }
 
 void CharacterSlotRow::SetData(const std::vector<const Character*>& characters, int startingIndex) {

@@ -16,6 +16,7 @@ void EidolonButton::Setup(bool unlocked) {
   image->sprite = unlocked ? unlockedSprite : lockedSprite;
   button->label->SetShown(unlocked);
   button->SetInteractable(unlocked);
+  node().greyed = false;  // The locked state has a picture of its own.
 }
 
 void EidolonButton::OnClick() {

@@ -24,16 +24,16 @@ class WhenShown : public Component {
 
 void BuildGiftPopup(Node& popup) {
   popup.Add<Group>();
-  kit::Art(popup, "Gift", {}, {46, 46}).At(kCenter, {26, 0});
-  kit::OnDark(kit::Heading(popup, "Amount")).SetAlign(kLeft).Dock(kLeft, {50, 0});
+  kit::Art(popup, "Gift", {}, {44, 44}).At(kCenter, {16, 8});
+  kit::OnDark(kit::Heading(popup, "Amount")).SetOutline(2.5f, theme::kInk).At(kCenter, {16, 40});
 }
 
 void BuildGiftTile(Node& node) {
   auto& tile = node.SetSize(kTileSize).Add<GiftButton>();
   tile.button = kit::Pressable(node);
   tile.button->face = node.Add<Box>(kWhite, 12).SetBorder(1.5f, theme::kCardEdge);
-  tile.giftImage = kit::Art(node, "giftImage", {}, {42, 42}).At(kCenter, {0, 3});
-  tile.quantityCount = kit::OnDark(kit::Body(node, "quantityCount")).SetAlign(kRight).Dock(kBottomRight, {-6, 11});
+  tile.giftImage = kit::Art(node, "giftImage", {}, {42, 42}).At(kCenter, {0, 4});
+  tile.quantityCount = kit::OnDark(kit::Body(node, "quantityCount")).SetFontSize(13).Dock(kBottomRight, {-5, 1});
   tile.quantityCount->SetOutline(2, theme::kInk);
   tile.blocker = kit::Panel(node, "blocker", theme::kDim.WithAlpha(0.45f), 12).Fill().Hide().node();
   tile.receiveGiftPopupTemplate = BuildGiftPopup;
@@ -52,8 +52,8 @@ void BuildMoonpearlTile(Node& card) {
   auto& tile = node.Require<GiftButton>();
   tile.button->Bind(tile, &GiftButton::GiftMoonpearl);
   tile.button->face->SetBorder(2, theme::kGold).SetGradient(kWhite, Color::Hex(0xFFE9B0));
-  tile.quantityCount->SetText(std::to_string(kMoonpearlGiftPrice)).Dock(kBottomRight, {-6, 11});
-  kit::Art(node, "Currency", CurrencyIcon(CurrencyType::Lumion), {18, 18}).At(kBottomLeft, {15, 11});
+  tile.quantityCount->SetText(std::to_string(kMoonpearlGiftPrice));
+  kit::Art(node, "Currency", CurrencyIcon(CurrencyType::Lumion), {16, 16}).At(kBottomLeft, {18, 9});
   node.Add<WhenShown>([&tile] {
     tile.giftData = AssetsManager::Instance->GetItemByID(kMoonpearlGiftID);
     if (tile.giftData) tile.giftImage->sprite = tile.giftData->splashArt;
@@ -71,8 +71,8 @@ GiftsPanel& BuildChatGifts(Node& parent, std::string name) {
 
 Node& BuildGiftCard(Node& parent, std::string name) {
   Node& card = kit::Card(parent, std::move(name));
-  kit::Icon(card, "Icon", "gift", 20, theme::kCoral).At(kTopLeft, {28, -19});
-  kit::Heading(card, "Title", "Gifts").SetAlign(kLeft).Dock(kTopLeft, {43, -19});
+  kit::Icon(card, "Icon", "gift", 20, theme::kCoral).At(kTopLeft, {29, -18});
+  kit::Heading(card, "Title", "Gifts").At(kTopLeft, {66, -18});
   WalletChip(card, "GiftWallet", CurrencyType::Lumion, 102).root.Dock(kBottomLeft, {10, 9});
 
   Node& well = kit::Well(card, "Basket").Fill({.left = 119, .right = 72, .top = 4, .bottom = 8});

@@ -1,0 +1,130 @@
+#include "character_fixture.h"
+#include "collection/doll/doll_screen.h"
+#include "shell/kit/kit.h"
+#include "shell/wallet/money_manager.h"
+
+namespace veyra {
+namespace {
+
+using Doll = CharacterFixture;
+
+TEST_F(Doll, TheFaceFitsTheBodyAndCalmsOnTheBeat) {
+  Meet("Pomelle");
+  doll.emotionElapsed = 0;
+  doll.ShowEmotion(EmotionType::Happy, Cast("Pomelle"));
+  EXPECT_EQ(doll.eye->sprite.name(), "doll/eye_anya");
+  EXPECT_FLOAT_EQ(doll.EyeRect().scale().x, 0.72f);
+  EXPECT_FLOAT_EQ(doll.mouth->node().scale().x, 0.216f);
+  EXPECT_FLOAT_EQ(doll.EyeRect().position().y, (Piece("pomelle-face").sprite.pivot().y - 0.5f) * 400);
+  EXPECT_EQ(doll.mouth->node().position(), doll.EyeRect().position() - Vec2(0, 8));
+  EXPECT_FALSE(doll.EyeRect().child(0).shown());
+
+  doll.BlinkEye();
+  game.Wait(0.1f);
+  EXPECT_LT(doll.EyeRect().scale().y, 0.2f);
+  game.Wait(2.7f);
+  EXPECT_EQ(doll.EyeRect().scale(), Vec2(0.72f, 0.72f)) << "a blink must not stretch a small face";
+  EXPECT_TRUE(doll.mouth->sprite);
+  game.Wait(0.3f);
+  EXPECT_EQ(doll.eye->sprite.name(), "doll/eye_normal");
+  EXPECT_FALSE(doll.mouth->sprite);
+  EXPECT_TRUE(doll.EyeRect().child(0).shown());
+}
+
+TEST_F(Doll, EmotionsHaveTheirParticlesAndSoundsAndAnUnknownOneHarmsNothing) {
+  Meet("Doriak");
+  doll.ShowEmotion(EmotionType::Menacing);
+  EXPECT_FALSE(doll.menacingParticle->playing());
+  doll.ShowEmotion(EmotionType::Menacing, Cast("Doriak"));
+  EXPECT_TRUE(doll.menacingParticle->playing() && doll.angryParticle->playing());
+
+  const auto unknown = static_cast<EmotionType>(99);
+  Heard();
+  for (const auto emotion : {EmotionType::Giggle, unknown, EmotionType::StomachFull, EmotionType::Curious}) {
+    doll.PlayCharacterReactionAudio(emotion);
+  }
+  EXPECT_EQ(Heard(), (Strings{"sickEmotion", "Curious"}));
+  doll.ShowEmotion(unknown, Cast("Doriak"));
+  EXPECT_FALSE(doll.eye->sprite);
+  EXPECT_EQ(game.Logged("Can't find corresponding eye for emotion: 99"), 1);
+
+  const int before = MoneyManager::Instance->lumion.amount;
+  doll.PlayPrismaltParticles();
+  EXPECT_NEAR(MoneyManager::Instance->lumion.amount - before, 349.5, 149.5);
+}
+
+TEST_F(Doll, TheTestButtonParadesTheMoods) {
+  doll.TestEmotionButton = kit::TextButton(*panel.chatLayer, "TestEmotionButton", "Moods");
+  Meet("Doriak");
+  game.Run("tap TestEmotionButton");
+  EXPECT_EQ(doll.eye->sprite.name(), "doll/eye_embarrassed");
+  game.WaitUntil([&] { return doll.curiousParticle->playing(); }, 7);
+}
+
+TEST_F(Doll, StillBlinksAndGlancesAfterAVisitToTheBanners) {
+  Meet("Doriak");
+  game.Run("tap exitButton\n wait 1");
+  OpenPanel();
+  game.WaitUntil([&] { return doll.EyeRect().scale().y < 0.5f; }, 12.5f);
+  game.WaitUntil([&] { return doll.eyeAnimator->current() == "LookLeftRight"; }, 15.5f);
+}
+
+TEST_F(Doll, DancesOneAtATimeAndEndsUpright) {
+  Meet("Doriak");
+  for (int dance = 1; dance <= 6; ++dance) {
+    SCOPED_TRACE(dance);
+    doll.EidolonDance(dance);
+    game.Wait(0.1f);
+    doll.EidolonDance(1);
+    EXPECT_EQ(game.Logged("Animation is still running"), dance);
+    game.Wait(3.5f);
+    EXPECT_NEAR(doll.node().scale().x, dance == 6 ? 0.5f : 1, 0.001f);
+    EXPECT_NEAR(doll.node().position().y, 0, 0.001f);
+    EXPECT_NEAR(std::remainder(doll.node().rotation() + doll.node().yaw, 360), 0, 0.01f);
+  }
+  doll.EidolonDance(7);
+  EXPECT_EQ(game.Logged("Invalid eidolon: 7"), 1);
+}
+
+TEST_F(Doll, TheLatestMoveHasTheLastWord) {
+  Meet("Doriak");
+  doll.CostumeOpenMoveToLeft();
+  game.Wait(0.1f);
+  doll.CostumeCloseMoveToRight();
+  game.Wait(1.2f);
+  EXPECT_EQ(doll.node().position(), Vec2(220, -50));
+}
+
+TEST_F(Doll, AHostLeavesTheHubsDollTheChatAndThePlayersOutfitAlone) {
+  Meet("Tesska");
+  const Strings outfit = SavedOutfit("Tesska");
+  chat.costume[ClotheType::Head] = "chosen";
+  CharacterEquippedClothing look;
+  look.characterID = "Tesska";
+  look.clotheIDs = {"costume-body-nurse", "no-such-piece"};
+  Node& stage = game.NewNode().Spawn("Stage", [&](Node& node) { BuildHost(node, "Host", look); });
+  auto& host = *stage.GetInChildren<CharacterWithDialoguesHandler>();
+  EXPECT_EQ(host.body->sprite, Piece("costume-body-nurse").sprite);
+  EXPECT_EQ(CharacterHandler::Instance, &doll);
+  EXPECT_EQ(SavedOutfit("Tesska"), outfit);
+  EXPECT_EQ(chat.costume[ClotheType::Head], "chosen");
+
+  host.EquipClothesForNewCharacter("Marlow", {"marlow-body"});
+  EXPECT_EQ(host.face->sprite, Piece("marlow-face").sprite) << "a stranger has no record, but still has a face";
+  EXPECT_FALSE(host.leg->sprite);
+
+  host.sadDialogues = {"Alas."};
+  host.normalDialogues = {"Nice weather."};
+  host.Talk(TesskaDialogue::Angry);
+  game.Wait(6.5f);
+  host.Talk(TesskaDialogue::Normal);
+  EXPECT_EQ(host.dialogueText->text(), "Alas.");
+  EXPECT_EQ(host.chatBubble->scale().x, 0);
+  game.Wait(1);
+  host.Talk(TesskaDialogue::Normal);
+  game.Wait(0.5f);
+  EXPECT_TRUE(game.Shows("Nice weather."));
+}
+
+}  // namespace
+}  // namespace veyra
