@@ -149,5 +149,16 @@ TEST_F(PlinkoTest, TimeStandsStillWhileMoreLumionIsOffered) {
   EXPECT_EQ(GameTime().scale, 1);
 }
 
+TEST_F(PlinkoTest, TheResultPanelShowsAFruitGameAndTheShareBonus) {
+  Enter(kSuikaScene);
+  SuikaGameManager::Instance->IncreaseScore(10);
+  auto& panel =
+      game.engine().scene().Spawn("Result", BuildPlinkoGameoverPanel).Fill().child(0).Require<PlinkoGameoverPanel>();
+  panel.Show();
+  game.Wait(3.1f);
+  EXPECT_TRUE(game.Shows("Score   30"));
+  EXPECT_TRUE(game.Shows("10000"));
+}
+
 }  // namespace
 }  // namespace veyra

@@ -22,15 +22,21 @@ void SuikaPlayerInput::OnFrame() {
 }
 
 void PlayerHandHelper::OnFirstFrame() {
-  leftUIStart = Place::Of(*leftUI);
-  rightUIStart = Place::Of(*rightUI);
+  leftUIStartPosition = leftUI->position();
+  leftUIStartAnchorMin = leftUI->anchorMin();
+  leftUIStartAnchorMax = leftUI->anchorMax();
+  rightUIStartPosition = rightUI->position();
+  rightUIStartAnchorMin = rightUI->anchorMin();
+  rightUIStartAnchorMax = rightUI->anchorMax();
 }
 
 void PlayerHandHelper::ToggleHandMode() {
   constexpr float kSlideSeconds = 0.2f;
   const bool toLeft = handMode == DominantHandMode::RightHanded;
-  leftUIStart.Put(toLeft ? *rightUI : *leftUI);
-  rightUIStart.Put(toLeft ? *leftUI : *rightUI);
+  (toLeft ? rightUI : leftUI)->SetAnchors(leftUIStartAnchorMin, leftUIStartAnchorMax).SetPosition(leftUIStartPosition);
+  (toLeft ? leftUI : rightUI)
+      ->SetAnchors(rightUIStartAnchorMin, rightUIStartAnchorMax)
+      .SetPosition(rightUIStartPosition);
   tween::MoveX(*buttonKnot, toLeft ? kLeftKnotX : kRightKnotX, kSlideSeconds);
   handMode = toLeft ? DominantHandMode::LeftHanded : DominantHandMode::RightHanded;
 }

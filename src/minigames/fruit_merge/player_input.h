@@ -38,15 +38,8 @@ class PlayerHandHelper : public Component {
   void OnFirstFrame() override;
 
  private:
-  struct Place {
-    static Place Of(const Node& node) { return {node.position(), node.anchorMin(), node.anchorMax()}; }
-    void Put(Node& node) const { node.SetAnchors(anchorMin, anchorMax).SetPosition(position); }
-
-    Vec2 position, anchorMin, anchorMax;
-  };
-
-  Place leftUIStart;
-  Place rightUIStart;
+  Vec2 leftUIStartPosition, leftUIStartAnchorMin, leftUIStartAnchorMax;
+  Vec2 rightUIStartPosition, rightUIStartAnchorMin, rightUIStartAnchorMax;
 };
 
 }  // namespace veyra

@@ -87,7 +87,7 @@ void BasketScript::Catch(RigidBody& other) {
   PlaySound(Score > 1 ? &SoundEvents::purchaseComplete : &SoundEvents::fruitDrop);
 }
 
-void RandomSpriteChoosing::ChooseSprite() { node().Require<Image>().sprite = Utils::GetRandomElement(_sprites); }
+void RandomSpriteChoosing::ChooseSprite() { _renderer->sprite = Utils::GetRandomElement(_sprites); }
 
 void SpinningAround::OnFirstFrame() {
   const int draw = Rng().Int(5, 16);

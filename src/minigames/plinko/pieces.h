@@ -64,9 +64,11 @@ class RandomSpriteChoosing : public Component {
 
   void ChooseSprite();
 
+  void OnCreate() override { _renderer = node().Require<Image>(); }
   void OnFirstFrame() override { ChooseSprite(); }
 
  private:
+  Ref<Image> _renderer;
   std::vector<Sprite> _sprites;
 };
 
