@@ -2,6 +2,7 @@
 #include "collection/characters/character_screen.h"
 #include "collection/gacha/gacha_screen.h"
 #include "commerce/shop/shop_product_preview_panel.h"
+#include "expedition/echoes/friend_echo_card.h"
 #include "expedition/expedition_screens.h"
 #include "minigames/picker/picker_screen.h"
 #include "minigames/slot_machine/slot_machine_screen.h"
@@ -10,6 +11,7 @@
 #include "services/referral/referral_manager.h"
 #include "services/sharing/screenshot_screen.h"
 #include "shell/hub/hub.h"
+#include "social/friends/friends_screen.h"
 
 namespace veyra {
 
@@ -21,6 +23,7 @@ void BuildHubScene(Node& root) {
   BuildPicker(hub);
   BuildSlotMachine(hub);
   BuildReferral(root);
+  BuildFriends(hub, ShowFriendEchoCard);
   BuildProductPreview(root);
   BuildAccountScreens(hub);
   BuildScreenshotOverlay(root);

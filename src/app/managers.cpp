@@ -15,6 +15,7 @@
 #include "shell/ui/loading_overlay.h"
 #include "shell/ui/ui_popup.h"
 #include "shell/wallet/money_manager.h"
+#include "social/friends/friendship_data_manager.h"
 
 namespace veyra {
 
@@ -33,6 +34,7 @@ void BuildManagers(Node& persistent) {
   BuildSocialSdk(persistent);
   BuildNotifications(persistent);
   BuildAdverts(persistent);
+  BuildFriendClient(persistent);
   BuildShareSheet(persistent);
   persistent.AddChild("CreditManager").Add<CreditManager>();
 }
