@@ -103,6 +103,18 @@ TEST(EchoPanel, ANoticeCutOffByClosingDoesNotSilenceTheNext) {
   }
 }
 
+TEST(EchoPanel, ClosingItUploadsTheSaveOnlyOnceTheCloudIsKnownToBeFree) {
+  constexpr const char* kUpload = "/v1/storage/save";
+  constexpr const char* kOpenAndClose = "tap openEchoInventoryBtn\n tap closeEchoInventoryBtn\n wait 1";
+  ExpeditionGame game(QuietExpedition(true));
+  game.server().Answer("/v1/storage/load", 500);
+  game.Run(kOpenAndClose);
+  EXPECT_EQ(game.server().Count(kUpload), 0);
+  game.server().Pass("/v1/storage/load");
+  game.Run(kOpenAndClose);
+  EXPECT_EQ(game.server().Count(kUpload), 1);
+}
+
 TEST(DataBank, EachReachedLevelPaysOnceIntoTheWallets) {
   ExpeditionGame game;
   LiveGameData().currentDataBankLevel = 3;

@@ -6,6 +6,8 @@
 #include "expedition/echoes/team_rules.h"
 #include "expedition/effects.h"
 #include "expedition/map/map_manager.h"
+#include "services/session/supabase_manager.h"
+#include "social/friends/friend_slot.h"
 
 namespace veyra {
 
@@ -27,6 +29,40 @@ void HushveilFieldBossPanel::Init(const EchoSO& echoSOs, int DamageReq, int catc
   AddDamageToTotal(static_cast<float>(BaseDamage(team)));
 
   ContentPanel->DestroyChildren();
+  noFriendsText->SetText("Looking for your friends...");
+  // A late answer to an earlier opening would replace rows that are invited by then.
+  friendFetch_.Stop();
+  friendFetch_ = StartTask(FriendshipDataManager::instance->DelayedGetFriendList(
+      [this](const Fetched<FriendData>& friends) { OnFriendListReceived(friends); }, true));
+}
+
+void HushveilFieldBossPanel::OnFriendListReceived(const Fetched<FriendData>& friends) {
+  if (!friends) {
+    noFriendsText->SetText(SupabaseManager::Instance->IsSingedIn()
+                               ? "Your friends could not be reached. Try again later."
+                               : "Bosses are fought together with friends.");
+    return;
+  }
+  ContentPanel->DestroyChildren();
+  FriendshipDataManager::instance->Announce("Success to retrieve friend list.");
+  for (const FriendData& ally : *friends) {
+    if (!ally.Profile) continue;
+    auto& row = ContentPanel->Spawn("FriendSlot", FriendSlotPrefab).Require<FriendSlot>();
+    row.InitForBoss(ally, ally.Profile->PlayerEquippedEchoes);
+  }
+  noFriendsText->SetText(
+      ContentPanel->childCount() > 0 ? "" : "No friend has a team yet. Add friends from the main screen.");
+}
+
+bool HushveilFieldBossPanel::ToggleInvitation(Node& row, float damage) {
+  MapManager& map = *MapManager::Instance;
+  const auto invited = [&] { return std::count(map.FriendSlotBoss.begin(), map.FriendSlotBoss.end(), &row) > 0; };
+  if (invited()) {
+    map.RemoveFriendSlotBoss(row, damage);
+  } else {
+    map.AddFriendSlotBoss(row, damage);
+  }
+  return invited();
 }
 
 void HushveilFieldBossPanel::AddDamageToTotal(float damage) {

@@ -1,10 +1,8 @@
 // A boss field's panel: the damage that the fight needs, against that of the team and of up to five invited friends.
 #pragma once
 
-#include <optional>
-#include <vector>
-
 #include "expedition/map/map_panels.h"
+#include "social/friends/friendship_data_manager.h"
 
 namespace veyra {
 
@@ -29,6 +27,9 @@ class HushveilFieldBossPanel : public MapPanel {
 
   /// Fills the panel for a boss, with nobody invited, and fetches the friends.
   void Init(const EchoSO& echoSOs, int DamageReq, int catcher);
+  void OnFriendListReceived(const Fetched<FriendData>& friends);
+  /// Invites the friend of a row or withdraws the invitation, and answers whether they are invited now.
+  static bool ToggleInvitation(Node& row, float damage);
   void AddDamageToTotal(float damage);
   void ShowInvitedCount(int count);
   /// A notice that comes while another shakes is dropped.
@@ -40,6 +41,9 @@ class HushveilFieldBossPanel : public MapPanel {
   void SetEchoSprite(Sprite sprite) { EchoImage->sprite = std::move(sprite); }
 
   void OnFirstFrame() override { animateButton(); }
+
+ private:
+  RoutineHandle friendFetch_;
 };
 
 }  // namespace veyra

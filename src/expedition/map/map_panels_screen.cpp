@@ -1,10 +1,12 @@
 // The dialogs of the map: a field's, a boss's, the rewards, the converter and the tutorial.
 #include "expedition/drops/reward_row.h"
 #include "expedition/echoes/echo_inventory_manager.h"
+#include "expedition/echoes/friend_echo_card.h"
 #include "expedition/expedition_screens.h"
 #include "expedition/map/map_manager.h"
 #include "services/adverts/advert_screens.h"
 #include "shell/catalogue/catalogue_value.h"
+#include "social/friends/friends_screen.h"
 
 namespace veyra {
 namespace {
@@ -79,6 +81,8 @@ void BuildBossPanel(Node& canvas, MapManager& map) {
   auto& panel = dialog.root.Add<HushveilFieldBossPanel>();
   map.BossPanel = panel;
   panel.titleText = dialog.title;
+  panel.FriendSlotPrefab = BossFriendRow(ShowFriendEchoCard, HushveilFieldBossPanel::ToggleInvitation);
+  BuildFriendNotice(dialog.card).At(kTop, {120, -theme::kHeaderHeight / 2});
   panel.TeamSlotPrefab = Sized({52, 58}, BuildSmallEchoCard);
 
   Node& own = dialog.body.AddChild("Own").Strip(kLeft, 300);
