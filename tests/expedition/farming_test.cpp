@@ -107,6 +107,16 @@ TEST(Farming, TheRewardPanelListsEchoesBeforeCurrenciesAndPaysOnce) {
   EXPECT_EQ(table.Get("Lumion"), 60);
 }
 
+TEST(FadePanel, ANotificationShowsOnBlackAndGivesTheScreenBack) {
+  ExpeditionGame game;
+  LoadingPanelManager& fade = *Map().LoadingPanel;
+  fade.StartRoutine(fade.ShowNotification("High tide", 1));
+  game.Run("wait 1.5\n expect High tide");
+  EXPECT_GT(fade.panelImage->alpha(), 0.9f);
+  game.Run("tap TeacupCove");
+  EXPECT_FALSE(fade.loadingPanel->shown());
+}
+
 TEST(Tutorial, ItOpensOnceByItselfWrapsAroundAndGivesTheScrollingBack) {
   TestOptions options = QuietExpedition();
   options.save.clear();

@@ -76,6 +76,9 @@ TEST(ExpeditionContent, TheOpenFieldsHoldEnoughExperienceForEveryLevelAtTheWorst
   const std::map<int, int> expUpTo{{2, 20}, {3, 40}, {4, 70}, {5, 110}}, mostLost{{2, 0}, {3, 0}, {4, 20}, {5, 30}};
   const auto& levels = DataBankManager::Instance->Levels();
   ASSERT_EQ(levels.size(), 22u);
+  for (const EchoSO* echo : AssetsManager::Instance->allEchoes) {
+    EXPECT_TRUE(IsEchoDrop(echo->EchoName) && echo->EchoName.find("null") == std::string::npos) << echo->EchoName;
+  }
   int needed = 0;
   for (const DataBankLevelSO& level : std::span(levels).first(levels.size() - 1)) {
     std::set<const EchoSO*> open;

@@ -47,7 +47,10 @@ void EchoBanner::Init(const EchoSO& echo, int star) {
     MapManager::Instance->InfoPanel->SetEchoSprite(echo.EchoSprite);
   });
   InitInventoryMerge(echo, star);
-  if (star == 0) BorderImage->color = kBlack;
+  if (star > 0) return;
+  BorderImage->color = kBlack;
+  // The frame is the card's ground too, and only its rim should be black.
+  kit::Panel(node(), "Ground", theme::kDusk, kFrameRadius - 3).Fill({.all = 4}).node().SetSiblingIndex(0);
 }
 
 void EchoBanner::InitForBoss(const EchoSO& echo, int star) {
