@@ -1,7 +1,7 @@
 #include "app/scenes.h"
 #include "collection/characters/character_screen.h"
 #include "collection/gacha/gacha_screen.h"
-#include "commerce/shop/shop_product_preview_panel.h"
+#include "commerce/commerce_screens.h"
 #include "expedition/echoes/friend_echo_card.h"
 #include "expedition/expedition_screens.h"
 #include "minigames/picker/picker_screen.h"
@@ -24,10 +24,10 @@ void BuildHubScene(Node& root) {
   BuildSlotMachine(hub);
   BuildReferral(root);
   BuildFriends(hub, ShowFriendEchoCard);
-  BuildProductPreview(root);
   BuildAccountScreens(hub);
   BuildScreenshotOverlay(root);
   BuildExpedition(hub);
+  BuildCommerce(hub);
 }
 
 }  // namespace veyra

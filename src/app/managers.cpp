@@ -1,5 +1,5 @@
 #include "app/scenes.h"
-#include "commerce/credits/credit_manager.h"
+#include "commerce/commerce_screens.h"
 #include "platform/platform.h"
 #include "services/adverts/advert_screens.h"
 #include "services/notifications/notification_manager.h"
@@ -36,7 +36,7 @@ void BuildManagers(Node& persistent) {
   BuildAdverts(persistent);
   BuildFriendClient(persistent);
   BuildShareSheet(persistent);
-  persistent.AddChild("CreditManager").Add<CreditManager>();
+  BuildCreditClients(persistent);
 }
 
 }  // namespace veyra

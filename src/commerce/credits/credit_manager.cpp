@@ -1,6 +1,7 @@
 #include "commerce/credits/credit_manager.h"
 
 #include "commerce/credits/credit_requests.h"
+#include "commerce/shop/shop_handler.h"
 #include "commerce/shop/shop_product_preview_panel.h"
 #include "engine/log.h"
 #include "services/session/supabase_manager.h"
@@ -192,6 +193,7 @@ Task<std::optional<std::vector<std::string>>> CreditManager::AddUserObtainedItem
     AssetsManager::OnClothePurchased.Invoke();
     if (ShopProductPreviewPanel::Instance) ShopProductPreviewPanel::Instance->ShowObtained(pieces);
   }
+  if (ShopHandler::Instance) ShopHandler::Instance->RefreshCreditItems();
   std::vector<std::string> ids;
   for (const CharacterClothing* piece : pieces) ids.push_back(piece->itemID);
   co_return ids;

@@ -1,4 +1,5 @@
 // The map: the sea that scrolls, its islands, and the bars over it.
+#include "commerce/credits/credit_system_manager.h"
 #include "expedition/echoes/echo_inventory_manager.h"
 #include "expedition/expedition_screens.h"
 #include "expedition/map/map_manager.h"
@@ -52,6 +53,7 @@ void BuildMap(Node& canvas, MapManager& map, EchoInventoryManager& echoes) {
   const auto level = kit::Chip(counters.row, "dataBankLevelText", "expedition/quilly_awake", 118);
   level.root.SetSiblingIndex(0);
   map.dataBankLevelText = level.amount;
+  BuildExpeditionCreditChip(counters.row).SetSiblingIndex(0);
 
   map.openTutorailBtn =
       kit::IconButton(canvas, "openTutorailBtn", "info").Dock(kBottomLeft, {theme::kMargin, theme::kMargin});

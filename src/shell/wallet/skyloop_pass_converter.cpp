@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "shell/audio/audio_manager.h"
+#include "shell/wallet/exchange_dialog.h"
 #include "shell/wallet/money_manager.h"
 #include "shell/wallet/wallet_chip.h"
 
@@ -12,14 +13,6 @@ namespace {
 constexpr int kPrice = MoneyManager::SPECIALPASS_TO_MOONPEARL_RATIO;
 
 int Affordable() { return std::max(0, MoneyManager::Instance->lumion.amount / kPrice); }
-
-/// One side of the exchange: a currency's picture, its name and an amount.
-Label& BuildSide(Node& parent, std::string name, CurrencyType type, std::string caption, Vec2 corner) {
-  Node& well = kit::Well(parent, name + "Well", {160, 72}).Dock(corner);
-  kit::Art(well, "Icon", CurrencyIcon(type), {46, 46}).At(kLeft, {36, 0});
-  kit::Caption(well, "Caption", std::move(caption)).At(kRight, {-50, 17});
-  return kit::Title(well, std::move(name)).SingleLine().At(kRight, {-50, -9}).SetSize({88, 32});
-}
 
 }  // namespace
 
@@ -48,33 +41,17 @@ void SkyloopPassConverter::OnFrame() {
 }
 
 SkyloopPassConverter& BuildSkyloopPassConverter(Node& parent) {
-  auto dialog = kit::Dialog(parent, "SkyloopPassConverter", "Get passes", {420, 310});
-  dialog.root.SetLayer(theme::layer::kDialog).Hide();
+  const auto dialog =
+      BuildExchangeDialog(parent, "SkyloopPassConverter", "Get passes",
+                          {"moonpearlAmountText", CurrencyIcon(CurrencyType::Lumion), "Lumion"},
+                          {"specialPassAmountText", CurrencyIcon(CurrencyType::Silverflow), "Passes"}, "Passes");
   auto& converter = dialog.root.Add<SkyloopPassConverter>();
-  dialog.close.Bind(converter, [&converter] { converter.SetShown(false); });
-
-  Node& body = dialog.body;
-  converter.moonpearlAmountText = BuildSide(body, "moonpearlAmountText", CurrencyType::Lumion, "Lumion", kTopLeft);
-  kit::Icon(body, "Arrow", "chevron_right", 30).At(kTop, {0, -36});
-  converter.specialPassAmountText =
-      BuildSide(body, "specialPassAmountText", CurrencyType::Silverflow, "Passes", kTopRight);
-
-  converter.convertAmountText = kit::Heading(body, "convertAmountText").At(kTop, {0, -94});
-  Slider& slider = kit::Range(body, "slider", 260).At(kTop, {0, -126});
-  slider.wholeNumbers = true;
-  converter.slider = slider;
-  const auto addStep = [&](const char* name, const char* glyph, float step) {
-    kit::IconButton(body, name, glyph, kit::Tone::Teal, 36).At(kTop, {step * 166, -126}).Bind(slider, [&slider, step] {
-      slider.SetValue(slider.value() + step);
-    });
-  };
-  addStep("FewerPasses", "minus", -1);
-  addStep("MorePasses", "plus", 1);
-
-  converter.hintText = kit::Caption(body, "hintText").At(kBottom, {0, 62});
-  converter.convertButton = kit::PrimaryButton(body, "Convert", "Convert", {170, 44})
-                                .Dock(kBottom)
-                                .Bind(converter, &SkyloopPassConverter::Convert);
+  converter.moonpearlAmountText = dialog.paid;
+  converter.specialPassAmountText = dialog.received;
+  converter.convertAmountText = dialog.chosen;
+  converter.slider = dialog.slider;
+  converter.hintText = dialog.hint;
+  converter.convertButton = dialog.convert.Bind(converter, &SkyloopPassConverter::Convert);
   return converter;
 }
 
