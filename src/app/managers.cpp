@@ -13,6 +13,7 @@
 #include "shell/hub/scene_loader.h"
 #include "shell/ui/device_handler.h"
 #include "shell/ui/loading_overlay.h"
+#include "shell/ui/save_warning.h"
 #include "shell/ui/ui_popup.h"
 #include "shell/wallet/money_manager.h"
 #include "social/friends/friendship_data_manager.h"
@@ -28,6 +29,7 @@ void BuildManagers(Node& persistent) {
       .Add<DataBankManager>(ReadDataBankLevels(CatalogueValue::Open("expedition/levels.json")));
   persistent.AddChild("DeviceHandler").Add<DeviceHandler>();
   BuildAudio(persistent);
+  BuildSaveWarning(persistent);
   BuildPopup(persistent);
   BuildLoadingOverlay(persistent);
   BuildSceneLoader(persistent);

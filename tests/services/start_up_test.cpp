@@ -127,6 +127,21 @@ TEST(LoginPanel, AsksForTheTermsFirstAndClosesAtASignIn) {
   EXPECT_FALSE(game.Find<LoginPanel>().loginButton->node().shown());
 }
 
+TEST(LoginPanel, EnterDoesNotRepeatASignInThatIsUnderWay) {
+  TestGame game;
+  game.server().Hold("/auth/v1/token");
+  game.Run("tap loginButton\n tap PasswordInput\n key Enter\n wait 0.5\n tap PasswordInput\n key Enter\n wait 0.5");
+  EXPECT_EQ(game.server().Count("/auth/v1/token"), 1);
+}
+
+TEST(LoginPanel, SaysSoWhenAccountsAreOffForTheRun) {
+  TestGame game;
+  game.Quit();
+  std::filesystem::create_directory(game.dataDir() / "gotrue.cache");
+  game.Restart();
+  game.Run("tap loginButton\n await Accounts are not available");
+}
+
 TEST(UserPanel, DeletionIsOnTheLastPageAndOnlySignsOut) {
   TestGame game({.signedIn = true});
   auto& panel = game.Find<UserPanel>();
@@ -136,7 +151,7 @@ TEST(UserPanel, DeletionIsOnTheLastPageAndOnlySignsOut) {
                                                {"NextButton", 2},     {"PreviousButton", 1}, {"NextButton", 2}};
   for (const auto& [button, page] : steps) {
     game.Run(std::string("tap ") + button);
-    EXPECT_EQ(panel.ContentText->text(), panel.Content[page]);
+    EXPECT_EQ(panel.ContentText->text(), panel.Content[page].text);
     EXPECT_EQ(panel.DeleteAccountButton->node().shown(), page == 2);
   }
   game.Run("tap DeleteAccountButton\n tap cancelButton\n wait 0.5");

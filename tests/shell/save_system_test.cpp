@@ -1,3 +1,4 @@
+#include "engine/tween.h"
 #include "platform/files.h"
 #include "shell/hub/scene_loader.h"
 #include "shell/ui/ui_popup.h"
@@ -41,6 +42,16 @@ TEST(SaveSystem, UnsavedChangesSurviveASceneChangeAPauseAndAQuit) {
   EXPECT_EQ(Lumion(), 3);
 }
 
+TEST(SaveSystem, APayoutInTheScenesLastFrameIsKept) {
+  TestGame game({.save = R"({"Lumion": 0})"});
+  SceneLoader::Instance->LoadScene(kHubScene);
+  int paid = 0;
+  tween::Value(game.engine().scene(), 0, 1, 10, [&paid](float) { Lumion() = ++paid; });
+  game.Wait(1.2f);
+  EXPECT_GT(paid, 0);
+  EXPECT_EQ(Lumion(), paid);
+}
+
 TEST(SaveSystem, EveryUnreadableFileIsSetAsideWhole) {
   const TempFolder folder;
   FileDataHandler handler(folder.path(), "save.json");
@@ -66,8 +77,10 @@ TEST(SaveSystem, AFileDamagedWhileTheGameRunsCostsNoProgress) {
   TestGame game({.save = R"({"Lumion": 77})"});
   WriteFileSafely(game.dataDir() / "save.json", "garbage");
   DataPersistenceManager::instance->LoadFromLocal();
-  DataPersistenceManager::instance->LoadFromLocal();
   EXPECT_EQ(Lumion(), 77);
+  EXPECT_EQ(game.SavedJson()["Lumion"].Int(), 77) << "a kill now would find no save";
+  EXPECT_EQ(CopiesOf("garbage", game.dataDir()), 1);
+  game.Run("await None of your progress has been lost");
 }
 
 TEST(SaveSystem, AFailedWriteKeepsTheOldFileAndTheLiveRecord) {
@@ -85,10 +98,12 @@ TEST(SaveSystem, AFailedWriteKeepsTheOldFileAndTheLiveRecord) {
     EXPECT_EQ(game.File("save.json"), before);
     EXPECT_EQ(finished, 0);
     EXPECT_EQ(Lumion(), changed);
+    EXPECT_TRUE(game.Shows("is not saved"));
   }
 
   saves.SaveToLocal();
   EXPECT_EQ(finished, 1);
+  EXPECT_FALSE(game.Shows("is not saved"));
   const int saved = std::exchange(Lumion(), 0);
   saves.LoadFromLocal();
   EXPECT_EQ(Lumion(), saved);

@@ -1,5 +1,6 @@
 #include "services/account/account_screens.h"
 
+#include "engine/tween.h"
 #include "services/account/cloud_save_panel.h"
 #include "services/account/login_panel.h"
 #include "services/account/user_panel.h"
@@ -50,19 +51,25 @@ SignInForm& BuildLoginPanel(LoginPanel& panel, Provider& signOutProvider) {
 }
 
 void BuildAccountPages(UserPanel& panel) {
-  auto dialog = kit::Dialog(panel.node(), "OrvelPanel", "Your data", {440, 290});
+  auto dialog = kit::Dialog(panel.node(), "OrvelPanel", "Your data", {464, 290});
   panel.OrvelPanel = dialog.root.Hide();
   dialog.close.Bind(panel, [&panel] { panel.OrvelPanel->Hide(); });
   panel.Content = {
-      "Your game is saved on this device as you play, with or without an account.\n\nWith an account you can keep a "
-      "copy in the cloud, and carry on from it on another device.",
-      "Your account holds your e-mail address, your credits and what you bought with them, your friends, and the bots "
-      "and games that you have published.\n\nYour password is never kept on this device.",
-      "Deleting your account signs you out on this device. The game itself sends no request: to have your data "
-      "removed, ask whoever runs your game's services.",
+      {"Where your game is kept", "mascot/happy",
+       "Your game is saved on this device, with or without an account. With an account you can also keep a copy in the "
+       "cloud, and carry on from it on another device."},
+      {"What your account holds", "mascot/hands_up",
+       "Your e-mail address, your credits and what you bought with them, your friends, and the bots and games that you "
+       "have published."},
+      {"Saying goodbye", "mascot/sleepy",
+       "Deleting your account signs you out on this device. The game itself sends no request: to have your data "
+       "removed, ask whoever runs your game's services."},
   };
   Node& page = kit::Well(dialog.body, "Page").Fill({.bottom = 52});
-  panel.ContentText = kit::Body(page, "ContentText").Fill({.all = 14});
+  panel.ContentPicture = kit::Art(page, "ContentPicture", panel.Content[0].picture, {124, 124}).At(kLeft, {74, 0});
+  Node& words = page.AddChild("Words").Fill({.all = 14, .left = 148});
+  panel.ContentHeading = kit::Heading(words, "ContentHeading").SetColor(theme::kHeader).SetAlign(kLeft).Strip(kTop, 28);
+  panel.ContentText = kit::Body(words, "ContentText").SetAlign(kTopLeft).Fill({.top = 34});
   panel.PreviousButton = kit::IconButton(dialog.body, "PreviousButton", "chevron_left").Dock(kBottomLeft);
   panel.PageText = kit::Body(dialog.body, "PageText").At(kBottomLeft, {70, 20});
   panel.NextButton = kit::IconButton(dialog.body, "NextButton", "chevron_right").Dock(kBottomLeft, {100, 0});
@@ -71,16 +78,27 @@ void BuildAccountPages(UserPanel& panel) {
           .Dock(kBottomRight);
 }
 
+/// The island under its moon, over the name that the player goes by.
+Label& BuildBadge(Node& body) {
+  Node& badge = kit::Panel(body, "Badge", kWhite, 14).SetGradient(theme::kDusk, theme::kHorizon).Fill({.right = 214});
+  kit::Art(badge, "Moon", "start_up/moon", {150, 150}).At(kTop, {-14, -96});
+  constexpr Vec2 kSparkles[] = {{-104, -26}, {92, -34}, {108, -112}, {-106, -150}};
+  for (const Vec2 place : kSparkles) kit::Art(badge, "Sparkle", "ui/sparkle", {14, 14}).At(kTop, place);
+  Image& island = kit::Art(badge, "Island", "start_up/island", {200, 200}).At(kTop, {0, -122});
+  tween::MoveY(island, -116, 1.8f).SetEase(Ease::InOutSine).SetLoops(kForever, Loop::Yoyo);
+
+  Node& plate = kit::Panel(badge, "Plate", theme::kCard, 10).Strip(kBottom, 50, {.all = 10});
+  kit::Caption(plate, "PlayingAs", "Playing as").At(kTop, {0, -14});
+  return kit::Body(plate, "userEmail").Plain().SingleLine().Strip(kBottom, 24, {.all = 8, .bottom = 5});
+}
+
 void BuildUserPanel(UserPanel& panel, LoginPanel& login, CloudSavePanel& cloud) {
   auto dialog = kit::Dialog(panel.node(), "UserPanel", "Account", {500, 372});
   panel.backgroundDim = dialog.root.Hide();
   panel.userPanel = dialog.card;
   dialog.close.Bind(panel, &UserPanel::CloseUserPanel);
 
-  Node& badge = kit::Well(dialog.body, "Badge").Fill({.right = 214});
-  kit::Art(badge, "Island", "start_up/island", {200, 200}).At(kTop, {0, -118});
-  kit::Caption(badge, "PlayingAs", "Playing as").At(kBottom, {0, 48});
-  panel.userEmail = kit::Body(badge, "userEmail").Plain().SingleLine().Strip(kBottom, 26, {.all = 10, .bottom = 12});
+  panel.userEmail = BuildBadge(dialog.body);
 
   Node& menu = kit::Column(dialog.body, "Menu", {.align = kTop}).Strip(kRight, 200);
   const auto entry = [&menu](const char* name, const char* glyph, const char* text,

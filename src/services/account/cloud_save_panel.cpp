@@ -51,6 +51,7 @@ Task<> CloudSavePanel::Compare() {
 
 void CloudSavePanel::OpenConfirmSavePanel() {
   AskFirst(
+      "Save to the cloud",
       "Are you sure you want to save your data to the cloud? Overwritten data cannot be recoverd!\n Your current local "
       "data will not be affected.",
       &CloudSavePanel::SaveDataToCloud);
@@ -58,13 +59,15 @@ void CloudSavePanel::OpenConfirmSavePanel() {
 
 void CloudSavePanel::OpenConfirmLoadPanel() {
   AskFirst(
+      "Load from the cloud",
       "Are you sure you want to load your save data from the cloud? This will overwrite your current local data and it "
       "cannot be recovered!",
       &CloudSavePanel::LoadDataFromCloud);
 }
 
-void CloudSavePanel::AskFirst(std::string question, Task<> (CloudSavePanel::*operation)()) {
+void CloudSavePanel::AskFirst(std::string title, std::string question, Task<> (CloudSavePanel::*operation)()) {
   confirmPanel->Show();
+  confirmTitle->SetText(std::move(title));
   confirmMessage->SetText(std::move(question));
   confirmButton->onClick.Clear();
   confirmButton->Bind(*this, [this, operation] {

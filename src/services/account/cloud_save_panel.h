@@ -17,6 +17,7 @@ class CloudSavePanel : public Component {
   Ref<Label> statusText;
   Ref<Node> saveLoadPanel;
   Ref<Node> confirmPanel;
+  Ref<Label> confirmTitle;
   Ref<Label> confirmMessage;
   Ref<Button> confirmButton;
   Ref<Node> loadingScreen;
@@ -32,7 +33,7 @@ class CloudSavePanel : public Component {
 
  private:
   Task<> Compare();
-  void AskFirst(std::string question, Task<> (CloudSavePanel::*operation)());
+  void AskFirst(std::string title, std::string question, Task<> (CloudSavePanel::*operation)());
   /// Shows the busy screen for as long as the result lives.
   ScopeExit Busy();
   /// Null empties the column.

@@ -53,8 +53,9 @@ void BuildTable(Node& body, CloudSavePanel& panel) {
 }
 
 void BuildConfirmation(Node& holder, CloudSavePanel& panel) {
-  auto dialog = kit::Dialog(holder, "confirmPanel", "Are you sure?", {420, 232});
+  auto dialog = kit::Dialog(holder, "confirmPanel", "", {420, 232});
   panel.confirmPanel = dialog.root.Hide();
+  panel.confirmTitle = dialog.title;
   panel.confirmMessage = kit::Body(dialog.body, "confirmMessage").Fill({.bottom = 52});
   Node& answers = kit::Row(dialog.body, "Answers", {.spacing = 12}).Strip(kBottom, 42);
   Button& cancel = kit::TextButton(answers, "cancelButton", "Cancel", kit::Tone::Cream, {130, 42});

@@ -39,7 +39,10 @@ void UserPanel::CloseUserPanel() {
 void UserPanel::ShowPage(int index) {
   const int last = static_cast<int>(Content.size()) - 1;
   Index = std::clamp(index, 0, last);
-  ContentText->SetText(Content.at(Index));
+  const AccountPage& page = Content.at(Index);
+  ContentHeading->SetText(page.heading);
+  ContentPicture->sprite = page.picture;
+  ContentText->SetText(page.text);
   PageText->SetText(fmt::format("{} / {}", Index + 1, last + 1));
   DeleteAccountButton->SetShown(Index == last);
 }

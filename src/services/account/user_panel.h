@@ -9,6 +9,12 @@
 
 namespace veyra {
 
+struct AccountPage {
+  std::string heading;
+  Sprite picture;
+  std::string text;
+};
+
 class UserPanel : public Component {
  public:
   Ref<Label> userEmail;
@@ -20,9 +26,11 @@ class UserPanel : public Component {
   Ref<Button> DeleteAccountButton;  ///< Shown on the last page.
   Ref<Node> OrvelPanel;             ///< The dialog of the pages.
   Ref<EmailPasswordProvider> emailPasswordProvider;
-  std::vector<std::string> Content;
+  std::vector<AccountPage> Content;
   int Index = 0;
   Ref<Label> ContentText;
+  Ref<Label> ContentHeading;
+  Ref<Image> ContentPicture;
   Ref<Label> PageText;
   Ref<Button> NextButton;
   Ref<Button> PreviousButton;

@@ -9,15 +9,23 @@ namespace {
 constexpr int kMaxEmailLength = 254;
 constexpr int kMaxPasswordLength = 256;
 
+bool CanAttempt() {
+  const SupabaseManager& manager = *SupabaseManager::Instance;
+  return manager.Supabase() && manager.attempt != SignInAttempt::Running;
+}
+
 }  // namespace
 
 void SignInForm::OnLateFrame() {
   const SupabaseManager& manager = *SupabaseManager::Instance;
   SignInNotice notice = DescribeAttempt(manager.attempt, manager.message);
-  if (!manager.startUpEnded()) notice = {"Connecting…"};
+  if (!manager.startUpEnded()) {
+    notice = {"Connecting…"};
+  } else if (!manager.Supabase()) {
+    notice = {"Accounts are not available right now. You can still play as a guest.", true};
+  }
   messageText->SetText(notice.text).SetColor(notice.failure ? theme::kAlert : theme::kInkSoft);
-  const bool ready = manager.startUpEnded() && manager.attempt != SignInAttempt::Running;
-  for (Button* button : node().GetAllInChildren<Button>()) button->SetInteractable(ready);
+  for (Button* button : node().GetAllInChildren<Button>()) button->SetInteractable(CanAttempt());
 }
 
 void SignInForm::OnHide() {
@@ -40,7 +48,9 @@ SignInForm& BuildSignInForm(Node& parent) {
   provider.PasswordInput->characterLimit = kMaxPasswordLength;
   provider.EmailInput->onSubmit.Subscribe(provider,
                                           [&provider](const std::string&) { provider.PasswordInput->Focus(); });
-  provider.PasswordInput->onSubmit.Subscribe(provider, [&provider](const std::string&) { provider.SignIn(); });
+  provider.PasswordInput->onSubmit.Subscribe(provider, [&provider](const std::string&) {
+    if (CanAttempt()) provider.SignIn();
+  });
   form.messageText = kit::Caption(column, "messageText").Plain().SetSize({0, 32});
 
   Node& actions = kit::Row(column, "Actions", {.stretch = true}).SetSize({0, 42});

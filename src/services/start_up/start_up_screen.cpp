@@ -4,6 +4,7 @@
 #include "services/start_up/terms_of_service_panel.h"
 #include "shell/catalogue/assets_manager.h"
 #include "shell/hub/hub.h"
+#include "shell/ui/shown_while.h"
 
 namespace veyra {
 namespace {
@@ -25,7 +26,6 @@ class MakeRoomForGate : public Component {
     Camera& camera = *screen_->newLoadingScene->cam;
     const float worldPerUnit = 2 * NewLoadingScene::kRestingSize / node().rect().size().y;
     camera.SetPosition({kLogoOffset * aside_ * worldPerUnit, camera.position().y});
-    screen_->loadingProgressText->node().SetShown(screen_->progressBar->node().shown());
   }
 
  private:
@@ -43,10 +43,13 @@ void BuildLoadingPanel(Node& root, LoadingScene& screen) {
   Image& logo = kit::Art(title, "Logo", "start_up/logo", {330, 135});
   tween::MoveY(logo, 4, 2.4f).SetEase(Ease::InOutSine).SetLoops(kForever, Loop::Yoyo);
 
-  screen.progressBar = kit::ProgressBar(panel, "progressBar", {340, 16}, theme::kGold).At(kBottom, {0, 28});
-  screen.loadingText = kit::OnDark(kit::Body(panel, "loadingText")).SetAlign(kLeft).At(kBottom, {-168, 50});
+  Node& plate =
+      kit::Panel(panel, "Readout", theme::kHeader.WithAlpha(0.9f), 14).SetSize({372, 56}).Dock(kBottom, {0, 10});
+  screen.progressBar = kit::ProgressBar(plate, "progressBar", {340, 14}, theme::kGold).At(kBottom, {0, 17});
+  screen.loadingText = kit::OnDark(kit::Body(plate, "loadingText")).SetAlign(kLeft).At(kBottom, {-168, 39});
   screen.loadingProgressText =
-      kit::OnDark(kit::Body(panel, "loadingProgressText")).SetAlign(kRight).At(kBottom, {168, 50});
+      kit::OnDark(kit::Body(plate, "loadingProgressText")).SetAlign(kRight).At(kBottom, {168, 39});
+  ShowWhile(plate, [bar = screen.progressBar] { return bar->node().shown(); });
 }
 
 SignInForm& BuildGate(Node& root, LoadingScene& screen) {

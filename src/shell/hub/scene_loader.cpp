@@ -25,11 +25,15 @@ void SceneLoader::CoverThen(Action load) {
   blackCover->node().touchTarget = true;
   tween::Kill(*blackCover);
   // On real time, since a minigame may be left while it is paused.
-  tween::Fade(*blackCover, 1, FADE_DURATION).Unscaled().OnComplete(*this, [load] {
-    // The next scene starts from the file, so whatever is not in it would be lost.
-    DataPersistenceManager::instance->SaveToLocal();
-    load();
-  });
+  tween::Fade(*blackCover, 1, FADE_DURATION).Unscaled().OnComplete(*this, [this, load] { dueLoad_ = load; });
+}
+
+// The next scene starts from the file, so the save waits until this frame's routines and tweens have paid out.
+void SceneLoader::OnLateFrame() {
+  const Action load = std::exchange(dueLoad_, {});
+  if (!load) return;
+  DataPersistenceManager::instance->SaveToLocal();
+  load();
 }
 
 void SceneLoader::Uncover() {

@@ -22,10 +22,13 @@ class SceneLoader : public Component {
   void LoadScene(int index);
 
   void OnCreate() override;
+  void OnLateFrame() override;
 
  private:
   void CoverThen(Action load);
   void Uncover();
+
+  Action dueLoad_;
 };
 
 void BuildSceneLoader(Node& persistent);

@@ -4,14 +4,17 @@
 #include "engine/log.h"
 #include "shell/catalogue/data_bank_manager.h"
 #include "shell/state/typed_records.h"
+#include "shell/ui/save_warning.h"
 #include "shell/ui/ui_popup.h"
 
 namespace veyra {
 namespace {
 
 constexpr const char* kUnreadableNotice =
-    "Your saved game could not be read. The damaged file has been kept in the game's data folder, and a new one has "
-    "been started.";
+    "Your saved game could not be read. The damaged file has been kept in the game's data folder, and a new game has "
+    "been started. If you have a cloud save, you can load it under Account.";
+constexpr const char* kRepairedNotice =
+    "Your save file could not be read, so it is being written anew. None of your progress has been lost.";
 
 /// One component's failure does not keep the others from their turn.
 void ForEachLive(const std::vector<Ref<Component>>& components, const std::function<void(IDataPersistence&)>& call) {
@@ -53,13 +56,14 @@ void DataPersistenceManager::LoadFromLocal() {
   if (fileIsBehind_) return ApplyLoaded(gameData);
 
   std::optional<GameData> loaded = fileDataHandler.Load();
-  if (fileDataHandler.foundUnreadable()) {
-    // A file that was damaged while the game ran costs nothing: the record that it held is still here.
-    if (loaded_) {
-      loaded = gameData;
-      fileIsBehind_ = true;
-    }
-    if (UIPopup::Instance && !std::exchange(toldOfUnreadable_, true)) UIPopup::Instance->OpenPopup(kUnreadableNotice);
+  const bool unreadable = fileDataHandler.foundUnreadable();
+  if (unreadable && UIPopup::Instance && !std::exchange(toldOfUnreadable_, true)) {
+    UIPopup::Instance->OpenPopup(loaded_ ? kRepairedNotice : kUnreadableNotice);
+  }
+  // A file that was damaged while the game ran costs nothing: the record that it held is still here.
+  if (unreadable && loaded_) {
+    ApplyLoaded(gameData);
+    return SaveToLocal();
   }
   if (!loaded) lineage_.StartedAnew();
   ApplyLoaded(std::move(loaded));
@@ -70,6 +74,7 @@ void DataPersistenceManager::SaveToLocal() {
   if (!loaded_) return;
   CollectState();
   fileIsBehind_ = !fileDataHandler.Save(gameData);
+  if (SaveWarning::Instance) SaveWarning::Instance->SetShown(fileIsBehind_);
   if (fileIsBehind_) return;
   lineage_.FileWritten();
   onSavingFinish.Invoke();
