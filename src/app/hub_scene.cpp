@@ -12,6 +12,7 @@
 #include "services/sharing/screenshot_screen.h"
 #include "shell/hub/hub.h"
 #include "social/friends/friends_screen.h"
+#include "social/chat/chat_screen.h"
 
 namespace veyra {
 
@@ -22,6 +23,7 @@ void BuildHubScene(Node& root) {
   BuildCharacterScreen(hub);
   BuildPicker(hub);
   BuildSlotMachine(hub);
+  BuildChat(hub);
   BuildReferral(root);
   BuildFriends(hub, ShowFriendEchoCard);
   BuildAccountScreens(hub);

@@ -6,13 +6,13 @@
 #include <string_view>
 
 #include "engine/strings.h"
+#include "engine/trim.h"
 
 namespace veyra::backend {
 
 inline constexpr std::string_view kLowerLetters = "abcdefghijklmnopqrstuvwxyz";
 inline constexpr std::string_view kLettersAndDigits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 
-std::string Trim(std::string_view text);
 std::string ReplaceAll(std::string text, std::string_view from, std::string_view to);
 /// Valid UTF-8 without control characters.
 bool IsPrintable(const std::string& text);

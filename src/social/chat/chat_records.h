@@ -1,0 +1,66 @@
+// The conversations that are kept on the device, and the file that holds them.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace veyra {
+
+/// A text that the file lacked stays missing, and is written back as null.
+using StoredText = std::optional<std::string>;
+
+/// Who the player talks to: a character, or a bot that one plays.
+struct BotCharacter {
+  StoredText botName;      ///< Empty for a plain character.
+  StoredText characterId;  ///< In lower case.
+  StoredText description;
+  StoredText head, body, legs;
+
+  bool IsBot() const { return botName && !botName->empty(); }
+};
+
+struct MessageObject {
+  static constexpr const char* kUser = "user";
+  static constexpr const char* kAssistant = "assistant";
+  static constexpr const char* kText = "text";
+  static constexpr const char* kImage = "image";
+
+  StoredText role, message, type, timestamp;
+};
+
+/// Oldest first. A file may hold null in a message's place.
+using Messages = std::vector<std::optional<MessageObject>>;
+
+struct ChatObject {
+  static constexpr int kFullHeart = 100;
+
+  StoredText TopicId;  ///< The bot's name, or else the character's lower-case id.
+  BotCharacter Character;
+  Messages History;
+  int HeartLevel = 0;
+
+  /// A level that reaches kFullHeart or falls below 0 starts again at 0.
+  void AddHeartLevel(int heartLevel);
+};
+
+class ChatHistoryFile {
+ public:
+  static constexpr const char* kName = "chatObjectList.json";
+
+  explicit ChatHistoryFile(std::filesystem::path path) : path_(std::move(path)) {}
+
+  /// A file that cannot be read is set aside, and gives no conversations.
+  std::vector<ChatObject> Read();
+  /// A failure is logged, and leaves the old file.
+  void Write(const std::vector<ChatObject>& conversations);
+
+ private:
+  void ClearTheWay();
+
+  std::filesystem::path path_;
+  bool unreadableInTheWay_ = false;
+};
+
+}  // namespace veyra

@@ -1,0 +1,182 @@
+#include "social/chat/chat_screen.h"
+
+#include "collection/characters/character_chat.h"
+#include "collection/characters/character_panel.h"
+#include "collection/doll/character_handler.h"
+#include "collection/gifts/gift_screen.h"
+#include "shell/ui/shown_while.h"
+#include "social/bots/bot_screens.h"
+#include "social/chat/bubble_column.h"
+#include "social/chat/chat_request_manager.h"
+#include "social/chat/chat_widgets.h"
+#include "social/chat/universal_bar.h"
+
+namespace veyra {
+namespace {
+
+using kit::Tone;
+using theme::kMargin;
+
+/// The chat's card with its margin, at the right of the window.
+constexpr float kCardRoom = 398;
+constexpr float kCardPadding = 10;
+constexpr float kPickerHeight = 118;
+constexpr float kPickerBottom = 12;
+constexpr float kComposerBottom = kPickerBottom + kPickerHeight + 6;
+constexpr float kBubblesBottom = kComposerBottom + theme::kControlHeight + 5;
+constexpr Color kPlate = theme::kNight.WithAlpha(0.86f);
+
+/// Passes what the character panel, the costumes and the gifts ask on to the chat.
+class ChatLink : public CharacterChat {
+ public:
+  explicit ChatLink(ChatManager& screen) : screen_(screen) {}
+
+  std::string CharacterName() const override { return screen_->client->CharacterName; }
+  void SetCharacterName(const std::string& name, Sprite image) override {
+    screen_->client->SetCharacterName(name, std::move(image));
+  }
+  void SetChatCharacter(const Character* character) override { screen_->client->currentCharacter = character; }
+  void ClearSelectedBot() override {
+    // A partner from a list wears clothes that the player may not own, and they must not stay on the doll.
+    const bool fromList = !screen_->client->CurrentBotDescription.empty() || !screen_->client->CurrentBotName.empty();
+    screen_->client->ClearSelectedBot();
+    if (fromList) screen_->ShowFirstOwnedCharacter();
+  }
+  void ChooseCostume(ClotheType layer, const std::string& itemID) override {
+    if (layer == ClotheType::Head) screen_->HeadNameStr = itemID;
+    if (layer == ClotheType::Body) screen_->BodyNameStr = itemID;
+    if (layer == ClotheType::Leg) screen_->LegsNameStr = itemID;
+  }
+  void ClearCostume() override { screen_->ClearCostume(); }
+  void ShowConversation(const Character* partner) override { screen_->ShowConversation(partner); }
+  void HideConversation(bool leavingChat) override {
+    screen_->HideConversation();
+    if (leavingChat) screen_->OpenOnlineBotButton->Hide();
+  }
+  Task<> SendPostRequestGiftData(std::string characterName, std::string textContent, std::string itemid,
+                                 std::string botName, std::string model, std::string) override {
+    return screen_->client->SendPostRequestGiftData(characterName, textContent, itemid, botName, model);
+  }
+
+ private:
+  Ref<ChatManager> screen_;
+};
+
+void BuildHeader(Node& card, ChatManager& screen) {
+  screen.CharacterName = kit::Header(card, "", "CharacterName").Plain().Fill({.left = 56, .right = 152});
+  Node& band = *screen.CharacterName->node().parent();
+  kit::Panel(band, "Ring", theme::kGold, Box::kPill).SetSize({38, 38}).At(kLeft, {29, 0});
+  screen.spriteCharacter = BuildFace(band, "spriteCharacter", 34);
+  screen.spriteCharacter->node().parent()->At(kLeft, {29, 0});
+  screen.OpenOnlineBotButton = kit::IconTextButton(band, "OpenOnlineBotButton", "bot", "Bots", Tone::Teal, {92, 36})
+                                   .Dock(kRight, {-9, 0})
+                                   .Hide();
+}
+
+void BuildBubbles(Node& card, ChatManager& screen) {
+  Node& area = card.AddChild("Conversation").Fill({.top = theme::kHeaderHeight, .bottom = kBubblesBottom});
+  screen.scrollRect = kit::Scroll(area, "scrollRect").Fill({.right = 2});
+  screen.contentSizeFitter = screen.scrollRect->node().Add<BubbleColumn>();
+  screen.ChatHistoryContent = screen.scrollRect->content();
+  kit::Panel(area, "Rule", theme::kWell).Strip(kBottom, 1.5f);
+
+  Node& hint = area.AddChild("NothingSaid");
+  kit::Icon(hint, "Icon", "chat", 40, theme::kCardEdge).At(kCenter, {0, 36});
+  kit::Heading(hint, "Title", "Say it with emoji").At(kCenter, {0, -4});
+  kit::Caption(hint, "Hint",
+               "Kind faces and gifts fill the heart,\nand a full heart pays <sprite name=moonpearl> Lumion.")
+      .SetFontSize(13)
+      .At(kCenter, {0, -36});
+  ShowWhile(hint, [&screen] { return screen.ChatHistoryContent->childCount() == 0; });
+}
+
+void BuildComposer(Node& card, ChatManager& screen) {
+  Node& row = kit::Row(card, "Composer", {.spacing = 6})
+                  .Strip(kBottom, theme::kControlHeight, {.all = kCardPadding, .bottom = kComposerBottom});
+  TextField& field = kit::Field(row, "InputField", "Tap up to ten emoji", {0, 40}, TextField::Kind::Display).SetFlex(1);
+  field.label->SetFontSize(20);
+  screen.client->InputField = field;
+  screen.DeleteChatButton = kit::IconButton(row, "DeleteChatButton", "backspace");
+  screen.SendChatButton = kit::PrimaryButton(row, "SendChatButton", "Send", {76, 40});
+}
+
+void BuildPicker(Node& card, ChatManager& screen) {
+  constexpr float kTabsHeight = 38;
+  Node& well = kit::Well(card, "Picker").Strip(kBottom, kPickerHeight, {.all = kCardPadding, .bottom = kPickerBottom});
+  Box& band = kit::Panel(well, "Band", Color::Hex(0xE3D0A8)).Strip(kTop, kTabsHeight);
+  band.corners = {.topLeft = 12, .topRight = 12};
+  screen.CategoryPanelContent = kit::ScrollRow(band, "CategoryPanel", 0, {.left = 6, .right = 6}).content();
+  screen.CategoryButtonPrefab = [](Node& node) {
+    Button& button = kit::Pressable(node.SetSize({44, kTabsHeight}));
+    button.face = kit::Panel(node, "Chosen", theme::kWell).Fill({.top = 3, .bottom = -1});
+    button.face->corners = {.topLeft = 10, .topRight = 10};
+    button.label = kit::Body(node, "Label").SetFontSize(16).At(kCenter, {0, -2});
+  };
+
+  const GridOptions grid{.cell = {39, 36}, .spacing = {}, .padding = {.all = 2}};
+  screen.ContentPanel = kit::ScrollGrid(well, "EmojiGrid", grid).Fill({.top = kTabsHeight, .bottom = 1}).content();
+  screen.EmojiButtonPrefab = [](Node& node) { kit::Pressable(node).label = kit::Body(node, "Label").SetFontSize(22); };
+}
+
+/// A gauge that rises towards its heart.
+UniversalBar& BuildHeartBar(Node& parent) {
+  constexpr Vec2 kGauge{168, 22};
+  constexpr float kHeartSide = 50 / UniversalBar::kHeartRestScale;
+  constexpr int kNotches = 5;
+  auto& bar = parent.AddChild("HeartLevelBar").Add<UniversalBar>().At(kTopLeft, {kMargin + 20, -88});
+  Node& frame = kit::Panel(bar, "Frame", theme::kCard, Box::kPill).SetShadow(8).SetSize(kGauge + Vec2{5, 5});
+  frame.At(kCenter, {0, -kGauge.x / 2 - 4}).SetRotation(90);
+  bar.fillTop = kit::ProgressBar(frame, "fillTop", kGauge, theme::kCoral);
+  for (int notch = 1; notch < kNotches; ++notch) {
+    kit::Panel(frame, "Notch", theme::kCard.WithAlpha(0.5f), 1).SetSize({1.5f, 9}).At({1.0f * notch / kNotches, 0.5f});
+  }
+  bar.Aura = kit::Art(bar, "Aura", "ui/glow", {90, 90}).SetColor(Color::Hex(0xFFB3C0, 0));
+  bar.HeartImage = kit::Art(bar, "HeartImage", "ui/heart", {kHeartSide, kHeartSide});
+  bar.HeartImage->node().SetScale(UniversalBar::kHeartRestScale);
+  return bar;
+}
+
+/// What lies around the character, left of the card.
+void BuildSide(Node& layer, ChatManager& screen) {
+  constexpr float kGiftsTop = kMargin + kGiftRowHeight;
+  Node& side = layer.AddChild("BesideChat").Fill({.right = kCardRoom}).Hide();
+  screen.besideChat = side;
+  screen.HeartLevelBar = BuildHeartBar(side);
+  screen.BotGoal = PlatedLabel(side, "BotGoal", 13, theme::kGold, kPlate).Plain().SetAlign(kLeft);
+  screen.BotGoal->Strip(kTop, 34, {.left = 76, .right = 24, .top = 14});
+
+  screen.GiftPanel = kit::Glass(side, "GiftPanel", {360, kGiftRowHeight}).Dock(kBottom, {0, kMargin});
+  kit::Icon(*screen.GiftPanel, "Icon", "gift", 22, theme::kGold).At(kLeft, {26, 8});
+  kit::Caption(*screen.GiftPanel, "Title", "Gifts").SetColor(theme::kCard).At(kLeft, {26, -14});
+  BuildChatGifts(*screen.GiftPanel, "Gifts").Dock(kRight, {-2, 0});
+
+  screen.echoes = kit::Layer(side, "Echoes").Add<Group>();
+  screen.botResopnse = PlatedLabel(*screen.echoes, "botResopnse", 14, theme::kCard, kPlate).Plain().SetAlign(kBottom);
+  screen.botResopnse->SetSize({336, 54}).Dock(kBottom, {0, kGiftsTop + 12});
+  screen.userChat =
+      PlatedLabel(*screen.echoes, "userChat", 14, theme::kInk, theme::kTeal).SingleLine().SetAlign(kRight);
+  screen.userChat->SetSize({190, 20}).At(kBottom, {80, kGiftsTop + 84});
+}
+
+}  // namespace
+
+void BuildChat(Hub& hub) {
+  auto& panel = hub.charactersPanel.Require<CharacterPanel>();
+  auto& client = hub.root.AddChild("ChatRequestManager").Add<ChatRequestManager>();
+  auto& screen = panel.chatLayer->Add<ChatManager>();
+  client.node().Add<ChatLink>(screen);
+  client.chatManager = screen;
+  client.characterHandler = screen.characterHandler = hub.charactersPanel.GetInChildren<CharacterHandler>();
+  screen.client = client;
+  screen.characterPanel = panel;
+
+  Node& card = kit::Card(*panel.emojiPanel, "ChatCard").Fill();
+  BuildBubbles(card, screen);
+  BuildHeader(card, screen);
+  BuildComposer(card, screen);
+  BuildPicker(card, screen);
+  BuildSide(*panel.chatLayer, screen);
+  BuildBotScreens(*panel.chatLayer, screen);
+}
+
+}  // namespace veyra
