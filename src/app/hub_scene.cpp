@@ -11,8 +11,8 @@
 #include "services/referral/referral_manager.h"
 #include "services/sharing/screenshot_screen.h"
 #include "shell/hub/hub.h"
-#include "social/friends/friends_screen.h"
 #include "social/chat/chat_screen.h"
+#include "social/friends/friends_screen.h"
 
 namespace veyra {
 
