@@ -1,3 +1,5 @@
+#include <set>
+
 #include "character_fixture.h"
 #include "collection/doll/doll_screen.h"
 #include "shell/kit/kit.h"
@@ -53,6 +55,23 @@ TEST_F(Doll, EmotionsHaveTheirParticlesAndSoundsAndAnUnknownOneHarmsNothing) {
   EXPECT_NEAR(MoneyManager::Instance->lumion.amount - before, 349.5, 149.5);
 }
 
+TEST_F(Doll, NoTwoEmotionsLookAlikeAndTheEyesHaveTheCharactersColour) {
+  Meet("Doriak");
+  std::set<Strings> looks;
+  for (int emotion = 0; emotion < kEmotionCount; ++emotion) {
+    doll.ShowEmotion(static_cast<EmotionType>(emotion));
+    looks.insert({doll.eye->sprite.name(), doll.mouth->sprite.name(), doll.accent->sprite.name()});
+  }
+  EXPECT_EQ(std::ssize(looks), kEmotionCount);
+
+  for (const Character* character : AssetsManager::Instance->characters) {
+    doll.ShowEmotion(EmotionType::Love);
+    doll.SetCurrentCharacter(*character);
+    EXPECT_TRUE(doll.iris->sprite && !doll.accent->sprite);
+    EXPECT_EQ(doll.iris->color, doll.irisColors.at(character->itemID));
+  }
+}
+
 TEST_F(Doll, TheTestButtonParadesTheMoods) {
   doll.TestEmotionButton = kit::TextButton(*panel.chatLayer, "TestEmotionButton", "Moods");
   Meet("Doriak");
@@ -93,6 +112,12 @@ TEST_F(Doll, TheLatestMoveHasTheLastWord) {
   doll.CostumeCloseMoveToRight();
   game.Wait(1.2f);
   EXPECT_EQ(doll.node().position(), Vec2(220, -50));
+
+  doll.EidolonDance(1);
+  game.Wait(0.3f);
+  doll.CostumeCloseMoveToCenter();
+  game.Wait(2);
+  EXPECT_EQ(doll.node().position(), Vec2(0, 0));
 }
 
 TEST_F(Doll, AHostLeavesTheHubsDollTheChatAndThePlayersOutfitAlone) {

@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "character_fixture.h"
 #include "collection/gifts/dialogue_manager.h"
 #include "collection/gifts/gift_button.h"
@@ -98,6 +100,32 @@ TEST_F(Gifts, ThePremiumGiftNeedsACharacterAndMoreThanItsPrice) {
     game.Run("tap GiftMoonpearl");
     EXPECT_EQ(lumion, 1 + (action ? action->returnAmount : 0)) << character->itemID;
   }
+}
+
+TEST_F(Gifts, HastyGiftsLeaveTheDollAtAScaleThatTakesMore) {
+  Meet("Selune");
+  OpenWardrobe();
+  for (int gift = 0; gift < 8; ++gift) {
+    doll.ReceiveGift(Gift("MoonpearlGift"));
+    game.Wait(0.19f);
+  }
+  game.Wait(1);
+  EXPECT_FLOAT_EQ(doll.node().scale().x, 1.3f);
+
+  doll.ZoomCharacterIn();
+  game.Wait(0.25f);
+  doll.ReceiveGift(Gift("MoonpearlGift"));
+  game.Wait(1);
+  EXPECT_FLOAT_EQ(doll.node().scale().x, 2);
+}
+
+TEST(GiftsOnATablet, AreTakenAfterEveryDance) {
+  TestGame game({.width = 1024, .height = 768});
+  LiveGameData().AddItemObtained({"Selune", ItemType::Character}, 7);
+  LiveGameData().AddItemObtained({"Banana", ItemType::Item}, 6);
+  game.Run("tap OpenCharactersPanel\n wait 1\n tap openCostumeButton\n wait 1.1");
+  for (int dance = 1; dance <= 6; ++dance) game.Run(fmt::format("tap Eidolon{}\n wait 3.5\n tap GiftBanana", dance));
+  EXPECT_FALSE(LiveGameData().HasObtainedItem("Banana"));
 }
 
 TEST_F(Gifts, AChatGiftOutlivesItsTileAndThenUnlocksTheRow) {

@@ -5,11 +5,11 @@
 #include "collection/characters/panel_places.h"
 #include "collection/costumes/costumes_panel.h"
 #include "collection/doll/doll_screen.h"
+#include "collection/gacha/gacha_manager.h"
 #include "collection/gifts/gift_screen.h"
-#include "engine/strings.h"
+#include "collection/reveal/gacha_reward_ui.h"
 #include "services/sharing/screenshot_screen.h"
 #include "shell/ui/shown_while.h"
-#include "shell/util/enum_names.h"
 #include "shell/wallet/wallet_chip.h"
 
 namespace veyra {
@@ -43,8 +43,7 @@ class Byline : public Component {
     const Character* character = CharacterHandler::Instance->currentCharacter;
     if (std::exchange(shown_, character) == character) return;
     node().DestroyChildren();
-    const std::string element = "elements/" + ToLower(GetNameOfEnum(character->elementalType));
-    if (Sprite::Exists(element)) kit::Art(node(), "Element", element, {19, 19});
+    GachaManager::Instance->rewardUI->ShowElement(kit::Art(node(), "Element", {}, {19, 19}), *character);
     kit::Stars(node(), "Stars", character->rarity, 14);
     kit::OnDark(kit::Caption(node(), "Epithet", character->itemDescription)).FitSize();
   }
@@ -113,7 +112,8 @@ void BuildList(Node& screen, CharacterPanel& panel) {
 }
 
 void BuildEidolons(Node& screen, CharacterPanel& panel) {
-  Node& column = kit::Column(screen, "eidolonsHolder", {.spacing = 5}).SetSize({44, 300});
+  Node& column = kit::Column(screen, "eidolonsHolder", {.spacing = 4}).SetSize({44, 316});
+  kit::OnDark(kit::Caption(column, "Title", "Dance")).SetSize({44, 16});
   panel.eidolonsHolder = column.At(kLeft, {kEidolons.out, 0});
   for (int dance = 1; dance <= kDances; ++dance) {
     Image& gem = kit::Art(column, "Eidolon" + std::to_string(dance), {}, {44, 44});

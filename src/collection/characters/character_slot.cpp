@@ -20,10 +20,11 @@ CharacterSlot& BuildSlot(Node& row, int column) {
 
   Node& window = node.AddChild("Window").Fill({.all = 2.5f});
   window.Add<Mask>(kRadius - 2.5f);
-  slot.itemSprite = kit::Art(window, "itemSprite", {}, {140, 140}).At(kCenter, {0, 1});
+  slot.itemSprite = kit::Art(window, "itemSprite", {}, {140, 140}).At(kCenter, {0, 4});
+  kit::Panel(window, "Band", theme::kInk.WithAlpha(0.82f)).Strip(kBottom, 14);
   slot.notAquiredCover = kit::Panel(node, "notAquiredCover", theme::kNight.WithAlpha(0.7f), kRadius).Fill().node();
   kit::Icon(*slot.notAquiredCover, "Lock", "lock", 15, theme::kCard).At(kTopRight, {-12, -12});
-  slot.button->label = kit::OnDark(kit::Caption(node, "Name")).SetOutline(1.8f, theme::kInk).At(kBottom, {0, 10});
+  slot.button->label = kit::Caption(node, "Name").SetFontSize(11).SetColor(theme::kCard).At(kBottom, {0, 10});
   slot.selectedFrame = kit::Panel(node, "selectedFrame", kClear, kRadius + 2)
                            .SetBorder(3.5f, theme::kTeal)
                            .Fill({.all = -2.5f})

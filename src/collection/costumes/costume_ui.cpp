@@ -16,7 +16,7 @@ void CostumeUI::Setup(const CharacterClothing& costume) {
 
 CostumeUI& BuildCostumeUI(Node& parent, float side) {
   // A piece takes up less than half of the doll's frame.
-  constexpr float kFrameToPiece = 1.95f;
+  constexpr float kFrameToPiece = 1.8f;
   const Vec2 frame = Vec2{side, side} * kFrameToPiece;
   auto& picture = parent.AddChild("CostumeUI").Add<CostumeUI>().SetSize({side, side});
   picture.node().Add<Mask>(8);

@@ -23,7 +23,7 @@ CostumeButton& BuildTile(Node& node, std::string name) {
   return tile;
 }
 
-void BuildCostumeTile(Node& node) { BuildTile(node, "").costumeUI = BuildCostumeUI(node, 70).Dock(kTop, {0, -2}); }
+void BuildCostumeTile(Node& node) { BuildTile(node, "").costumeUI = BuildCostumeUI(node, 66).Dock(kTop, {0, -3}); }
 
 void BuildEmptyTile(Node& node) {
   BuildTile(node, "None");

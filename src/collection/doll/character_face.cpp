@@ -1,4 +1,6 @@
 // The doll's face: what each emotion looks and sounds like, and where the face lies on each body.
+#include <cstring>
+
 #include "collection/doll/character_handler.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/util/utils.h"
@@ -11,6 +13,7 @@ using Doll = CharacterHandler;
 
 constexpr float kMouthScale = 0.3f;
 constexpr float kParticlesBelowEye = 30;
+constexpr Color kPlainIris = Color::Hex(0x6663D8);
 constexpr float kBlinkSeconds = 0.1f;
 constexpr int kLeastLumionReward = 200;
 constexpr int kMostLumionReward = 499;
@@ -20,6 +23,7 @@ struct Expression {
   const char* eye;
   const char* mouth;
   EventReference SoundEvents::*sound;
+  const char* accent = nullptr;
 };
 
 struct Physique {
@@ -36,10 +40,10 @@ constexpr Expression kExpressions[kEmotionCount] = {
     {&Doll::happyParticle,        "eye_anya",         "mouth_anya",         &SoundEvents::happyEmotion},
     {&Doll::sadParticle,          "eye_sad",          nullptr,              &SoundEvents::sadEmotion},
     {&Doll::angryParticle,        "eye_angry",        nullptr,              &SoundEvents::angryEmotion},
-    {&Doll::happyParticle,        "eye_anya",         "mouth_anya",         nullptr},
-    {&Doll::loveParticle,         "eye_anya",         "mouth_anya",         &SoundEvents::loveEmotion},
+    {&Doll::happyParticle,        "eye_anya",         "mouth_anya",         nullptr, "accent_giggle"},
+    {&Doll::loveParticle,         "eye_anya",         "mouth_anya",         &SoundEvents::loveEmotion, "accent_love"},
     {&Doll::angryParticle,        "eye_serious",      nullptr,              &SoundEvents::seriousEmotion},
-    {&Doll::surprisedParticle,    "eye_serious",      nullptr,              &SoundEvents::surprisedEmotion},
+    {&Doll::surprisedParticle,    "eye_serious",      nullptr,              &SoundEvents::surprisedEmotion, "accent_surprised"},
     {&Doll::embarrassedParticle,  "eye_embarrassed",  nullptr,              &SoundEvents::Embarrasseded},
     {&Doll::disappointedParticle, "eye_disappointed", nullptr,              &SoundEvents::Disappointed},
     {&Doll::satisfiedParticle,    "eye_satisfied",    nullptr,              &SoundEvents::Satisfied},
@@ -79,6 +83,13 @@ const Physique& PhysiqueOf(BodyType bodyType) {
 }
 
 Sprite DollArt(const char* name) { return name ? Sprite(std::string("doll/") + name) : Sprite(); }
+
+/// "doll/iris_sad" for "eye_sad"; none for eyes that are shut or have a colour of their own.
+Sprite IrisArt(const char* eye) {
+  if (!eye) return {};
+  const std::string name = std::string("doll/iris") + std::strchr(eye, '_');
+  return Sprite::Exists(name) ? Sprite(name) : Sprite();
+}
 
 }  // namespace
 
@@ -124,6 +135,11 @@ void CharacterHandler::PlayPrismaltParticles() {
 
 void CharacterHandler::SetEye(EmotionType emotion, BodyType bodyType) {
   eye->sprite = GetCorrespondingEye(emotion);
+  iris->sprite = IrisArt(ExpressionOf(emotion).eye);
+  const auto own = currentCharacter ? irisColors.find(currentCharacter->itemID) : irisColors.end();
+  iris->color = own == irisColors.end() ? kPlainIris : own->second;
+  accent->sprite = DollArt(ExpressionOf(emotion).accent);
+  accent->SetNativeSize().node().SetScale(GetEyeScaleMultiplier(bodyType)).SetPosition(EyeRect().position());
   if (!eye->sprite) return;
   eye->SetNativeSize();
   ToggleEyeDots(emotion == EmotionType::Normal);

@@ -25,8 +25,11 @@ class CharacterHandler : public Component {
   Sprite emptySprite;
   Ref<Image> skinImage;
   Ref<Image> head, headBack, face, faceBack, glasses, body, bodyBack, leg, legBack, shoes;
-  Ref<Image> eye;  ///< Its children are the highlights of the neutral eye.
+  Ref<Image> eye;   ///< Its children are the highlights of the neutral eye.
+  Ref<Image> iris;  ///< On the eye's node and beneath it; the eye drawings leave a window for its colour.
+  std::map<std::string, Color> irisColors;  ///< By character id.
   Ref<Image> mouth;
+  Ref<Image> accent;  ///< Tells apart the emotions that share their eyes and mouth.
   Ref<Animator> eyeAnimator;
   Ref<Button> TestEmotionButton;  ///< Optional; starts the parade of moods.
   Ref<Node> particlesHolder;
@@ -131,12 +134,13 @@ class CharacterHandler : public Component {
   void GlideY(float y, float seconds);
   void GrowTo(float scale, float seconds);
   void LookAndTilt();
+  void SettleAfterWobble();
   void PlaceByTable(const CharacterClothing& clothe);
   void TakeOffNoSave(ClotheType type);
 
   std::optional<Random> idleChance_;  ///< Its own, so that idling never shifts a seeded game's luck.
   RoutineHandle blinking_, glancing_;
-  Tween glidingX_, glidingY_, growing_, tilting_;
+  Tween glidingX_, glidingY_, growing_, tilting_, bouncing_;
 };
 
 }  // namespace veyra

@@ -29,7 +29,11 @@ void Replace(Tween& running, Tween next) { std::exchange(running, std::move(next
 // A move replaces the one before it, which might otherwise outlast it and have the last word.
 void CharacterHandler::GlideX(float x, float seconds) { Replace(glidingX_, tween::MoveX(node(), x, seconds)); }
 void CharacterHandler::GlideY(float y, float seconds) { Replace(glidingY_, tween::MoveY(node(), y, seconds)); }
-void CharacterHandler::GrowTo(float scale, float seconds) { Replace(growing_, tween::Scale(node(), scale, seconds)); }
+
+void CharacterHandler::GrowTo(float scale, float seconds) {
+  bouncing_.Kill();
+  Replace(growing_, tween::Scale(node(), scale, seconds));
+}
 
 void CharacterHandler::LookAndTilt() {
   eyeAnimator->Play("LookRight");
@@ -82,23 +86,35 @@ void CharacterHandler::ZoomCharacterOut() {
 }
 
 void CharacterHandler::BounceCharacter() {
+  // A bounce returns to the scale that it found, and gifts are refused at one that was only being passed through.
+  if (growing_.active() || currentTween.active()) return;
+  bouncing_.Complete();
   const float scale = node().scale().x;
-  Sequence(node()).Scale(scale - 0.02f, 0.05f).Scale(scale + 0.09f, 0.15f, Ease::InOutBack).Scale(scale, 0.1f);
+  bouncing_ =
+      Sequence(node()).Scale(scale - 0.02f, 0.05f).Scale(scale + 0.09f, 0.15f, Ease::InOutBack).Scale(scale, 0.1f);
+}
+
+void CharacterHandler::SettleAfterWobble() {
+  // Gifts are refused at a tablet's resting scale, so beside the wardrobe the doll keeps its close-up there.
+  const bool keepsCloseUp = DeviceHandler::IsAndroidTabletOrIPad() && node().position().x < kBesideCostumes.x / 2;
+  GrowTo(keepsCloseUp ? kZoomedScale : RestingScale(), 0.2f);
 }
 
 void CharacterHandler::EidolonDance(int eidolon) {
   if (currentTween.active()) return LogInfo("Animation is still running, cannot start a new one.");
   Node& view = node();
   const auto begin = [this](EmotionType emotion, EventReference SoundEvents::*sound) {
-    // A spin that began in a tilt would end in it.
+    // A dance that began in a tilt or a bounce would end in it.
     tilting_.Complete();
+    bouncing_.Complete();
     if (currentCharacter) ShowEmotion(emotion, *currentCharacter);
     if (sound) PlaySound(sound);
   };
   switch (eidolon) {
     case 1:  // Hops.
       begin(EmotionType::Happy, &SoundEvents::clownHorn);
-      currentTween = tween::MoveY(view, 80, 0.2f).SetLoops(8, Loop::Yoyo);
+      glidingY_.Complete();
+      currentTween = glidingY_ = tween::MoveY(view, 80, 0.2f).SetLoops(8, Loop::Yoyo);
       break;
     case 2:  // Cartwheels.
       begin(EmotionType::StomachFull, &SoundEvents::sickEmotion);
@@ -108,7 +124,7 @@ void CharacterHandler::EidolonDance(int eidolon) {
       begin(EmotionType::Happy, &SoundEvents::normalEmotion);
       currentTween =
           Sequence(view).Append(tween::ShakeScale(view, 0.5f)).Join(tween::ShakePosition(view, 0.5f)).Call([this] {
-            GrowTo(RestingScale(), 0.2f);
+            SettleAfterWobble();
           });
       break;
     case 4:  // Whirls at the player.

@@ -75,23 +75,23 @@ ParticleStyle ReadEffect(const CatalogueValue& effect) {
 void BuildFace(Node& figure, Doll& doll) {
   constexpr Vec2 kAhead{0, 0}, kAside{5, 0};
   Node& gaze = figure.AddChild("Gaze");
-  doll.eye = kit::Art(gaze, "eye");
+  doll.iris = kit::Art(gaze, "eye");
+  doll.eye = doll.iris->node().Add<Image>();
   kit::Art(*doll.eye, "EyeDots", "doll/eye_dots").Hide();
   doll.mouth = kit::Art(gaze, "mouth");
-  doll.eyeAnimator =
-      gaze.Add<Animator>()
-          .Add(Clip("LookRight", 1.4f).Move(gaze, {{0, kAhead}, {0.2f, kAside}, {1.1f, kAside}, {1.4f, kAhead}}))
-          .Add(
-              Clip("LookLeftRight", 2.2f)
-                  .Move(
-                      gaze,
-                      {{0, kAhead}, {0.2f, -kAside}, {0.9f, -kAside}, {1.2f, kAside}, {1.9f, kAside}, {2.2f, kAhead}}));
+  doll.accent = kit::Art(gaze, "accent");
+  const Keyframes<Vec2> right{{0, kAhead}, {0.2f, kAside}, {1.1f, kAside}, {1.4f, kAhead}};
+  const Keyframes<Vec2> both{{0, kAhead},    {0.2f, -kAside}, {0.9f, -kAside},
+                             {1.2f, kAside}, {1.9f, kAside},  {2.2f, kAhead}};
+  doll.eyeAnimator = gaze.Add<Animator>();
+  doll.eyeAnimator->Add(Clip("LookRight", 1.4f).Move(gaze, right)).Add(Clip("LookLeftRight", 2.2f).Move(gaze, both));
 }
 
 Node& BuildFigure(Doll& doll, const CatalogueValue& tuning) {
   Node& figure = doll.node().SetSize(kFrame).AddChild("Figure");
   for (const auto& [name, layer] : kLayersBehindEyes) doll.*layer = kit::Art(figure, name, {}, kFrame);
   BuildFace(figure, doll);
+  for (const auto& [id, colour] : tuning["irisColors"].Members()) doll.irisColors[id] = colour.Colour();
   doll.glasses = kit::Art(figure, "glasses", {}, kFrame);
   doll.head = kit::Art(figure, "head", {}, kFrame);
   doll.particlesHolder = figure.AddChild("particlesHolder");

@@ -14,7 +14,7 @@ class BannerButton : public Component {
   Ref<Node> BannerMask;
   Ref<Box> iconBackground;
   Ref<Label> nameText;
-  Ref<Node> currentMark;
+  Ref<Node> currentMark;  ///< Rings the current banner, which the first is before any click.
 
   void Setup(const BannerData& banner);
   void SetCurrentBanner();

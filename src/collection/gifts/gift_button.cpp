@@ -79,15 +79,14 @@ void GiftButton::GiftCharacter() {
   SpawnGiftReceivedPopup(1);
   LiveGameData().RemoveItemObtained({giftData->itemID, giftData->itemType}, 1);
   quantityCount->SetText(std::to_string(held()));
+  blocker->SetShown(held() <= 0);
   LogAppEvent("gift_button_clicked", 1, giftData->itemID, "Player gifted an item to character");
 }
 
 void GiftButton::GiftMoonpearl() {
   CharacterHandler& doll = *CharacterHandler::Instance;
   if (!doll.currentCharacter) return;
-  if (MoneyManager::Instance->lumion.amount <= kMoonpearlGiftPrice) {
-    return LogInfo("Not enough moonpearl to gift character");
-  }
+  if (!CanAffordMoonpearlGift()) return LogInfo("Not enough moonpearl to gift character");
   doll.ReceiveGift(*giftData);
   SpawnGiftReceivedPopup(kMoonpearlGiftPrice);
   MoneyManager::Instance->Consume({CurrencyType::Moonpearl, kMoonpearlGiftPrice});

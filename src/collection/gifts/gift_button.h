@@ -15,8 +15,8 @@ class GiftButton : public Component {
   /// Has an Image, a Label and a Group.
   Template receiveGiftPopupTemplate;
   bool IsChatBot = false;
-  Ref<Node> blocker;
-  int size = 6;  ///< The side of the picture, for a drawing that is 900 across.
+  Ref<Node> blocker;  ///< Dims a tile that cannot be given just now.
+  int size = 6;       ///< The side of the picture, for a drawing that is 900 across.
 
   void Setup(const Item& gift, int quantity);
   void SetupChatPanel(const Item& gift, int quantity);

@@ -2,8 +2,11 @@
 
 #include "shell/util/lists.h"
 #include "shell/util/utils.h"
+#include "shell/wallet/money_manager.h"
 
 namespace veyra {
+
+bool CanAffordMoonpearlGift() { return MoneyManager::Instance->lumion.amount > kMoonpearlGiftPrice; }
 
 std::string GetRandomResponse(const ItemPreference& preference) {
   return Utils::GetRandomElement(preference.responseDialogues);

@@ -11,6 +11,8 @@ inline constexpr const char* kMoonpearlGiftID = "MoonpearlGift";
 inline constexpr const char* kPrankGiftID = "FartBag";
 /// In Lumion.
 inline constexpr int kMoonpearlGiftPrice = 100;
+/// It takes more than the price.
+bool CanAffordMoonpearlGift();
 
 std::string GetRandomResponse(const ItemPreference& preference);
 /// For a gift that the table lacks, both warn, and answer 0 and no text.

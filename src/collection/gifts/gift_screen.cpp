@@ -1,5 +1,6 @@
 #include "collection/gifts/gift_screen.h"
 
+#include "collection/doll/character_handler.h"
 #include "collection/gifts/dialogue_manager.h"
 #include "collection/gifts/gift_button.h"
 #include "collection/gifts/gift_rules.h"
@@ -10,7 +11,7 @@
 namespace veyra {
 namespace {
 
-constexpr Vec2 kTileSize{56, 56};
+constexpr Vec2 kTileSize{48, 56};
 
 /// Runs an action each time its node is shown, after the components that were added before it.
 class WhenShown : public Component {
@@ -35,7 +36,7 @@ void BuildGiftTile(Node& node) {
   tile.giftImage = kit::Art(node, "giftImage", {}, {42, 42}).At(kCenter, {0, 4});
   tile.quantityCount = kit::OnDark(kit::Body(node, "quantityCount")).SetFontSize(13).Dock(kBottomRight, {-5, 1});
   tile.quantityCount->SetOutline(2, theme::kInk);
-  tile.blocker = kit::Panel(node, "blocker", theme::kDim.WithAlpha(0.45f), 12).Fill().Hide().node();
+  tile.blocker = kit::Panel(node, "blocker", theme::kDim.WithAlpha(0.45f), 12).Fill().Hide().node().SetLayer(1);
   tile.receiveGiftPopupTemplate = BuildGiftPopup;
 }
 
@@ -47,13 +48,14 @@ GiftsPanel& BuildGiftRow(Node& parent, std::string name) {
 }
 
 void BuildMoonpearlTile(Node& card) {
-  Node& node = card.AddChild("GiftMoonpearl").Dock(kRight, {-10, 2});
+  Node& node = card.AddChild("GiftMoonpearl").Dock(kRight, {-8, 2});
   BuildGiftTile(node);
   auto& tile = node.Require<GiftButton>();
   tile.button->Bind(tile, &GiftButton::GiftMoonpearl);
   tile.button->face->SetBorder(2, theme::kGold).SetGradient(kWhite, Color::Hex(0xFFE9B0));
   tile.quantityCount->SetText(std::to_string(kMoonpearlGiftPrice));
-  kit::Art(node, "Currency", CurrencyIcon(CurrencyType::Lumion), {16, 16}).At(kBottomLeft, {18, 9});
+  kit::Art(node, "Currency", CurrencyIcon(CurrencyType::Lumion), {15, 15}).At(kBottomLeft, {11, 9});
+  ShowWhile(*tile.blocker, [] { return !CharacterHandler::Instance->currentCharacter || !CanAffordMoonpearlGift(); });
   node.Add<WhenShown>([&tile] {
     tile.giftData = AssetsManager::Instance->GetItemByID(kMoonpearlGiftID);
     if (tile.giftData) tile.giftImage->sprite = tile.giftData->splashArt;
@@ -71,11 +73,11 @@ GiftsPanel& BuildChatGifts(Node& parent, std::string name) {
 
 Node& BuildGiftCard(Node& parent, std::string name) {
   Node& card = kit::Card(parent, std::move(name));
-  kit::Icon(card, "Icon", "gift", 20, theme::kCoral).At(kTopLeft, {29, -18});
-  kit::Heading(card, "Title", "Gifts").At(kTopLeft, {66, -18});
-  WalletChip(card, "GiftWallet", CurrencyType::Lumion, 102).root.Dock(kBottomLeft, {10, 9});
+  kit::Icon(card, "Icon", "gift", 20, theme::kCoral).At(kTopLeft, {25, -18});
+  kit::Heading(card, "Title", "Gifts").At(kTopLeft, {62, -18});
+  WalletChip(card, "GiftWallet", CurrencyType::Lumion, 94).root.Dock(kBottomLeft, {8, 9});
 
-  Node& well = kit::Well(card, "Basket").Fill({.left = 119, .right = 72, .top = 4, .bottom = 8});
+  Node& well = kit::Well(card, "Basket").Fill({.left = 107, .right = 61, .top = 4, .bottom = 8});
   GiftsPanel& gifts = BuildGiftRow(well, "GiftsPanel").Fill();
   ShowWhile(kit::Caption(well, "NoGifts", "Pulls bring flowers,\nbananas and more").Fill({.all = 6}),
             [&gifts] { return std::ranges::none_of(gifts.giftsHolder->children(), &Node::shown); });

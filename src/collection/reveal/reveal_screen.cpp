@@ -3,6 +3,7 @@
 #include "collection/reveal/gacha_animation_handler.h"
 #include "collection/reveal/reveal_stage.h"
 #include "shell/kit/kit.h"
+#include "shell/ui/shown_while.h"
 
 namespace veyra {
 namespace {
@@ -54,7 +55,12 @@ GachaRewardUI& BuildReveal(Node& root) {
   Node& reveal = kit::Layer(root, "Reveal", theme::layer::kReveal);
   auto& handler = kit::Layer(reveal, "GachaAnimationHandler", kBeneathCards).Add<GachaAnimationHandler>();
   handler.stage = Equip(handler).node();
-  handler.skipButton->node().Add<Group>().alpha = 0;
+  Node& skip = handler.skipButton->node();
+  skip.Add<Group>().alpha = 0;
+  // The button fades but still takes a tap, so a faint mark shows where it is.
+  Image& mark = kit::Icon(reveal, "SkipMark", "skip", 22, kWhite.WithAlpha(0.55f)).Hide();
+  mark.At(kTopRight, {-theme::kMargin - 22, -theme::kMargin - theme::kControlHeight / 2}).node().SetLayer(kAboveCards);
+  ShowWhile(mark, [&skip] { return skip.shown() && skip.group->alpha == 0; });
   return BuildRewardCards(reveal);
 }
 
