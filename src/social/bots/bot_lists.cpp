@@ -130,11 +130,13 @@ void ChatManager::ChatWithBot(std::string msg) { LeaveListsForChat(!client->Char
 void ChatManager::LeaveListsForChat(bool partnerChosen, std::string msg) {
   const Character* character = client->currentCharacter;
   if (!partnerChosen || !character) return UIPopup::Instance->OpenPopup("Please select a bot to chat with");
+  client->SetCharacterName(ToLower(character->itemID), character->splashArt);
+  characterPanel->OpenChatPanel();
+  // A player whose session has ended is refused, and needs the list's way back.
+  if (!openTopic) return;
   client->StartTask(client->AddDownload(client->CurrentBotName, std::move(msg)));
   for (const Ref<Node>& part : {HorizontalFeatureBtnGroup, PublicBotPanel, BotHistoryPanel}) part->Hide();
   ExitBtn->Hide();
-  client->SetCharacterName(ToLower(character->itemID), character->splashArt);
-  characterPanel->OpenChatPanel();
 }
 
 }  // namespace veyra

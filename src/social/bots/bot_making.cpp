@@ -55,7 +55,7 @@ Task<> ChatRequestManager::GenerateUrlAndSendRequest(std::string botName, std::s
   } else if (form->formVisit == visit) {
     CurrentBotName = draft.characterName;
     form->characterPanel->OpenChatPanel();
-    form->CloseOnlineBotFeatureForTesting();
+    if (form->openTopic) form->CloseOnlineBotFeatureForTesting();
   }
 }
 

@@ -184,7 +184,7 @@ std::optional<BotList> ReadBotList(const Json& answer) {
 }
 
 std::string DescribeFailure(const HttpResponse& response) {
-  if (!response.ok()) return kCannotConnect;
+  if (!response.ok()) return "Failed to connect to the server. Please try again later.";
   if (response.status == kAccepted) return "Request is still in progress. Please wait.";
   return "Failed to process the data. Please try again later.";
 }

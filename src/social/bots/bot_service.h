@@ -15,8 +15,6 @@ namespace veyra {
 inline constexpr const char* kBotFamily = "quorbitchat";
 inline constexpr const char* kBotModel = "default";
 
-inline constexpr const char* kCannotConnect = "Failed to connect to the server. Please try again later.";
-
 /// The item ids of a bot's clothes; empty where none was chosen.
 struct BotCostume {
   std::string head, body, legs;

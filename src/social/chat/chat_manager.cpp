@@ -69,14 +69,12 @@ void ChatManager::Echo(std::string text, bool fades) {
 void ChatManager::ClearHistory() { contentSizeFitter->Clear(); }
 
 void ChatManager::AddUserBubble(std::string text) {
-  Node& bubble = ChatHistoryContent->Spawn("UserChatObject", [this](Node& node) { BuildUserBubble(node, *this); });
-  bubble.Require<ChatObjectUI>().SetUp(std::move(text));
+  ChatHistoryContent->Spawn("UserChatObject", UserChatObjectPrefab).Require<ChatObjectUI>().SetUp(std::move(text));
 }
 
 ChatObjectUI& ChatManager::AddBotBubble() {
   contentSizeFitter->Invalidate();
-  Node& bubble = ChatHistoryContent->Spawn("BotChatObject", [this](Node& node) { BuildBotBubble(node, *this); });
-  return bubble.Require<ChatObjectUI>();
+  return ChatHistoryContent->Spawn("BotChatObject", BotChatObjectPrefab).Require<ChatObjectUI>();
 }
 
 void ChatManager::SetUpChatHistory(Messages& chatObjects) {

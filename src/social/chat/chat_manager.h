@@ -55,6 +55,7 @@ class ChatManager : public Component {
   Ref<BubbleColumn> contentSizeFitter;
   Ref<ScrollView> scrollRect;
   Ref<Node> ChatHistoryContent;
+  Template BotChatObjectPrefab, UserChatObjectPrefab;
   /// The topic of the chat that is open, if one is.
   std::optional<std::string> openTopic;
 

@@ -7,6 +7,7 @@
 #include "shell/ui/shown_while.h"
 #include "social/bots/bot_screens.h"
 #include "social/chat/bubble_column.h"
+#include "social/chat/chat_object_ui.h"
 #include "social/chat/chat_request_manager.h"
 #include "social/chat/chat_widgets.h"
 #include "social/chat/universal_bar.h"
@@ -78,6 +79,8 @@ void BuildBubbles(Node& card, ChatManager& screen) {
   screen.scrollRect = kit::Scroll(area, "scrollRect").Fill({.right = 2});
   screen.contentSizeFitter = screen.scrollRect->node().Add<BubbleColumn>();
   screen.ChatHistoryContent = screen.scrollRect->content();
+  screen.BotChatObjectPrefab = [&screen](Node& bubble) { BuildBotBubble(bubble, screen); };
+  screen.UserChatObjectPrefab = [&screen](Node& bubble) { BuildUserBubble(bubble, screen); };
   kit::Panel(area, "Rule", theme::kWell).Strip(kBottom, 1.5f);
 
   Node& hint = area.AddChild("NothingSaid");
