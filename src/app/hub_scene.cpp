@@ -4,7 +4,7 @@
 #include "commerce/commerce_screens.h"
 #include "expedition/echoes/friend_echo_card.h"
 #include "expedition/expedition_screens.h"
-#include "minigames/picker/picker_screen.h"
+#include "minigames/play_screens.h"
 #include "minigames/slot_machine/slot_machine_screen.h"
 #include "services/account/account_screens.h"
 #include "services/adverts/advert_screens.h"
@@ -21,7 +21,7 @@ void BuildHubScene(Node& root) {
   Hub hub = BuildHub(root);
   BuildGacha(hub, BuildLumionOffer(hub));
   BuildCharacterScreen(hub);
-  BuildPicker(hub);
+  BuildPlayScreens(hub);
   BuildSlotMachine(hub);
   BuildChat(hub);
   BuildReferral(root);

@@ -1,5 +1,6 @@
 #include "app/scenes.h"
 #include "commerce/commerce_screens.h"
+#include "minigames/user_games/ugc_controllers.h"
 #include "platform/platform.h"
 #include "services/adverts/advert_screens.h"
 #include "services/notifications/notification_manager.h"
@@ -39,6 +40,7 @@ void BuildManagers(Node& persistent) {
   BuildFriendClient(persistent);
   BuildShareSheet(persistent);
   BuildCreditClients(persistent);
+  persistent.AddChild("UGCControllers").Add<UGCControllers>();
 }
 
 }  // namespace veyra

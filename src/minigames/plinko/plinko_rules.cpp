@@ -1,17 +1,16 @@
 #include "minigames/plinko/plinko_rules.h"
 
-#include <charconv>
 
 #include "engine/math.h"
+
+#include "engine/numbers.h"
 
 namespace veyra {
 
 std::optional<int> ParseBet(std::string_view text) {
-  int units = 0;
-  const char* end = text.data() + text.size();
-  const auto [stop, error] = std::from_chars(text.data(), end, units);
-  if (error != std::errc() || stop != end || units < 0 || units > INT32_MAX / kLumionPerBetUnit) return std::nullopt;
-  return units * kLumionPerBetUnit;
+  const auto units = ParseNumber<int>(text);
+  if (!units || *units < 0 || *units > INT32_MAX / kLumionPerBetUnit) return std::nullopt;
+  return *units * kLumionPerBetUnit;
 }
 
 float BasketMultiplier(int basket, int width, float highestRate, float step) {

@@ -1,0 +1,118 @@
+#include "minigames/user_games/game_lists_screen.h"
+
+#include <fmt/core.h>
+
+#include "minigames/user_games/changeable_reward.h"
+#include "minigames/user_games/content_list_panel.h"
+#include "minigames/user_games/ugc_controllers.h"
+#include "minigames/user_games/ugc_public_game_slot.h"
+#include "services/session/supabase_manager.h"
+#include "shell/ui/shown_while.h"
+
+namespace veyra {
+namespace {
+
+bool SignedIn() { return SupabaseManager::Instance->IsSingedIn(); }
+
+/// A dialog that starts hidden, and that its close button hides again.
+kit::DialogParts ListDialog(Node& parent, std::string name, std::string title, Vec2 size) {
+  auto dialog = kit::Dialog(parent, std::move(name), std::move(title), size);
+  dialog.close.Bind(dialog.root, [&root = dialog.root.Hide()] { root.Hide(); });
+  return dialog;
+}
+
+void AddEmptyWords(Node& parent, std::string name, std::string words, std::function<bool()> condition) {
+  Node& empty = parent.AddChild(std::move(name));
+  kit::Art(empty, "Mascot", "mascot/sleepy", {110, 110}).At(kCenter, {0, 30});
+  kit::Body(empty, "Words", std::move(words)).SetSize({380, 44}).At(kCenter, {0, -52});
+  ShowWhile(empty.Hide(), std::move(condition));
+}
+
+void BuildListedReward(Node& node) {
+  node.SetSize({52, 52}).Add<Box>(theme::kWell, 10);
+  AddRewardFace(node, node);
+}
+
+void BuildPublicGameSlot(Node& row) {
+  row.SetHeight(72).Add<Box>(kWhite, 12).SetBorder(1.5f, theme::kCardEdge);
+  auto& slot = row.Add<UGCPublicGameSlot>();
+  Node& words = row.AddChild("Words").Fill({.all = 6, .left = 14, .right = 370});
+  slot.gameIdText =
+      kit::Heading(words, "gameIdText", "Unavailable game").Plain().SingleLine().SetAlign(kLeft).Strip(kTop, 28);
+  slot.DescriptionTMP = kit::Caption(words, "DescriptionTMP").Plain().SetAlign(kTopLeft).Fill({.top = 28});
+
+  slot.RewardPrefab = BuildListedReward;
+  slot.RewardContent =
+      kit::Row(row, "RewardContent", {.spacing = 5, .align = kLeft}).Dock(kRight, {-196, 0}).SetSize({168, 56}).node();
+  slot.RewardContent->Add<Mask>();
+  slot.costText = kit::Body(row, "costText").SingleLine().SetAlign(kRight).Dock(kRight, {-126, 0}).SetSize({66, 24}).Hide();
+  kit::Art(*slot.costText, "Coin", kCoinSprite, {20, 20}).At(kRight, {13, 0});
+  slot.PlayButton = kit::PrimaryButton(row, "PlayButton", "Play", {84, 42}).Dock(kRight, {-10, 0});
+  slot.PlayButton->SetInteractable(false);
+}
+
+void BuildOwnGameSlot(Node& rows, ContentListPanel& list, int index) {
+  Button& row = kit::Tile(rows, fmt::format("GoToItem{}", index), {0, 46});
+  row.Bind(list, [&list, index] { list.GoToItem(index); });
+  kit::Icon(row, "Icon", "gamepad", 24, theme::kHeader).At(kLeft, {26, 0});
+  Label& title = kit::Body(row, "Title").SetAlign(kLeft).At(kLeft, {50, 0});
+  list.itemNames.push_back(kit::Caption(row, "itemName").Plain().SingleLine().SetAlign(kRight).Fill({.left = 140, .right = 40}));
+  kit::Icon(row, "Arrow", "chevron_right", 20).At(kRight, {-22, 0});
+  ShowWhile(row, [&list, &title, index] {
+    const int number = list.NumberInSlot(index);
+    title.SetText(fmt::format("Game {}", number));
+    return number > 0;
+  });
+}
+
+}  // namespace
+
+ChangeableReward& AddRewardFace(Node& owner, Node& face) {
+  auto& reward = owner.Add<ChangeableReward>();
+  reward.RewardImage = kit::Art(face, "RewardImage").Fill({.all = 5}).Hide();
+  reward.RemainAmount = kit::Tag(face, "RemainAmount", "", kit::Tone::Night).Dock(kBottomRight, {2, -3}).Hide();
+  return reward;
+}
+
+Node& BuildPublicGameList(const PlayPanel& play) {
+  MinigameSelector& selector = play.selector;
+  selector.OpenPublicGameButton =
+      kit::IconTextButton(play.bottomRow, "OpenPublicGameButton", "users", "Players' games", kit::Tone::Gold, {200, 46});
+
+  auto dialog = ListDialog(play.root, "PublicGamePanel", "Games made by players", {740, 416});
+  selector.PublicGamePanel = dialog.root;
+  selector.PublicGamePrefab = BuildPublicGameSlot;
+  Node& well = kit::Well(dialog.body, "Well").Fill({.bottom = 20});
+  ScrollView& list = kit::ScrollColumn(well, "PublicGames");
+  Node& games = list.content();
+  selector.PublicGameContentPanel = games;
+  kit::Caption(dialog.body, "Hint", "Every play wins one of the game's rewards: an outfit, or a tenth of the coins shown.")
+      .At(kBottom, {0, 4});
+
+  ShowWhile(list, SignedIn);
+  AddEmptyWords(well, "SignedOut", "Sign in to play games made by other players.", [] { return !SignedIn(); });
+  AddEmptyWords(well, "NoGames", "No games have come in. Try again in a while.", [&games, &selector] {
+    return SignedIn() && games.childCount() == 0 && selector.OpenPublicGameButton->interactable();
+  });
+  UGCControllers::Instance->Attach(selector);
+  return dialog.card;
+}
+
+Node& BuildOwnGameList(Node& parent) {
+  auto dialog = ListDialog(parent, "ContentListPanel", "My published games", {500, 400});
+  auto& list = dialog.root.Add<ContentListPanel>();
+  Node& rows = kit::Column(dialog.body, "Games", {.spacing = 6, .align = kTop, .stretch = true}).Fill({.bottom = 62});
+  for (int index = 0; index < ContentListPanel::itemsPerPage; ++index) BuildOwnGameSlot(rows, list, index);
+  AddEmptyWords(dialog.body, "NoGames", "You have not published a game yet.",
+                [] { return LiveGameData().listContent.empty(); });
+  ShowWhile(kit::Caption(dialog.body, "SignedOut", "Sign in to open your games.").At(kBottom, {0, 54}),
+            [] { return !SignedIn() && !LiveGameData().listContent.empty(); });
+
+  Node& pager = kit::Row(dialog.body, "Pager").Strip(kBottom, theme::kControlHeight);
+  kit::IconButton(pager, "PreviousOwnPage", "chevron_left").Bind(list, &ContentListPanel::PreviousPage);
+  list.currentPageNumber = kit::Heading(pager, "currentPageNumber").SetSize({50, 30});
+  kit::IconButton(pager, "NextOwnPage", "chevron_right").Bind(list, &ContentListPanel::NextPage);
+  return dialog.root;
+}
+
+}  // namespace veyra

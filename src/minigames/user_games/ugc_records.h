@@ -1,0 +1,111 @@
+// What the user-made-game service reads and writes. The fields are named as its keys are. A reader leaves a missing
+// key's field empty, and throws JsonError for a wrong type.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/json.h"
+#include "shell/catalogue/minigame_records.h"
+
+namespace veyra {
+
+inline constexpr const char* kCoinItemId = "items_70";
+inline constexpr const char* kCoinSprite = "currency/coin";
+inline constexpr const char* kVezazov10Key = "vezazov10";
+
+/// Any item whose id holds the coin's.
+bool IsCoin(std::string_view itemId);
+
+struct UserUGCCreditItem {
+  std::string item_id;
+  std::string in_game_id;
+  int amount = 0;
+};
+
+struct UGCMetaDataModel {
+  /// What each of the texts is. The skins and the rewards are JSON arrays.
+  enum Text { kName, kSkins, kRewards, kDescription, kTextCount };
+
+  std::vector<std::string> contents;
+};
+
+/// One published game.
+struct UGCContentModel {
+  std::string id;
+  std::string created_at;
+  std::string shorten_id;
+  std::string author_id;
+  std::string minigame;
+  std::string game_id;
+  std::string tags;
+  UGCMetaDataModel metadata;
+  int max_players = 0;
+  int cost = 0;
+};
+
+struct UGCRewardForm {
+  std::string item_id;
+  int amount = 0;
+  float win_rate = 0;
+};
+
+struct UGCContentForm {
+  std::string minigame;
+  std::string game_id;
+  std::string tags;
+  UGCMetaDataModel metadata;
+  int cost = 10;
+  std::vector<UGCRewardForm> rewards;
+
+  Json ToJson() const;
+};
+
+struct UGCTrackingModel {
+  std::string user_id;
+  std::string content_id;
+  std::string action;
+  int rate = 0;
+
+  Json ToJson() const;
+};
+
+struct UGCResponseFormModel {
+  std::string id;
+  UGCMetaDataModel content;
+  std::vector<UGCContentModel> contents;
+};
+
+/// The envelope of the replies about content.
+struct ResponseFromServer {
+  enum class Status { Success, Error, Failed };
+
+  Status status = Status::Success;
+  std::optional<UGCResponseFormModel> data;
+  std::string messge;
+
+  /// The status may be a number or a name in any case. A body that is no object throws too.
+  static ResponseFromServer Read(std::string_view body);
+};
+
+/// The replies about items, coins, sessions and claims.
+struct PlainResponse {
+  std::string status;
+  std::string message;
+  Json data;
+
+  bool succeeded() const { return status == "success"; }
+  /// None for a body that is no object.
+  static std::optional<PlainResponse> Read(std::string_view body);
+};
+
+/// Never throws: what is no list is an empty one.
+std::vector<UserUGCCreditItem> ReadUserItems(const Json& data);
+
+/// One of the metadata's JSON texts; an empty text reads as null.
+Json ParseMetadataText(std::string_view text);
+Json WriteRewards(const std::vector<RewardData>& rewards);
+std::vector<RewardData> ReadRewards(const Json& json);
+
+}  // namespace veyra

@@ -1,0 +1,217 @@
+#include "minigames/vezazov10/vezazov10.h"
+
+#include "engine/log.h"
+#include "minigames/slot_machine/prizes.h"
+#include "minigames/slot_machine/pufflo_slot_machine.h"
+#include "minigames/user_games/ugc_controllers.h"
+#include "minigames/vezazov10/vezazov10_rules.h"
+#include "platform/platform.h"
+#include "shell/catalogue/assets_manager.h"
+#include "shell/wallet/money_manager.h"
+
+namespace veyra {
+namespace {
+
+constexpr float kRestartSeconds = 2;
+constexpr int kTrashTier = 2;
+constexpr int kJackpot = 999;
+
+/// The lookup is by a part of the key, which an empty id would be of any.
+const ClothingGroup* PackOf(const std::string& rewardId) {
+  const ClothingGroup* pack = rewardId.empty() ? nullptr : AssetsManager::Instance->GetClothingGroupByItemID(rewardId);
+  if (!pack) LogInfo("group is null {}", rewardId);
+  return pack;
+}
+
+}  // namespace
+
+void RewardHolder::Show(const Sprite& picture) const {
+  RewardSlot->Show();
+  for (const Ref<Image>& image : RewardSprites) image->sprite = picture;
+}
+
+void Vezazov10::OnCreate() {
+  if (!Instance) Instance = this;
+  exitBtn->Bind(*this, &Vezazov10::Exit);
+}
+
+void Vezazov10::Exit() {
+  // A stop that the roulette has not yet seen has won all the same.
+  if (roulette_.running() && isStopPressed) HandleEarnedReward();
+  roulette_.Stop();
+  PanelSwitcher::Instance->OpenPlayModeSelectPanel();
+  UGCControllers& client = *UGCControllers::Instance;
+  client.StartTask(client.LeaveContent(shorten_id, std::exchange(SessionId, {})));
+}
+
+void Vezazov10::ResetPanel(bool published) {
+  StopAllRoutines();
+  started = stopped = false;
+  ShowRunning(false);
+  ShowNumber(0);
+  LightUpAll();
+  StopButton->onClick.Clear();
+  _startButton->SetInteractable(published || tierPrize != kNoTier);
+  tierButtons->blocksInput = !published;
+  lumionWallet->SetShown(!published);
+  coinWallet->SetShown(published);
+}
+
+void Vezazov10::ShowRunning(bool running) {
+  _startButton->SetShown(!running);
+  _startButton->node().InvalidateLayout();  // Its glyph follows the price label.
+  StopButton->SetShown(running);
+  StopButton->SetInteractable(true);
+}
+
+void Vezazov10::ShowNumber(int number) {
+  for (auto digit = textes.rbegin(); digit != textes.rend(); ++digit, number /= 10) {
+    (*digit)->SetText(std::to_string(number % 10));
+  }
+}
+
+void Vezazov10::SetAction(Button& button, Action action) {
+  button.onClick.Clear();
+  button.Bind(*this, std::move(action));
+}
+
+// --- The offline game
+
+void Vezazov10::InitOfflineGame() {
+  LogInfo("init offline game");
+  ResetPanel(false);
+  moonPearlRequired = offlinePrice;
+  CostTMP->SetText(fmt::format("{}<sprite name=moonpearl>", moonPearlRequired));
+  for (int tier = 0; tier < std::ssize(rewardHolders); ++tier) {
+    rewardHolders[tier].Show(tier == kTrashTier ? TrashDefaultSprite : SkinDefaultSprite);
+  }
+  SetAction(*StopButton, [this] { StopGame(); });
+  SetAction(*_startButton, [this] { StartGame(); });
+  ShowGoal();
+}
+
+void Vezazov10::ShowGoal() {
+  hintText->SetText(tierPrize == kNoTier ? "Pick a prize to play for" : fmt::format("Stop on {:03} to win a gift", goal));
+}
+
+void Vezazov10::LightUpTier(int tierToLightUp) {
+  if (started) return;
+  _startButton->SetInteractable(true);
+  tierPrize = tierToLightUp;
+  LightUpCover(rewardTierCovers, tierToLightUp, *pufflo);
+  ShowGoal();
+}
+
+void Vezazov10::LightUpAll() {
+  for (const Ref<Graphic>& cover : rewardTierCovers) cover->SetAlpha(0);
+}
+
+void Vezazov10::StartGame() {
+  if (started) return StopGame();
+  if (tierPrize == kNoTier) return LogInfo("You need to choose your prize first");
+  if (!MoneyManager::Instance->Consume(Currency(CurrencyType::Lumion, moonPearlRequired))) {
+    hintText->SetText("You need more Lumion to play");
+    return LogInfo("Not enough moonpearl for slot machine");
+  }
+  started = true;
+  ShowRunning(true);
+}
+
+void Vezazov10::OnFrame() {
+  if (!started || stopped) return;
+  counter = NextCounter(counter, goal, GameTime().delta);
+  ShowNumber(counter);
+}
+
+void Vezazov10::StopGame() {
+  if (!started || stopped) return;
+  stopped = true;
+  StopButton->SetInteractable(false);
+  hintText->SetText(counter == goal ? "Right on the number!" : "Not this time");
+  if (counter == goal) GetRewardForTier();
+  StartRoutine(RestartGame());
+}
+
+void Vezazov10::GetRewardForTier() {
+  LogInfo("Get reward");
+  GiveRandomTrinket();
+}
+
+Routine Vezazov10::RestartGame() {
+  co_await Seconds(kRestartSeconds);
+  ShowRunning(false);
+  started = stopped = false;
+  LightUpAll();
+  ShowGoal();
+}
+
+// --- The published game
+
+void Vezazov10::InitializeStartButton(std::vector<RewardData> rewardDatas) {
+  ResetPanel(true);
+  rewards_ = std::move(rewardDatas);
+  for (std::size_t i = 0; i < rewardHolders.size(); ++i) {
+    rewardHolders[i].RewardSlot->SetShown(i < rewards_.size());
+    if (i >= rewards_.size()) continue;
+    if (rewards_[i].rewardId == kCoinItemId) {
+      rewardHolders[i].Show(SilverflowSprite);
+    } else if (const ClothingGroup* pack = PackOf(rewards_[i].rewardId)) {
+      rewardHolders[i].Show(pack->icon);
+    }
+  }
+  SetAction(*_startButton, [this] { OnStartButtonClick(); });
+  hintText->SetText(rewards_.empty() ? "This game has no prizes" : "Every stop wins a prize");
+}
+
+void Vezazov10::OnStartButtonClick() {
+  ShowRunning(true);
+  isStopPressed = false;
+  SetAction(*StopButton, [this] { StopTheGame(); });
+  roulette_ = StartRoutine(RandomizeNumbers());
+}
+
+void Vezazov10::StopTheGame() {
+  LogInfo("Stop the game");
+  isStopPressed = true;
+}
+
+Routine Vezazov10::RandomizeNumbers() {
+  const float delay = totalTime / loops;
+  while (!isStopPressed) {
+    for (const Ref<Label>& digit : textes) digit->SetText(std::to_string(Rng().Int(0, 10)));
+    co_await Seconds(delay);
+  }
+  ShowNumber(kJackpot);
+  HandleEarnedReward();
+}
+
+void Vezazov10::HandleEarnedReward() {
+  const RewardData* reward = GetRandomReward(rewards_, Rng());
+  if (reward && IsCoin(reward->rewardId)) {
+    ClaimReward(reward->rewardId, CoinsWon(reward->rewardAmount), {});
+  } else if (const ClothingGroup* pack = reward ? PackOf(reward->rewardId) : nullptr) {
+    std::vector<std::string> clotheIDs;
+    for (const CharacterClothing* piece : pack->clothes) clotheIDs.push_back(piece->itemID);
+    ClaimReward(reward->rewardId, 1, std::move(clotheIDs));
+  }
+  UpdateStartButton();
+}
+
+void Vezazov10::ClaimReward(const std::string& rewardId, int amount, std::vector<std::string> clotheIDs) {
+  const std::string key = Setting("UgcClaimKeyPrefix") + SessionId + Setting("UgcClaimKeySuffix");
+  const std::string data = CustomEncodeUri(CipherEncrypt(ConvertRewardsToJsonString({{rewardId, amount}}), key));
+  UGCControllers& client = *UGCControllers::Instance;
+  client.StartTask(
+      client.SendRewardClaimRequest({std::exchange(SessionId, {}), shorten_id, data, std::move(clotheIDs), amount}));
+}
+
+void Vezazov10::UpdateStartButton() {
+  ShowRunning(false);
+  CostTMP->SetText(fmt::format("{} <sprite name=veyo-coin2>", moonPearlRequired));
+  SetAction(*_startButton, [this] {
+    UGCControllers& client = *UGCControllers::Instance;
+    client.StartTask(client.RefreshSessionID(shorten_id, this, [this] { OnStartButtonClick(); }));
+  });
+}
+
+}  // namespace veyra

@@ -1,0 +1,11 @@
+// Vezazov10's panel of the hub: a seaside booth whose every part can be reskinned.
+#pragma once
+
+#include "minigames/vezazov10/vezazov10.h"
+#include "shell/hub/hub.h"
+
+namespace veyra {
+
+Vezazov10& BuildVezazov10(Hub& hub);
+
+}  // namespace veyra
