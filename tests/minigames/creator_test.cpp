@@ -18,7 +18,8 @@ class CreatorTest : public UserGamesTest {
 
 TEST_F(CreatorTest, ADesignStartsFromTheSavedSkinsAndApplyKeepsThem) {
   const auto change = [&](const char* object, const char* skin) {
-    game.Run(fmt::format("tap Change{}\n tap {}\n tap OpenskinOBJpanel\n tap SetUIButton\n tap confirmButton", object, skin));
+    game.Run(fmt::format("tap Change{}\n tap {}\n tap OpenskinOBJpanel\n tap SetUIButton\n tap confirmButton", object,
+                         skin));
   };
   OpenDesign();
   change("Wall", "skin-wall-grotto");
@@ -48,7 +49,9 @@ TEST_F(CreatorTest, PublishNamesTheFirstThingThatIsMissing) {
     EXPECT_EQ(game.Logged(complaint), 1) << input;
   }
   EXPECT_EQ(panel().GameName, "Tide 2");
-  game.Run("expect Reward is Empty\n tap confirmButton\n tap OpenRewardObjectPanel\n tap RewardSlot1\n await can be offered");
+  game.Run(
+      "expect Reward is Empty\n tap confirmButton\n tap OpenRewardObjectPanel\n tap RewardSlot1\n await can be "
+      "offered");
   EXPECT_EQ(game.server().Count(kPublishPath), 0);
 }
 
@@ -96,7 +99,8 @@ TEST_F(CreatorTest, TheOwnListPagesFromTheNewestAndOpensAGameInItsSkins) {
   for (int number = 1; number <= 12; ++number) LiveGameData().listContent.push_back(fmt::format("a {}", number));
   auto& list = game.Find<ContentListPanel>();
   const auto page = [&] {
-    return fmt::format("{}|{}|{}", list.currentPageNumber->text(), list.itemNames[0]->text(), list.itemNames[4]->text());
+    return fmt::format("{}|{}|{}", list.currentPageNumber->text(), list.itemNames[0]->text(),
+                       list.itemNames[4]->text());
   };
   game.Run("tap SetUImodeButton\n tap PublicGameButton\n tap PreviousOwnPage");
   EXPECT_EQ(page(), "1|a 12|a 8");
@@ -109,11 +113,13 @@ TEST_F(CreatorTest, TheOwnListPagesFromTheNewestAndOpensAGameInItsSkins) {
   EXPECT_EQ(game.server().Last("/v1/content//").target, "/v1/content//a%202");
   EXPECT_FALSE(booth().active()) << "the service knows no such game";
 
-  const Json metadata = Listed("", {"Slot", R"([{"skinType":"Wall","SkinId":"skin-wall-grotto"}])", "[]", ""})["metadata"];
+  const Json metadata =
+      Listed("", {"Slot", R"([{"skinType":"Wall","SkinId":"skin-wall-grotto"}])", "[]", ""})["metadata"];
   game.server().Answer("/v1/content//", 200, Json::Object({{"data", Json::Object({{"content", metadata}})}}).Dump());
   game.Run("tap GoToItem1\n await Pick a prize");
   EXPECT_TRUE(Wears("skin-wall-grotto"));
-  game.Run("tap LeaveVezazov10\n tap CloseContentListPanel\n tap vezazov10Button\n tap EnterMinigame\n await Pick a prize");
+  game.Run(
+      "tap LeaveVezazov10\n tap CloseContentListPanel\n tap vezazov10Button\n tap EnterMinigame\n await Pick a prize");
   EXPECT_TRUE(Wears("skin-wall-boardwalk"));
 }
 

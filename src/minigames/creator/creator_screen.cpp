@@ -70,7 +70,8 @@ void BuildForm(Node& body, SetUIPanel& panel) {
   frame.Add<Mask>(13);
   panel.GameIcon = frame.AddChild("GameIcon").Add<Image>(Sprite(), Image::Mode::Cover).Fill();
 
-  const auto addField = [&](const char* name, const char* placeholder, float height, Kind kind, int limit, auto onChange) {
+  const auto addField = [&](const char* name, const char* placeholder, float height, Kind kind, int limit,
+                            auto onChange) {
     TextField& field = kit::Field(form, name, placeholder, {kFormWidth, height}, kind);
     field.characterLimit = limit;
     field.onValueChanged.Subscribe(panel, onChange);
@@ -78,8 +79,8 @@ void BuildForm(Node& body, SetUIPanel& panel) {
   };
   panel.GameNameInputField =
       addField("GameNameInputField", "Name your game", 40, Kind::Line, kNameLength, &SetUIPanel::OnGameNameChange);
-  panel.DescriptionInputField = addField("DescriptionInputField", "Describe it", 92, Kind::Paragraph, kDescriptionLength,
-                                         &SetUIPanel::OnGameDescriptionChange);
+  panel.DescriptionInputField = addField("DescriptionInputField", "Describe it", 92, Kind::Paragraph,
+                                         kDescriptionLength, &SetUIPanel::OnGameDescriptionChange);
   panel.CostInputField = addField("CostInputField", "", 40, Kind::Integer, kNumberLength, &SetUIPanel::OnCostChange);
   kit::Art(*panel.CostInputField, "Coin", kCoinSprite, {24, 24}).At(kRight, {-22, 0});
 }
@@ -110,7 +111,8 @@ void BuildRewards(Node& side, SetUIPanel& panel) {
                "The coins that you offer become the prize pool, and a win pays a tenth of them. You keep your "
                "outfits, and you earn the cost of every play.")
       .Fill({.all = 6, .top = 226, .bottom = kButtonRow + 4});
-  panel.SetRewardButton = kit::PrimaryButton(rewards, "SetRewardButton", "Set rewards", {190, kButtonRow}).Dock(kBottom);
+  panel.SetRewardButton =
+      kit::PrimaryButton(rewards, "SetRewardButton", "Set rewards", {190, kButtonRow}).Dock(kBottom);
 }
 
 void BuildSkinChooser(Node& parent, SetUIPanel& panel) {
@@ -120,9 +122,12 @@ void BuildSkinChooser(Node& parent, SetUIPanel& panel) {
   Node& preview = dialog.body.AddChild("Preview").Strip(kLeft, 270);
   panel.SkinPreviewImage = kit::Art(preview, "SkinPreviewImage").Fill({.bottom = 84});
   panel.SkinDescription = kit::Heading(preview, "SkinDescription").At(kBottom, {0, 64});
-  kit::PrimaryButton(preview, "OpenskinOBJpanel", "Done", {150, 42}).Dock(kBottom).Bind(panel, &SetUIPanel::OpenskinOBJpanel);
+  kit::PrimaryButton(preview, "OpenskinOBJpanel", "Done", {150, 42})
+      .Dock(kBottom)
+      .Bind(panel, &SetUIPanel::OpenskinOBJpanel);
   Node& well = kit::Well(dialog.body, "Well").Fill({.left = 284});
-  panel.SkinsContent = kit::ScrollGrid(well, "Skins", {.cell = {120, 125}, .padding = {.all = 8}, .columns = 2}).content();
+  panel.SkinsContent =
+      kit::ScrollGrid(well, "Skins", {.cell = {120, 125}, .padding = {.all = 8}, .columns = 2}).content();
   panel.SkinPrefab = [](Node& cell) { BuildSkinTile(cell, false); };
 }
 
@@ -134,11 +139,13 @@ void BuildPackChooser(Node& parent, SetUIPanel& panel) {
   Node& packs = kit::ScrollGrid(well, "Packs", {.cell = {100, 100}, .padding = {.all = 8}}).content();
   panel.RewardContent = packs;
   panel.RewardPrefab = BuildPackTile;
-  ShowWhile(kit::Body(well, "NoPacks", "Outfits that you buy with credits or win from other players can be offered here.")
-                .Fill({.all = 60}),
-            [&packs] { return packs.childCount() == 0; });
+  ShowWhile(
+      kit::Body(well, "NoPacks", "Outfits that you buy with credits or win from other players can be offered here.")
+          .Fill({.all = 60}),
+      [&packs] { return packs.childCount() == 0; });
   panel.RemoveRewardButton =
-      kit::IconTextButton(dialog.body, "RemoveRewardButton", "trash", "Empty this slot", kit::Tone::Coral).Dock(kBottom);
+      kit::IconTextButton(dialog.body, "RemoveRewardButton", "trash", "Empty this slot", kit::Tone::Coral)
+          .Dock(kBottom);
 }
 
 }  // namespace
@@ -149,7 +156,8 @@ SetUIPanel& BuildCreator(const PlayPanel& play, UGCAbstract& vezazov10) {
   panel.EditButtons.push_back(
       kit::IconTextButton(play.vezazov10Card, "EditVezazov10", "edit", "Design", kit::Tone::Teal, {140, 44})
           .At(kBottom, {0, 104}));
-  panel.SetUImodeButton = kit::IconTextButton(play.bottomRow, "SetUImodeButton", "edit", "", kit::Tone::Teal, {140, 46});
+  panel.SetUImodeButton =
+      kit::IconTextButton(play.bottomRow, "SetUImodeButton", "edit", "", kit::Tone::Teal, {140, 46});
   panel.PublicGameButton =
       kit::IconTextButton(play.bottomRow, "PublicGameButton", "gamepad", "My games", kit::Tone::Night, {160, 46});
 

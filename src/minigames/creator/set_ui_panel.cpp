@@ -116,12 +116,14 @@ void SetUIPanel::SetPreviewPanel(int index) {
 }
 
 void SetUIPanel::ClearDesign() {
-  for (const Ref<Node>& content : {ChangableSkinsOBJContent, SkinsContent, RewardObjectContent}) content->DestroyChildren();
+  for (const Ref<Node>& content : {ChangableSkinsOBJContent, SkinsContent, RewardObjectContent})
+    content->DestroyChildren();
   LogInfo("ugc panel disabled");
   ChangeableRewards.clear();
   ListChangableSkins.clear();
   rewardData.clear();
-  for (const Ref<TextField>& field : {GameNameInputField, DescriptionInputField, CostInputField}) field->SetText("", false);
+  for (const Ref<TextField>& field : {GameNameInputField, DescriptionInputField, CostInputField})
+    field->SetText("", false);
   OnCostChange("0");
   GameName.clear();
   GameDescription.clear();

@@ -1,6 +1,5 @@
 #include "minigames/plinko/plinko_rules.h"
 
-
 #include "engine/math.h"
 
 #include "engine/numbers.h"

@@ -54,14 +54,16 @@ void UGC_SilverflowConvert::Convert() {
 }
 
 Node& BuildCoinSeller(Node& parent) {
-  const auto dialog = BuildExchangeDialog(parent, "CoinSeller", "Sell coins", {"KelvaneAmountTMP", kCoinSprite, "Coins"},
-                                          {"CatcherAmountTMP", kCreditSprite, "Credits"}, "Coins");
+  const auto dialog =
+      BuildExchangeDialog(parent, "CoinSeller", "Sell coins", {"KelvaneAmountTMP", kCoinSprite, "Coins"},
+                          {"CatcherAmountTMP", kCreditSprite, "Credits"}, "Coins");
   return Connect(dialog, dialog.root.Add<UGC_CoinConverter>());
 }
 
 Node& BuildCoinBuyer(Node& parent) {
-  const auto dialog = BuildExchangeDialog(parent, "CoinBuyer", "Get coins", {"OrvelCoinAmountTMP", kCreditSprite, "Credits"},
-                                          {"SilverflowAmountTMP", kCoinSprite, "Coins"}, "Coins", kBuyingStep);
+  const auto dialog =
+      BuildExchangeDialog(parent, "CoinBuyer", "Get coins", {"OrvelCoinAmountTMP", kCreditSprite, "Credits"},
+                          {"SilverflowAmountTMP", kCoinSprite, "Coins"}, "Coins", kBuyingStep);
   return Connect(dialog, dialog.root.Add<UGC_SilverflowConvert>());
 }
 

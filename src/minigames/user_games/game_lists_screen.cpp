@@ -45,7 +45,8 @@ void BuildPublicGameSlot(Node& row) {
   slot.RewardContent =
       kit::Row(row, "RewardContent", {.spacing = 5, .align = kLeft}).Dock(kRight, {-196, 0}).SetSize({168, 56}).node();
   slot.RewardContent->Add<Mask>();
-  slot.costText = kit::Body(row, "costText").SingleLine().SetAlign(kRight).Dock(kRight, {-126, 0}).SetSize({66, 24}).Hide();
+  slot.costText =
+      kit::Body(row, "costText").SingleLine().SetAlign(kRight).Dock(kRight, {-126, 0}).SetSize({66, 24}).Hide();
   kit::Art(*slot.costText, "Coin", kCoinSprite, {20, 20}).At(kRight, {13, 0});
   slot.PlayButton = kit::PrimaryButton(row, "PlayButton", "Play", {84, 42}).Dock(kRight, {-10, 0});
   slot.PlayButton->SetInteractable(false);
@@ -56,7 +57,8 @@ void BuildOwnGameSlot(Node& rows, ContentListPanel& list, int index) {
   row.Bind(list, [&list, index] { list.GoToItem(index); });
   kit::Icon(row, "Icon", "gamepad", 24, theme::kHeader).At(kLeft, {26, 0});
   Label& title = kit::Body(row, "Title").SetAlign(kLeft).At(kLeft, {50, 0});
-  list.itemNames.push_back(kit::Caption(row, "itemName").Plain().SingleLine().SetAlign(kRight).Fill({.left = 140, .right = 40}));
+  list.itemNames.push_back(
+      kit::Caption(row, "itemName").Plain().SingleLine().SetAlign(kRight).Fill({.left = 140, .right = 40}));
   kit::Icon(row, "Arrow", "chevron_right", 20).At(kRight, {-22, 0});
   ShowWhile(row, [&list, &title, index] {
     const int number = list.NumberInSlot(index);
@@ -76,8 +78,8 @@ ChangeableReward& AddRewardFace(Node& owner, Node& face) {
 
 Node& BuildPublicGameList(const PlayPanel& play) {
   MinigameSelector& selector = play.selector;
-  selector.OpenPublicGameButton =
-      kit::IconTextButton(play.bottomRow, "OpenPublicGameButton", "users", "Players' games", kit::Tone::Gold, {200, 46});
+  selector.OpenPublicGameButton = kit::IconTextButton(play.bottomRow, "OpenPublicGameButton", "users", "Players' games",
+                                                      kit::Tone::Gold, {200, 46});
 
   auto dialog = ListDialog(play.root, "PublicGamePanel", "Games made by players", {740, 416});
   selector.PublicGamePanel = dialog.root;
@@ -86,7 +88,8 @@ Node& BuildPublicGameList(const PlayPanel& play) {
   ScrollView& list = kit::ScrollColumn(well, "PublicGames");
   Node& games = list.content();
   selector.PublicGameContentPanel = games;
-  kit::Caption(dialog.body, "Hint", "Every play wins one of the game's rewards: an outfit, or a tenth of the coins shown.")
+  kit::Caption(dialog.body, "Hint",
+               "Every play wins one of the game's rewards: an outfit, or a tenth of the coins shown.")
       .At(kBottom, {0, 4});
 
   ShowWhile(list, SignedIn);

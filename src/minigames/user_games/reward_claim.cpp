@@ -75,8 +75,8 @@ std::optional<RewardClaim> KeptClaim(const std::string& userId) {
   const auto kept = Json::Parse(Prefs().GetString(ClaimPreference(userId)));
   if (!kept) return std::nullopt;
   const Json& json = *kept;
-  RewardClaim claim{json["session_id"].String(), json["shorten_id"].String(), json["data"].String(), {},
-                    json["coins"].Int()};
+  RewardClaim claim{
+      json["session_id"].String(), json["shorten_id"].String(), json["data"].String(), {}, json["coins"].Int()};
   for (const Json& id : json["clotheIDs"].Items()) claim.clotheIDs.push_back(id.String());
   return claim;
 }

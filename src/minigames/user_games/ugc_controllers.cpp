@@ -49,7 +49,9 @@ std::string UGCControllers::Address(std::string_view path) {
   return fmt::format("{}/v1/content/{}", Setting("UgcServiceBaseUrl"), path);
 }
 
-HttpRequest UGCControllers::Get(std::string_view path) { return HttpRequest::Get(Address(path)).Header("accept", "*/*"); }
+HttpRequest UGCControllers::Get(std::string_view path) {
+  return HttpRequest::Get(Address(path)).Header("accept", "*/*");
+}
 
 bool UGCControllers::SignedIn() { return SupabaseManager::Instance->IsSingedIn(); }
 

@@ -1,6 +1,6 @@
 // The client of the user-made-game service: coins, publishing, the public list, paid sessions and reward claims.
-// It outlives the hub. Start its calls as tasks of its own, so that closing a panel loses no answer. Every call uses the
-// current token; while signed out it sends nothing, and one that has a result throws.
+// It outlives the hub. Start its calls as tasks of its own, so that closing a panel loses no answer. Every call uses
+// the current token; while signed out it sends nothing, and one that has a result throws.
 #pragma once
 
 #include "engine/widgets/controls.h"

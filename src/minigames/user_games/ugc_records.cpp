@@ -103,7 +103,8 @@ Json WriteRewards(const std::vector<RewardData>& rewards) {
 std::vector<RewardData> ReadRewards(const Json& json) {
   std::vector<RewardData> rewards;
   for (const Json& reward : json.AsArray()) {
-    rewards.push_back({reward["rewardId"].AsString(), reward["rewardAmount"].AsInt(), reward["rewardChance"].AsFloat()});
+    rewards.push_back(
+        {reward["rewardId"].AsString(), reward["rewardAmount"].AsInt(), reward["rewardChance"].AsFloat()});
   }
   return rewards;
 }

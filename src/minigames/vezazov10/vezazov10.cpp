@@ -91,7 +91,8 @@ void Vezazov10::InitOfflineGame() {
 }
 
 void Vezazov10::ShowGoal() {
-  hintText->SetText(tierPrize == kNoTier ? "Pick a prize to play for" : fmt::format("Stop on {:03} to win a gift", goal));
+  hintText->SetText(tierPrize == kNoTier ? "Pick a prize to play for"
+                                         : fmt::format("Stop on {:03} to win a gift", goal));
 }
 
 void Vezazov10::LightUpTier(int tierToLightUp) {

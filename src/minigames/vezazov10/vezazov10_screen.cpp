@@ -76,7 +76,8 @@ void BuildControls(Node& panel, Node& stage, Vezazov10& game) {
   game._startButton =
       kit::IconTextButton(stage, "startButton", "play", "", kit::Tone::Gold, kActionSize).At(kCenter, kActionPlace);
   game.CostTMP = game._startButton->label->SetFontSize(21);
-  game.StopButton = kit::TextButton(stage, "StopButton", "Stop!", kit::Tone::Coral, kActionSize).At(kCenter, kActionPlace);
+  game.StopButton =
+      kit::TextButton(stage, "StopButton", "Stop!", kit::Tone::Coral, kActionSize).At(kCenter, kActionPlace);
   game.StopButton->label->SetFontSize(21);
 }
 
