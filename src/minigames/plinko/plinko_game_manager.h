@@ -5,12 +5,13 @@
 
 #include "minigames/plinko/pieces.h"
 #include "minigames/stage/stage.h"
+#include "minigames/user_games/ugc_abstract.h"
 
 namespace veyra {
 
 using PlinkoPauseMenu = PauseMenu;
 
-class PlinkoGameManager : public Component {
+class PlinkoGameManager : public UGCAbstract {
  public:
   // In the units of the holder that they apply to.
   static constexpr float PIXEl = 1.95f;             ///< From basket to basket.
