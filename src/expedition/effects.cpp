@@ -1,5 +1,7 @@
 #include "expedition/effects.h"
 
+#include "shell/kit/kit.h"
+#include "shell/ui/shown_while.h"
 #include "shell/util/utils.h"
 
 namespace veyra {
@@ -11,6 +13,18 @@ void PulseForever(Node& node) { tween::Scale(node, 1.08f, 1).SetEase(Ease::InOut
 void ShowEchoPicture(Image& image, const EchoSO& echo) {
   image.node().SetPivot(Utils::GetSpritePivot(echo.EchoSprite));
   image.sprite = echo.EchoSprite;
+}
+
+Node& AddSelectionFrame(Node& chosen) {
+  return chosen.AddChild("SelectBorderImage")
+      .Add<Image>("expedition/frames/selected", Image::Mode::Sliced)
+      .Fill({.all = -4});
+}
+
+Node& AddAttentionMark(Node& node, std::function<bool()> waits) {
+  Node& mark = kit::Art(node, "Attention", "expedition/attention", {20, 20}).At(kTopRight, {-8, -4}).Hide();
+  ShowWhile(mark, std::move(waits));
+  return mark;
 }
 
 }  // namespace veyra

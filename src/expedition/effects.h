@@ -1,6 +1,8 @@
 // The small motions and touches that the expedition's screens share.
 #pragma once
 
+#include <functional>
+
 #include "engine/tween.h"
 #include "engine/widgets/graphic.h"
 #include "shell/catalogue/echo_records.h"
@@ -16,5 +18,9 @@ Tween ShakeRefusal(Node& node);
 void PulseForever(Node& node);
 /// Shows the echo's picture around the picture's own pivot.
 void ShowEchoPicture(Image& image, const EchoSO& echo);
+/// The bright rim around what the player has chosen.
+Node& AddSelectionFrame(Node& chosen);
+/// An exclamation mark on the node's top right corner, for as long as something waits there.
+Node& AddAttentionMark(Node& node, std::function<bool()> waits);
 
 }  // namespace veyra

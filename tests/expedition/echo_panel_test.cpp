@@ -61,6 +61,8 @@ TEST(Team, EquippingObeysTheLimitAndTheSlotsOutlastARestart) {
 
   game.Restart();
   game.OpenMap();
+  game.Run("tap TeacupCove\n tap CloseInfoPanel");
+  EXPECT_FALSE(Map().Exmark->shown());
   game.Run(kOpenList);
   EXPECT_EQ(Inventory().InventorySlot[4]->echoSO, &EchoNamed("Otterlo"));
   game.Run("tap InventorySlot5\n tap RemoveEchoBtn\n expect Cost 1/4");
@@ -86,10 +88,18 @@ TEST(Team, EntriesWithoutADefinitionOrACopyAreEmptySlots) {
   Own("Gone", 3);
   Own("Pinchkin", 2);
   LiveGameData().PlayerEquippedEchoes = {{"Gone", 3}, {"Pinchkin", 5}};
-  game.Run(kOpenList);
+  EXPECT_EQ(FarmingDamage(SavedTeam()), 0);
+  game.Run("tap openEchoInventoryBtn\n expect Your team is empty\n tap InventorySlot3\n wait 1");
   game.Run("expect Cost 0/3\n tap InventorySlot4\n tap EchoCard1\n tap EquipEchoBtn\n tap MergeEchoBtn");
   EXPECT_EQ(game.SavedJson()["PlayerEquippedEchoes"].Dump(),
             R"({"Gone":3,"null2":0,"null3":0,"Pinchkin":2,"null5":0})");
+}
+
+TEST(Team, ASpoiltCountMakesABoundedList) {
+  ExpeditionGame game;
+  Own("Pinchkin", 2, INT32_MAX);
+  Own("Blubbet", 2, -3);
+  EXPECT_EQ(CopyCount(), 2000);
 }
 
 TEST(EchoPanel, ANoticeCutOffByClosingDoesNotSilenceTheNext) {
@@ -133,7 +143,7 @@ TEST(DataBank, EachReachedLevelPaysOnceIntoTheWallets) {
   EXPECT_EQ(money.lumion.amount, lumion + 300 + 500);
   EXPECT_EQ(money.silverflow.amount, passes + 1);
   EXPECT_EQ(LiveGameData().DatabankRewardClaimed, (OrderedMap<int, bool>{{1, true}, {3, true}}));
-  game.Run("tap DataBankLevel1");
+  game.Run("tap DataBankLevel1\n expect Claimed");
   EXPECT_FALSE(Panel().ClaimRewardBtn->interactable());
   Panel().DataBankUis[21]->SelectButton->OnClick();
   game.Run("expect 12K");

@@ -1,3 +1,4 @@
+#include "engine/engine.h"
 #include "expedition_test.h"
 
 namespace veyra {
@@ -19,8 +20,15 @@ TEST(Farming, APaidFarmingPlaysItsThrowsAndEndsInSavedDropsOfTheChosenEcho) {
   EXPECT_EQ(Map().CombatPanel->EchoTeam[0]->sprite, EchoNamed("Blubbet").EchoSprite);
   EXPECT_FALSE(Map().CombatPanel->EchoTeam[1]->node().shown());
   EXPECT_EQ(CopyCount(), 1);
+  const auto tunes = [&] {
+    return std::pair(game.engine().audio().PlayingCount("backgroundTheme"),
+                     game.engine().audio().PlayingCount("combatTheme"));
+  };
+  EXPECT_EQ(tunes(), std::pair(0, 1));
 
   game.Run("await Collect");
+  EXPECT_EQ(tunes(), std::pair(1, 0));
+  EXPECT_NEAR(Map().CombatPanel->enemyVigour->fillAmount, 0, 0.01f);
   EXPECT_EQ(game.Logged("throw rock"), 4);
   EXPECT_EQ(game.Logged("play animation v2"), 4);
   EXPECT_EQ(RewardRows().at(0), "Twinklet");
@@ -105,6 +113,17 @@ TEST(Farming, TheRewardPanelListsEchoesBeforeCurrenciesAndPaysOnce) {
   RewardDrop table;
   Map().HandleExtraReward(30, table);
   EXPECT_EQ(table.Get("Lumion"), 60);
+}
+
+TEST(Map, ItOpensOnTheFarthestOpenFieldAndScrollsAfterATutorialThatWasClosedAtOnce) {
+  TestOptions options = QuietExpedition();
+  options.save = R"({"currentDataBankLevel": 14})";
+  TestGame game(options);
+  game.Run("wait 0.5\n tap OpenMapCanvas\n wait 0.7");
+  Map().TutorialPanel->CloseTutorial();
+  game.Wait(1);
+  EXPECT_TRUE(Map().mobileInput->enabled());
+  game.Run("tap SunkenGalleon\n expect Level Require: 14");
 }
 
 TEST(FadePanel, ANotificationShowsOnBlackAndGivesTheScreenBack) {

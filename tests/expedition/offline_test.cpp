@@ -85,7 +85,7 @@ TEST(Kelvane, ItComesBackInPlayAndForTheTimeAwayButNotTwice) {
   // Every hub also begins with one step of its own.
   game.Restart(30min);
   game.Wait(1);
-  EXPECT_EQ(LiveGameData().Kelvane, 32 + 6 + 60);
+  EXPECT_EQ(game.SavedJson()["Kelvane"].Float(), 32 + 6 + 60);
   RebuildHub(game);
   EXPECT_EQ(LiveGameData().Kelvane, 98 + 6);
   game.Restart(72h);

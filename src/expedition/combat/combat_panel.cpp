@@ -46,6 +46,7 @@ void CombatPanel::SetupCombatPanel(const Sprite& /*enemySprite*/, const std::vec
     PlayerEchoSprites.at(index)->Hide().sprite = playerSprites[index];
   }
   EnemyEchoSprite->Hide();
+  enemyNameText->node().parent()->Hide();
   for (const auto& member : EchoTeam) member->Hide();
   for (const auto& bubble : EchoEmotion) bubble->Hide();
   TrekkonAnimator->Pause();
@@ -59,6 +60,9 @@ Routine CombatPanel::Animation(int time, const EchoSO* enemy) {
   CancelCombatBtn->SetInteractable(true);
   EnemyEchoSprite->Show();
   EnemyEchospritePivot->sprite = enemy->EchoSprite;
+  enemyNameText->SetText(enemy->EchoName).node().parent()->Show();
+  enemyVigour->fillAmount = 1;
+  vigourPerHit_ = 1.0f / static_cast<float>(std::max(time - 1, 1));
   co_await Seconds(0.1f);
 
   TrekkonAnimator->Play(kTrekkonAppearClip);
@@ -157,6 +161,9 @@ Routine CombatPanel::PlayEchoAnimation(int reaction, float delayTime) {
 
 void CombatPanel::PlayEchoAnimationV2() {
   AudioManager::Instance->PlayOneShot(Utils::GetRandomElement(SoundEvents::Instance->CombatHit));
+  const float vigour = enemyVigour->fillAmount;
+  tween::Value(*this, vigour, vigour - vigourPerHit_, kHitSeconds,
+               [this](float left) { enemyVigour->fillAmount = Clamp01(left); });
   EchoAnimator->SetEnabled(false);
   const int reaction = DrawReaction();
   LogInfo("play animation v2: {}", reaction);

@@ -41,6 +41,8 @@ class CombatPanel : public Component {
   std::vector<Ref<Image>> EchoTeam;
   Ref<Button> CancelCombatBtn;
   Ref<Camera> MainCamera;
+  Ref<Label> enemyNameText;  ///< Its parent is the plate that holds the bar too.
+  Ref<Box> enemyVigour;      ///< Empties hit by hit, so that a player sees how long is left.
 
   void SetupCombatPanel(const Sprite& enemySprite, const std::vector<Sprite>& playerSprites);
   /// The whole combat, with one throw fewer than `time`.
@@ -79,6 +81,7 @@ class CombatPanel : public Component {
   void Leave(bool rewarded);
 
   std::vector<Cheerer> cheerers_;
+  float vigourPerHit_ = 0;
 };
 
 /// What the combat's clips call at their key frames.

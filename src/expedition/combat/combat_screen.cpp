@@ -118,6 +118,10 @@ CombatPanel& BuildCombatScene(Node& parent) {
   BuildEnemy(world, combat);
   BuildThrownItem(world, combat, handler);
 
+  Node& plate = kit::Card(scene, "EnemyPlate", {240, 62}).At(kTopLeft, {134, -45});
+  kit::PopIn(plate);
+  combat.enemyNameText = kit::Heading(plate, "enemyNameText").At(kTop, {0, -18});
+  combat.enemyVigour = kit::ProgressBar(plate, "enemyVigour", {208, 14}, theme::kCoral).At(kBottom, {0, 20});
   combat.CancelCombatBtn = kit::IconTextButton(scene, "CancelCombatBtn", "close", "Give up")
                                .Dock(kTopRight, {-theme::kMargin, -theme::kMargin});
   return combat;

@@ -33,7 +33,8 @@ void BuildRewardRow(Node& row) {
   for (int star = kFewestStars; star <= kMostStars; ++star) {
     ui.RewardLineSprites[star - kFewestStars] = fmt::format("expedition/frames/line{}", star);
   }
-  Node& tile = row.AddChild("Tile").SetSize({92, 96}).Dock(kTop);
+  Node& tile = row.AddChild("Tile").SetSize({92, 96}).At(kTop, {0, -48});
+  kit::PopIn(tile);
   tile.Add<Image>(EchoFrames().empty, Image::Mode::Sliced);
   tile.Add<Image>("ui/glow").SetColor(kWhite.WithAlpha(0.4f));
   ui.RewardSprite = kit::Art(tile, "RewardSprite", {}, {50, 50}).At(kCenter, {0, 12});

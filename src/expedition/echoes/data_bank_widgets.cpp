@@ -2,7 +2,12 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
+#include "expedition/effects.h"
+#include "shell/catalogue/data_bank_manager.h"
 #include "shell/kit/kit.h"
+#include "shell/state/game_data.h"
 
 namespace veyra {
 namespace {
@@ -30,18 +35,28 @@ void DataBankReward::SetStatus(bool isClaimed) {
   TickImage->SetShown(isClaimed);
 }
 
+bool CanClaimLevel(int level) {
+  return level <= LiveGameData().currentDataBankLevel && !LiveGameData().DatabankRewardClaimed.contains(level);
+}
+
+bool CanClaimAnyLevel() {
+  return std::ranges::any_of(DataBankManager::Instance->Levels(), CanClaimLevel, &DataBankLevelSO::Level);
+}
+
 DataBankUI& BuildDataBankNode(Node& track, int level) {
-  Node& node = track.AddChild("DataBankUI").SetSize({96, 92});
+  Node& node = track.AddChild("DataBankUI").SetSize({96, 84});
   auto& ui = node.Add<DataBankUI>();
   ui.unlocked = "expedition/quilly_awake";
   ui.locked = "expedition/quilly_asleep";
-  ui.fill = kit::ProgressBar(node, "Fillbar", {40, 12});
+  ui.fill = kit::ProgressBar(node, "Fillbar", {30, 12});
   ui.Fillbar = ui.fill->node();
   ui.Fillbar->At(kRight, {-17, 10});
-  Node& button = node.AddChild(fmt::format("DataBankLevel{}", level)).SetSize({62, 88}).At(kLeft, {31, 0});
+  Node& button = node.AddChild(fmt::format("DataBankLevel{}", level)).SetSize({62, 82}).At(kLeft, {31, 0});
   ui.SelectButton = kit::Pressable(button);
   ui.Quilly = kit::Art(button, "Quilly", ui.locked).At(kCenter, {0, 11});
   ui.LevelText = kit::OnDark(kit::Heading(button, "LevelText")).At(kBottom, {0, 14});
+  ui.selectionFrame = AddSelectionFrame(button).Hide();
+  AddAttentionMark(button, [level] { return CanClaimLevel(level); }).At(kTopRight, {-12, -13});
   return ui;
 }
 

@@ -15,6 +15,7 @@ class DataBankUI : public Component {
   Sprite locked;
   Ref<Label> LevelText;
   Ref<Button> SelectButton;
+  Ref<Node> selectionFrame;
 
   void Setup(float fillAmount, int level, bool isUnlocked);
 };
@@ -30,6 +31,10 @@ class DataBankReward : public Component {
   void SetRewardImage(const Reward& reward, bool isClaimed);
   void SetStatus(bool isClaimed);
 };
+
+/// Whether the player has reached the level and not yet claimed its rewards.
+bool CanClaimLevel(int level);
+bool CanClaimAnyLevel();
 
 DataBankUI& BuildDataBankNode(Node& track, int level);
 /// The template of a reward's icon, with the picture and the amount of that reward.

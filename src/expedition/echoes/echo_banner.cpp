@@ -1,9 +1,11 @@
 #include "expedition/echoes/echo_banner.h"
 
+#include "engine/strings.h"
 #include "expedition/echoes/inventory_manager.h"
 #include "expedition/effects.h"
 #include "expedition/map/map_manager.h"
 #include "shell/kit/kit.h"
+#include "shell/util/enum_names.h"
 
 namespace veyra {
 namespace {
@@ -38,13 +40,14 @@ void EchoBanner::InitInventory(const EchoSO& echo, int star) {
 void EchoBanner::InitInventoryMerge(const EchoSO& echo, int star) {
   InitFriendEchoItem(echo, star);
   EchoName->SetText(echo.EchoName);
+  ShowCostAndElements(echo);
   if (EchoFrames::Has(star)) BorderImage->sprite = BorderSprite.Of(star);
 }
 
 void EchoBanner::Init(const EchoSO& echo, int star) {
   selectBtn->Bind(*this, [&echo] {
     MapManager::Instance->ChoosenEchoToFarm = &echo;
-    MapManager::Instance->InfoPanel->SetEchoSprite(echo.EchoSprite);
+    MapManager::Instance->InfoPanel->ShowChosen(echo);
   });
   InitInventoryMerge(echo, star);
   if (star > 0) return;
@@ -82,6 +85,25 @@ void EchoBanner::InitPossibleResultEchoItem(const EchoSO& echo, int /*star*/) {
 void EchoBanner::SetEquipImage() { SetTaken(true); }
 
 void EchoBanner::SetUnequipImage() { SetTaken(false); }
+
+void EchoBanner::SetChosen(bool chosen) {
+  if (selectionFrame_) selectionFrame_->Destroy();
+  if (chosen) selectionFrame_ = AddSelectionFrame(node());
+}
+
+void EchoBanner::ShowCostAndElements(const EchoSO& echo) {
+  constexpr float kSide = 19, kInset = 15;
+  Node& cost =
+      kit::Panel(node(), "Cost", theme::kInk, Box::kPill).SetSize({kSide, kSide}).At(kTopLeft, {kInset, -kInset});
+  cost.Add<Label>(std::to_string(echo.Cost()), theme::kCaptionSize, kWhite).SingleLine();
+  float y = -kInset;
+  for (const SonataEffect element : echo.SonataEffects) {
+    kit::Art(node(), "Element", "elements/" + ToLower(GetNameOfEnum(element)), {kSide, kSide})
+        .At(kTopRight, {-kInset, y});
+    y -= kSide;
+  }
+  Overlay->BringToFront();
+}
 
 void EchoBanner::ShowStars(int star) {
   for (int index = 0; index < kMostStars; ++index) Star[index]->sprite = index < star ? EnabledStar : DisabledStar;

@@ -48,10 +48,14 @@ class EchoBanner : public Component {
 
   void SetEquipImage();
   void SetUnequipImage();
+  void SetChosen(bool chosen);
 
  private:
   void ShowStars(int star);
+  void ShowCostAndElements(const EchoSO& echo);
   void SetTaken(bool taken);
+
+  Ref<Node> selectionFrame_;
 };
 
 /// Templates that fill a node of any size. The full card has a name and takes taps; the small one has neither.

@@ -9,6 +9,11 @@
 #include "shell/wallet/money_manager.h"
 
 namespace veyra {
+namespace {
+
+constexpr const char* kClaimedWord = "Claimed";
+
+}  // namespace
 
 void EchoInventoryManager::OnCreate() {
   if (!ClaimInstance(instance)) return;
@@ -77,10 +82,13 @@ void EchoInventoryManager::OpenDataBankLevelPanel() {
 
 void EchoInventoryManager::ShowLevel(int index) {
   const DataBankLevelSO& level = DataBankManager::Instance->LevelAt(index);
-  const bool reached = index <= DataBankManager::Instance->CurrentLevel().Level;
-  const bool claimed = reached && LiveGameData().DatabankRewardClaimed.contains(index);
+  const bool reached = index <= LiveGameData().currentDataBankLevel;
+  const bool claimed = reached && !CanClaimLevel(index);
+  DataBankUis.at(shownLevel_)->selectionFrame->Hide();
+  DataBankUis.at(index)->selectionFrame->Show();
   shownLevel_ = index;
   ClaimRewardBtn->SetInteractable(reached && !claimed);
+  ClaimRewardBtn->label->SetText(claimed ? kClaimedWord : reached ? "Claim" : "Locked");
   RewardContentPanel->DestroyChildren();
   for (const Reward& reward : level.Rewards) {
     RewardContentPanel->Spawn("Reward", RewardPrefab(reward)).Require<DataBankReward>().SetRewardImage(reward, claimed);
@@ -112,14 +120,15 @@ void EchoInventoryManager::ClaimReward(int level) {
   }
   for (auto* icon : RewardContentPanel->GetAllInChildren<DataBankReward>()) icon->SetStatus(true);
   ClaimRewardBtn->SetInteractable(false);
+  ClaimRewardBtn->label->SetText(kClaimedWord);
 }
 
 void EchoInventoryManager::SetColorByrarity(int rarity, Label& label) {
   static constexpr Color kColors[] = {{0, 1, 0, 1}, {0, 0, 1, 1}, {0.6f, 0.2f, 0.8f, 1}, Color::Hex(0xFFEB04)};
   if (rarity < kFewestStars || rarity > kMostStars) return;
   const Color color = kColors[rarity - kFewestStars];
-  // The green and the yellow would be lost on a light card without an edge.
-  label.SetColor(color).SetOutline(color.g > 0.5f ? 2 : 0, theme::kInk);
+  // No one ground suits all four, so the plate under the line is dark for green and yellow, and light for the others.
+  label.SetColor(color).node().Require<Box>().color = color.g > 0.5f ? theme::kInk : kWhite;
 }
 
 }  // namespace veyra

@@ -10,6 +10,7 @@
 #include "shell/audio/audio_manager.h"
 #include "shell/catalogue/assets_manager.h"
 #include "shell/catalogue/data_bank_manager.h"
+#include "shell/kit/kit.h"
 #include "shell/state/data_persistence_manager.h"
 #include "shell/util/utils.h"
 
@@ -91,6 +92,7 @@ void EchoMergeManager::Merge() {
   const auto& [name, star] = result.EntryAt(0);
   Node& card = AddCard("NewEchoSlot" + name, *GetEchoSO(name), star);
   card.SetSiblingIndex(0);
+  kit::Tag(card, "New", "New!", kit::Tone::Gold).At(kTop, {0, -2});
   scrollRect->SetOffset({});
   tween::Scale(card.SetScale(0), 1, 0.5f).SetEase(Ease::OutBack);
   ArrowDown->SetShown(InventoryPanelContent->childCount() > kCardsInSight);

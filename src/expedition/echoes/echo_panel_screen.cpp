@@ -4,9 +4,11 @@
 #include "engine/engine.h"
 #include "expedition/drops/reward_row.h"
 #include "expedition/echoes/echo_inventory_manager.h"
+#include "expedition/effects.h"
 #include "expedition/expedition_screens.h"
 #include "shell/catalogue/data_bank_manager.h"
 #include "shell/state/game_data.h"
+#include "shell/ui/shown_while.h"
 
 namespace veyra {
 namespace {
@@ -50,17 +52,23 @@ Label& BuildNotice(Node& tab, std::string name) {
 void BuildTeamStats(Node& tab, InventoryManager& team) {
   // The places that the slides name are counted from this node.
   Node& middle = tab.AddChild("Middle").SetPosition({45, 10});
+  Node& lonely = kit::Art(middle, "LonelyQuilly", "expedition/quilly_asleep", {130, 130}).At(kCenter, {144, -10});
+  kit::OnDark(kit::Body(lonely, "Words", "Nobody here yet")).At(kBottom, {0, -14});
+  ShowWhile(lonely, [&team] { return !team.IsInventoryActive && !team.EchoBanner->node().shown(); });
   team.EchoBanner = kit::Art(middle, "EchoBanner", {}, {400, 400}).At(kCenter, {144, 0}).Hide();
   team.EchoBanner->node().SetScale(0.6f);
 
-  Node& stats = kit::Card(middle, "TeamStatsPanel", {250, 190}).SetX(-200);
+  Node& stats = kit::Card(middle, "TeamStatsPanel", {250, 230}).At(kCenter, {-200, -20});
   kit::Header(stats, "Team bonuses");
-  const Insets body{.all = 20, .top = theme::kHeaderHeight + 10};
-  team.TeamStatsTMP = kit::Heading(stats, "TeamStatsTMP").SetAlign(kLeft).Fill(body);
+  const Insets body{.all = 20, .top = theme::kHeaderHeight + 14, .bottom = 92};
+  team.TeamStatsTMP = kit::Heading(stats, "TeamStatsTMP").SetAlign(kTopLeft).Fill(body);
   team.emptyTeamHint =
       kit::Body(stats, "emptyTeamHint", "Your team is empty. Equip echoes to farm with fewer catchers.")
           .Fill(body)
           .node();
+  kit::Caption(kit::Well(stats, "Note").Strip(kBottom, 70, {.all = 14}), "Words",
+               "Bonuses grow with stars. In a farming, every full 100% of Attack or Lumion counts.")
+      .Fill({.all = 8});
   team.TeamStatsPanel = stats;
 
   Node& details = kit::Card(tab, "EchoStatsPanel", {166, 236}).At({0.72f, 0.5f}, {-200, -45}).Hide();
@@ -70,7 +78,12 @@ void BuildTeamStats(Node& tab, InventoryManager& team) {
                                 .SetAlign(kTopLeft)
                                 .Fill({.all = 14, .top = theme::kHeaderHeight + 8});
   team.EchoStatsPanel = details;
-  kit::OnDark(kit::Body(details, "Hint", "Tap a slot, an echo, then Equip")).At(kTop, {-100, 24});
+  Node& unchosen = kit::Layer(details, "Unchosen");
+  kit::Header(unchosen, "New member");
+  kit::Body(unchosen, "Steps", "1. Tap a slot\n\n2. Tap an echo\n\n3. Tap Equip")
+      .SetAlign(kLeft)
+      .Fill({.all = 14, .top = theme::kHeaderHeight + 8});
+  ShowWhile(unchosen, [&team] { return team.EchoNameTMP->text().empty(); });
 }
 
 void BuildTeamTab(Node& tab, InventoryManager& team) {
@@ -92,6 +105,7 @@ void BuildTeamTab(Node& tab, InventoryManager& team) {
   team.ArrowUp = BuildArrow(list.plate.node().child(0).Hide(), "ArrowUp", kTop);
 
   team.EnergyTmp = kit::OnDark(kit::Title(tab, "EnergyTmp")).At(kCenter, {-124, 136}).Hide();
+  kit::OnDark(kit::Body(*team.EnergyTmp, "Hint", "The number on a card is its cost")).At(kCenter, {0, -30});
   team.DropDown = BuildSortChoice(tab, "DropDown").At({0.5f, 200 / kCanvasSize.y}, {148, -250});
   team.EquipEchoBtn = kit::PrimaryButton(tab, "EquipEchoBtn", "Equip", {146, 44}).At(kBottom, {313, -300});
   team.RemoveEchoBtn =
@@ -107,17 +121,18 @@ void BuildTeamTab(Node& tab, InventoryManager& team) {
 void BuildDataBankTab(Node& tab, EchoInventoryManager& echoes) {
   Node& content = kit::Layer(tab, "DatabanklevelPanel");
   echoes.DatabanklevelPanel = content;
-  Node& track = kit::Panel(content, "Track", kListColor, theme::kCardRadius).Strip(kTop, 108, {.all = 14, .top = 66});
-  echoes.DataBankScrollRect = kit::ScrollRow(track, "DataBankScrollRect", 0);
+  Node& track = kit::Panel(content, "Track", theme::kDusk, theme::kCardRadius).Strip(kTop, 144, {.all = 14, .top = 66});
+  echoes.DataBankScrollRect = kit::ScrollRow(track, "DataBankScrollRect", 0, {.all = 12}).Fill({.bottom = 34});
   for (const DataBankLevelSO& level : DataBankManager::Instance->Levels()) {
     echoes.DataBankUis.emplace_back(BuildDataBankNode(echoes.DataBankScrollRect->content(), level.Level));
   }
-  kit::OnDark(kit::Body(content, "ExpWords", "Experience")).SetAlign(kLeft).At(kTopLeft, {24, -196});
+  Node& experience = kit::Panel(track, "Experience", kListColor, Box::kPill).Strip(kBottom, 30, {.all = 6});
+  kit::OnDark(kit::Body(experience, "ExpWords", "Experience")).SetAlign(kLeft).At(kLeft, {14, 0});
   echoes.DatabankExpTMP =
-      kit::OnDark(kit::Heading(content, "DatabankExpTMP")).SetAlign(kLeft).At(kTopLeft, {116, -195});
-  kit::OnDark(kit::Body(content, "ExpHint", "New echoes and new stars earn experience"))
+      kit::Heading(experience, "DatabankExpTMP").SetColor(theme::kGold).SetAlign(kLeft).At(kLeft, {106, 0});
+  kit::OnDark(kit::Body(experience, "ExpHint", "New echoes and new stars earn experience"))
       .SetAlign(kRight)
-      .At(kTopRight, {-24, -196});
+      .At(kRight, {-14, 0});
 
   Node& figures = kit::Card(content, "Figures", {452, 216}).Dock(kBottomLeft, {14, 14});
   echoes.shownLevelTitle = kit::Header(figures, "", "shownLevelTitle");
@@ -128,11 +143,15 @@ void BuildDataBankTab(Node& tab, EchoInventoryManager& echoes) {
   echoes.EnhancedDropRate = line("EnhancedDropRate", -128);
   echoes.DatabankCostLimit = line("DatabankCostLimit", -170);
   echoes.pad1 = 34;
-  echoes.pad2 = 38;
+  echoes.pad2 = 35;
   Node& rarities = kit::Well(figures, "Rarities", {156, 132}).Dock(kBottomRight, {-18, 20});
   kit::Caption(rarities, "Words", "Stars of a drop").At(kTop, {0, -20});
-  echoes.EchoDropRateRarity2 = kit::Title(rarities, "EchoDropRateRarity2").At(kCenter, {0, 8});
-  echoes.EchoDropRateRarity1 = kit::Title(rarities, "EchoDropRateRarity1").At(kCenter, {0, -32});
+  const auto rarityLine = [&](std::string name, float y) -> Label& {
+    Node& plate = kit::Panel(rarities, std::move(name), kWhite, Box::kPill).SetSize({128, 36}).At(kCenter, {0, y});
+    return plate.Add<Label>("", theme::kHeadingSize);
+  };
+  echoes.EchoDropRateRarity2 = rarityLine("EchoDropRateRarity2", 8);
+  echoes.EchoDropRateRarity1 = rarityLine("EchoDropRateRarity1", -35);
 
   Node& rewards = kit::Card(content, "Rewards", {306, 216}).Dock(kBottomRight, {-14, 14});
   kit::Header(rewards, "Rewards");
@@ -189,6 +208,7 @@ void BuildEchoPanel(Node& canvas, EchoInventoryManager& echoes) {
   constexpr Vec2 kTabSize{130, theme::kControlHeight};
   echoes.inventoryButton = kit::Tab(tabs, "inventoryButton", "Team", kTabSize);
   echoes.DatabanklevelButton = kit::Tab(tabs, "DatabanklevelButton", "Data bank", kTabSize);
+  AddAttentionMark(*echoes.DatabanklevelButton, CanClaimAnyLevel);
   echoes.MergeEchoBtn = kit::Tab(tabs, "MergeEchoBtn", "Merge", kTabSize);
   echoes.closeEchoInventoryBtn = kit::BackButton(panel, "closeEchoInventoryBtn");
 }

@@ -25,7 +25,13 @@ void InventoryManager::OnCreate() {
   EquipEchoBtn->Bind(*this, [this] { EquipEcho(CurrentEchoBanner ? CurrentEchoBanner->StarLevel : 0); });
   RemoveEchoBtn->Bind(*this, &InventoryManager::RemoveEcho);
   DropDown->onValueChanged.Subscribe(*this, &InventoryManager::OnDropDownValueChanged);
-  for (const auto& slot : InventorySlot) slot->SelectBtn->Bind(*this, [this, slot] { SetCurrentSlot(*slot); });
+  for (const auto& slot : InventorySlot) {
+    slot->SelectBtn->Bind(*this, [this, slot] {
+      SetCurrentSlot(*slot);
+      // An empty slot shows a plus, which promises the list.
+      if (!slot->echoSO && !IsInventoryActive) OpenInventory();
+    });
+  }
 }
 
 void InventoryManager::OnFirstFrame() { SeedTeamSlots(LiveGameData()); }
@@ -77,7 +83,9 @@ void InventoryManager::SetCurrentSlot(Slot& slot) {
 
 void InventoryManager::SetCurrentEchoBanner(Card& card) {
   SetEchoStatPanel(*card.echoSO);
+  if (CurrentEchoBanner) CurrentEchoBanner->SetChosen(false);
   CurrentEchoBanner = card;
+  card.SetChosen(true);
   ShowPreview(card.echoSO);
   EchoDescriptionTMP->SetText(EchoComparisonText(*card.echoSO, CurrentSlot ? CurrentSlot->echoSO : nullptr));
 }
@@ -179,7 +187,8 @@ void InventoryManager::HandleInventoryCloseAnim() {
 }
 
 void InventoryManager::CheckIfAnySlotFilled() {
-  if (std::ranges::any_of(InventorySlot, [](const auto& slot) { return slot->echoSO != nullptr; })) {
+  // The slots are only filled once the tab has been opened, so it is the saved team that tells.
+  if (!SavedTeam().empty()) {
     MapManager::Instance->StopAnimationExmark();
   } else {
     MapManager::Instance->AnimationtExMark();

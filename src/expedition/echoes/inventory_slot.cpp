@@ -50,8 +50,7 @@ InventorySlot& BuildInventorySlot(Node& parent, std::string name, float size) {
   // The echo's picture covers it.
   kit::Icon(node, "EmptyMark", "plus", 16, kWhite.WithAlpha(0.45f));
   slot.icon = kit::Art(node, "icon").Fill({.all = 6}).Hide();
-  slot.SelectBorderImage = node.AddChild("SelectBorderImage").Fill({.all = -4}).Hide();
-  slot.SelectBorderImage->Add<Image>("expedition/frames/selected", Image::Mode::Sliced);
+  slot.SelectBorderImage = AddSelectionFrame(node).Hide();
   slot.CrossIcon = kit::Panel(node, "CrossIcon", theme::kCoral, Box::kPill)
                        .SetBorder(2, theme::kInk)
                        .SetSize({20, 20})

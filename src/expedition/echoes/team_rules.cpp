@@ -28,7 +28,9 @@ Team SavedTeam() {
   Team team;
   for (const auto& [name, star] : LiveGameData().PlayerEquippedEchoes) {
     const EchoSO* echo = AssetsManager::Instance->FindEcho(name);
-    if (echo && std::ssize(team) < GameData::kTeamSlots) team.push_back({echo, star});
+    const Echo* owned = LiveGameData().FindEcho(name);
+    const bool hasCopy = owned && owned->starCounts.Get(static_cast<StarLevel>(star)) > 0;
+    if (echo && hasCopy && std::ssize(team) < GameData::kTeamSlots) team.push_back({echo, star});
   }
   return team;
 }

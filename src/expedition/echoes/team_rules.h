@@ -16,7 +16,7 @@ struct EchoCopy {
 };
 using Team = std::vector<EchoCopy>;
 
-/// The player's team in slot order, without its empty slots and the names that the catalogue lacks.
+/// The player's team in slot order, without its empty slots and the entries that lack a definition or a copy.
 Team SavedTeam();
 /// Fills a team that has fewer than five entries with empty slots.
 void SeedTeamSlots(GameData& data);

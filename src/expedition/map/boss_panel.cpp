@@ -7,6 +7,7 @@
 #include "expedition/effects.h"
 #include "expedition/map/map_manager.h"
 #include "services/session/supabase_manager.h"
+#include "shell/kit/theme.h"
 #include "social/friends/friend_slot.h"
 
 namespace veyra {
@@ -38,9 +39,10 @@ void HushveilFieldBossPanel::Init(const EchoSO& echoSOs, int DamageReq, int catc
 
 void HushveilFieldBossPanel::OnFriendListReceived(const Fetched<FriendData>& friends) {
   if (!friends) {
-    noFriendsText->SetText(SupabaseManager::Instance->IsSingedIn()
-                               ? "Your friends could not be reached. Try again later."
-                               : "Bosses are fought together with friends.");
+    noFriendsText->SetText(
+        SupabaseManager::Instance->IsSingedIn()
+            ? "Your friends could not be reached. Try again later."
+            : "Bosses are fought together with friends. Sign in from the main screen to bring yours.");
     return;
   }
   ContentPanel->DestroyChildren();
@@ -67,8 +69,12 @@ bool HushveilFieldBossPanel::ToggleInvitation(Node& row, float damage) {
 
 void HushveilFieldBossPanel::AddDamageToTotal(float damage) {
   TotalDamage += damage;
-  TotalDamageTMP->SetText(fmt::format("Total Damage {:.0f}", TotalDamage));
-  if (TotalDamage >= static_cast<float>(DamageReq)) BossNotifyText->SetText("");
+  const bool enough = TotalDamage >= static_cast<float>(DamageReq);
+  TotalDamageTMP->SetText(fmt::format("Total Damage {:.0f}", TotalDamage))
+      .SetColor(enough ? theme::kSuccess : theme::kAlert);
+  damageBar->fillAmount = enough ? 1 : Clamp01(TotalDamage / static_cast<float>(DamageReq));
+  damageBar->color = enough ? theme::kTeal : theme::kCoral;
+  if (enough) BossNotifyText->SetText("");
 }
 
 void HushveilFieldBossPanel::ShowInvitedCount(int count) {

@@ -19,6 +19,7 @@ class HushveilFieldBossPanel : public MapPanel {
   Ref<Label> BossNotifyText;
   Ref<Label> CatcherRequireTMP;
   Ref<Label> TotalDamageTMP;
+  Ref<Box> damageBar;
   Ref<Label> SlotTMP;
   Ref<Label> DamageReqTMP;
   float TotalDamage = 0;

@@ -36,7 +36,7 @@ Routine MapManager::Farming(Ref<HushveilField> field, bool isBoss) {
     CurrentField = field;
     FarmingTypeTMP->SetText(kFarmingTitle);
     // A replay farms as a normal field, so it would take a boss's damage for a level and never start.
-    ReplayBtn->SetShown(LiveGameData().GetCatchItem() >= CostPerFarming && field->LevelReached());
+    ReplayBtn->SetShown(LiveGameData().GetCatchItem() >= CostPerFarming && !isBoss);
     LoadingPanel->ShowLoadingPanel(PriceOf(*field).combatLength, *ChoosenEchoToFarm);
     co_await Seconds(0.3f);
   }

@@ -103,7 +103,7 @@ void MapManager::RefreshInfoPanel() {
   if (!InfoPanel->node().shown()) return;
   CostPerFarming = CalculateCatcherRequire(*openedField_);
   InfoPanel->Init(openedField_->EchoSO, openedField_->LevelRequire, CostPerFarming);
-  InfoPanel->SetEchoSprite(ChoosenEchoToFarm->EchoSprite);
+  InfoPanel->ShowChosen(*ChoosenEchoToFarm);
 }
 
 void MapManager::AddFriendSlotBoss(Node& friendSlot, float damage) {

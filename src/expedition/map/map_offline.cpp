@@ -4,7 +4,7 @@
 #include "expedition/map/map_manager.h"
 #include "platform/platform.h"
 #include "services/notifications/notification_manager.h"
-#include "shell/state/game_data.h"
+#include "shell/state/data_persistence_manager.h"
 #include "shell/util/utils.h"
 
 namespace veyra {
@@ -72,6 +72,8 @@ void MapManager::offlineRestoreKelvane(std::optional<int> minutesAway) {
   if (amount <= 0) return;
   float& kelvane = LiveGameData().Kelvane;
   kelvane = std::min(kelvane + amount, static_cast<float>(tuning.MaxKelvane));
+  // The absence is about to be marked as paid, so a kill must not find the stamina unsaved.
+  DataPersistenceManager::instance->SaveToLocal();
   LogInfo("Restored {} Kelvane for {} minutes away", amount, *minutesAway);
   UpdateKelvane();
 }

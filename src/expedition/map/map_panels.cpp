@@ -5,6 +5,7 @@
 #include "expedition/echoes/echo_banner.h"
 #include "expedition/effects.h"
 #include "expedition/map/map_manager.h"
+#include "shell/kit/theme.h"
 #include "shell/state/game_data.h"
 
 namespace veyra {
@@ -27,12 +28,18 @@ void HushveilFieldInfoPanel::Init(const std::vector<const EchoSO*>& echoSOs, int
   ContentPanel->DestroyChildren();
   CatcherRequireText->SetText(std::to_string(Catcher));
   CurrentLevelText->SetText(fmt::format("Current Level: {}", data.currentDataBankLevel));
-  LevelRequireText->SetText(fmt::format("Level Require: {}", LevelReq));
-  SetEchoSprite(echoSOs.at(0)->EchoSprite);
+  LevelRequireText->SetText(fmt::format("Level Require: {}", LevelReq))
+      .SetColor(data.currentDataBankLevel < LevelReq ? theme::kAlert : theme::kInk);
   for (const EchoSO* echo : echoSOs) {
     auto& card = ContentPanel->Spawn("Farm" + echo->EchoName, cardTemplate).Require<EchoBanner>();
     card.Init(*echo, data.GetEchoLevelByName(echo->EchoName));
   }
+  ShowChosen(*echoSOs.at(0));
+}
+
+void HushveilFieldInfoPanel::ShowChosen(const EchoSO& echo) {
+  SetEchoSprite(echo.EchoSprite);
+  for (auto* card : ContentPanel->GetAllInChildren<EchoBanner>()) card->SetChosen(card->echoSO == &echo);
 }
 
 Routine HushveilFieldInfoPanel::AnimateLevelRequireText() {
@@ -67,6 +74,9 @@ void CatcherConverter::OnFrame() {
   convertAmountText->SetText(std::to_string(catchers));
   CatcherAmountTMP->SetText(std::to_string(catchers));
   KelvaneAmountTMP->SetText(std::to_string(KelvaneAmount));
+  hintText->SetText(slider->maxValue() > 0
+                        ? fmt::format("{} Kelvane make one catcher", kKelvanePerCatcher)
+                        : fmt::format("A catcher takes {} Kelvane, which refills by itself", kKelvanePerCatcher));
   convertButton->SetInteractable(catchers > 0);
 }
 

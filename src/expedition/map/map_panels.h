@@ -30,6 +30,8 @@ class HushveilFieldInfoPanel : public MapPanel {
 
   void Init(const std::vector<const EchoSO*>& echoSOs, int LevelReq, int Catcher);
   void SetEchoSprite(Sprite sprite) { EchoImage->sprite = std::move(sprite); }
+  /// Marks the card of the echo to farm, and shows its picture.
+  void ShowChosen(const EchoSO& echo);
   Routine AnimateLevelRequireText();
 
   void OnFirstFrame() override;
@@ -43,6 +45,7 @@ class CatcherConverter : public MapPanel {
   Ref<Label> convertAmountText;
   Ref<Label> CatcherAmountTMP;
   Ref<Label> KelvaneAmountTMP;
+  Ref<Label> hintText;
   Ref<Button> convertButton;
   int KelvaneAmount = 0;
 

@@ -2,10 +2,14 @@
 #include "expedition/drops/reward_row.h"
 #include "expedition/echoes/echo_inventory_manager.h"
 #include "expedition/echoes/friend_echo_card.h"
+#include "expedition/echoes/team_rules.h"
+#include "expedition/effects.h"
 #include "expedition/expedition_screens.h"
 #include "expedition/map/map_manager.h"
 #include "services/adverts/advert_screens.h"
 #include "shell/catalogue/catalogue_value.h"
+#include "shell/ui/shown_while.h"
+#include "shell/wallet/exchange_dialog.h"
 #include "social/friends/friends_screen.h"
 
 namespace veyra {
@@ -55,11 +59,12 @@ void BuildInfoPanel(Node& canvas, MapManager& map, EchoInventoryManager& echoes)
   echoes.openEchoInventoryBtn2 =
       kit::IconTextButton(dialog.body, "openEchoInventoryBtn2", "sparkle", "Change team", kit::Tone::Cream, {230, 44})
           .Dock(kBottomLeft, {0, 2});
+  AddAttentionMark(*echoes.openEchoInventoryBtn2, [] { return SavedTeam().empty(); });
 
   Node& side = dialog.body.AddChild("Details").Fill({.left = 246});
   kit::Body(side, "Hint", "Choose the echo to farm").SetAlign(kLeft).Strip(kTop, 22);
   Node& well = kit::Well(side, "Echoes").Strip(kTop, 132, {.top = 28});
-  panel.ContentPanel = kit::Row(well, "ContentPanel").Fill().node();
+  panel.ContentPanel = kit::Row(well, "ContentPanel", {.spacing = 12}).Fill().node();
   panel.LevelRequireText = kit::Body(side, "LevelRequireText").At({0.24f, 0}, {0, 82});
   panel.CurrentLevelText = kit::Body(side, "CurrentLevelText").At({0.76f, 0}, {0, 82});
   panel.SkipFarmingButton = kit::SecondaryButton(side, "SkipFarmingButton", "Skip  <sprite name=prismalt> 1", {164, 48})
@@ -86,18 +91,23 @@ void BuildBossPanel(Node& canvas, MapManager& map) {
   panel.TeamSlotPrefab = Sized({52, 58}, BuildSmallEchoCard);
 
   Node& own = dialog.body.AddChild("Own").Strip(kLeft, 300);
-  panel.EchoImage = BuildShowcase(own.AddChild("Showcase").Strip(kTop, 158), 148);
-  panel.DamageReqTMP = kit::Heading(own, "DamageReqTMP").At(kBottom, {0, 118});
-  panel.TotalDamageTMP = kit::Heading(own, "TotalDamageTMP").SetColor(theme::kSuccess).At(kBottom, {0, 90});
+  panel.EchoImage = BuildShowcase(own.AddChild("Showcase").Strip(kTop, 150), 140);
+  panel.DamageReqTMP = kit::Heading(own, "DamageReqTMP").At(kBottom, {0, 130});
+  panel.damageBar = kit::ProgressBar(own, "damageBar", {280, 14}).At(kBottom, {0, 108});
+  panel.TotalDamageTMP = kit::Heading(own, "TotalDamageTMP").At(kBottom, {0, 86});
   Node& team = kit::Well(own, "Team").Strip(kBottom, 70);
   panel.TeamContentPanel = kit::Row(team, "TeamContentPanel", {.spacing = 5}).Fill().node();
+  ShowWhile(kit::Body(team, "NoTeam", "Your own team is empty").SetColor(theme::kInkSoft),
+            [&panel] { return panel.TeamContentPanel->childCount() == 0; });
 
   Node& friends = dialog.body.AddChild("Friends").Fill({.left = 314});
-  kit::Body(friends, "Hint", "Tap friends to invite them").SetAlign(kLeft).Strip(kTop, 22);
+  const auto hasFriends = [&panel] { return panel.ContentPanel->childCount() > 0; };
+  ShowWhile(kit::Body(friends, "Hint", "Tap friends to invite them").SetAlign(kLeft).Strip(kTop, 22), hasFriends);
   panel.SlotTMP = kit::Body(friends, "SlotTMP").SetAlign(kRight).Strip(kTop, 22);
   Node& list = kit::Well(friends, "FriendList").Fill({.top = 28, .bottom = 58});
   panel.ContentPanel = kit::ScrollColumn(list, "FriendScroll").content();
-  panel.noFriendsText = kit::Body(list, "noFriendsText").SetColor(theme::kInkSoft).Fill({.all = 24});
+  panel.noFriendsText = kit::Body(list, "noFriendsText").SetColor(theme::kInkSoft).Fill({.all = 30, .top = 110});
+  ShowWhile(kit::Art(list, "Quilly", "expedition/quilly_asleep", {76, 76}).At(kTop, {0, -70}), std::not_fn(hasFriends));
   panel.BossNotifyText =
       kit::Body(friends, "BossNotifyText").SetColor(theme::kAlert).SetAlign(kLeft).Strip(kBottom, 50, {.right = 180});
   const auto [fight, cost] = BuildFarmButton(friends, "Fight");
@@ -139,39 +149,25 @@ void BuildRewardPanel(Node& canvas, MapManager& map) {
   kit::PrimaryButton(buttons, "CloseRewardPanel", "Collect", {130, 44}).Bind(map, &MapManager::CloseRewardPanel);
 }
 
-/// A picture with its amount and name below it; answers the amount.
-Label& BuildExchangeSide(Node& body, std::string name, Sprite picture, std::string words, float x) {
-  Node& side = kit::Well(body, words, {130, 104}).At(kTop, {x, -52});
-  kit::Art(side, "Picture", std::move(picture), {48, 48}).At(kTop, {0, -32});
-  kit::Caption(side, "Name", std::move(words)).At(kBottom, {0, 13});
-  return kit::Heading(side, std::move(name)).At(kBottom, {0, 34});
-}
-
 void BuildConverter(Node& canvas, MapManager& map) {
-  const auto dialog = MapDialog(canvas, "CatcherConvertPanel", "Make catchers", {440, 316});
-  auto& converter = dialog.root.Add<CatcherConverter>();
+  const auto dialog = BuildExchangeDialog(canvas, "CatcherConvertPanel", "Make catchers",
+                                          {"KelvaneAmountTMP", "currency/kelvane", "Kelvane"},
+                                          {"CatcherAmountTMP", "currency/catcher", "Catchers"}, "Catchers");
+  auto& converter = dialog.root.SetLayer(theme::layer::kScreen).Add<CatcherConverter>();
   map.CatcherConvertPanel = dialog.root;
-  converter.KelvaneAmountTMP = BuildExchangeSide(dialog.body, "KelvaneAmountTMP", "currency/kelvane", "Kelvane", -100);
-  kit::Icon(dialog.body, "Arrow", "chevron_right", 30, theme::kInkSoft).At(kTop, {0, -52});
-  converter.CatcherAmountTMP = BuildExchangeSide(dialog.body, "CatcherAmountTMP", "currency/catcher", "Catchers", 100);
-
-  Slider& slider = kit::Range(dialog.body, "slider", 250).At(kTop, {0, -156});
-  slider.wholeNumbers = true;
-  converter.slider = slider;
-  converter.convertAmountText = kit::Body(dialog.body, "convertAmountText").At(kTop, {0, -126});
-  for (const int step : {-1, 1}) {
-    kit::IconButton(dialog.body, step < 0 ? "FewerCatchers" : "MoreCatchers", step < 0 ? "minus" : "plus")
-        .At(kTop, {step * 164, -156})
-        .Bind(slider, [&slider, step] { slider.SetValue(slider.value() + static_cast<float>(step)); });
-  }
-
-  converter.convertButton = kit::PrimaryButton(dialog.body, "Convert", "Convert", {180, 44}).Dock(kBottomRight);
+  converter.KelvaneAmountTMP = dialog.paid;
+  converter.CatcherAmountTMP = dialog.received;
+  converter.convertAmountText = dialog.chosen;
+  converter.slider = dialog.slider;
+  converter.hintText = dialog.hint;
+  converter.convertButton = dialog.convert.Dock(kBottomRight);
   converter.convertButton->Bind(converter, [&converter] {
     converter.Convert();
     converter.SetShown(false);
   });
   Node& freeCatchers = BuildWatchAdsPanel(canvas, kCatcherAdUnit).node();
-  kit::IconTextButton(dialog.body, "OpenFreeCatchers", "gift", "Free catchers", kit::Tone::Teal, {180, 44})
+  Node& body = *dialog.convert.node().parent();
+  kit::IconTextButton(body, "OpenFreeCatchers", "gift", "Free catchers", kit::Tone::Teal, {180, 44})
       .Dock(kBottomLeft)
       .Bind(freeCatchers, [&freeCatchers] { freeCatchers.Show(); });
 }

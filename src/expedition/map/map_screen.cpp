@@ -8,12 +8,14 @@
 namespace veyra {
 namespace {
 
-/// Starts the view on the first island, once the size of the window is known.
+/// Starts the view on the farthest island that is open, once the size of the window is known.
 class StartView : public Component {
  public:
   void OnFirstFrame() override {
     node().UpdateLayout();
-    node().Require<ScrollView>().CenterOn(MapManager::Instance->HushveilFields.front()->node());
+    for (const auto& field : MapManager::Instance->HushveilFields) {
+      if (field->LevelReached()) node().Require<ScrollView>().CenterOn(field->node());
+    }
   }
 };
 
@@ -45,6 +47,10 @@ MapCounters BuildMapCounters(Node& parent, MapManager& map, std::string catchers
 void BuildMap(Node& canvas, MapManager& map, EchoInventoryManager& echoes) {
   BuildSea(canvas, map);
 
+  // Keeps the bar readable over whatever island drifts under it.
+  kit::Panel(canvas, "Shade", kWhite)
+      .SetGradient(theme::kNight.WithAlpha(0.8f), theme::kNight.WithAlpha(0))
+      .Strip(kTop, 84);
   kit::BackButton(canvas, "CloseMapCanvas").Bind(map, &MapManager::CloseMapCanvas);
   kit::OnDark(kit::Title(canvas, "MapTitle", "Expedition")).SetAlign(kLeft).At(kTopLeft, {66, -32});
   const auto counters = BuildMapCounters(canvas, map, "CatcherRemainingTMP", "KelvaneTMP");
