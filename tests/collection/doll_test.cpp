@@ -67,7 +67,8 @@ TEST_F(Doll, NoTwoEmotionsLookAlikeAndTheEyesHaveTheCharactersColour) {
   for (const Character* character : AssetsManager::Instance->characters) {
     doll.ShowEmotion(EmotionType::Love);
     doll.SetCurrentCharacter(*character);
-    EXPECT_TRUE(doll.iris->sprite && !doll.accent->sprite);
+    EXPECT_TRUE(doll.iris->sprite);
+    EXPECT_EQ(doll.accent->node().position(), doll.EyeRect().position());
     EXPECT_EQ(doll.iris->color, doll.irisColors.at(character->itemID));
   }
 }

@@ -1,5 +1,8 @@
 #include <fmt/format.h>
 
+#include <set>
+
+#include "collection/costumes/changeable_layers.h"
 #include "collection/gacha/banner_button.h"
 #include "collection/gacha/banner_handler.h"
 #include "collection/gacha/gacha_history_panel.h"
@@ -101,6 +104,30 @@ TEST(Gacha, AFirstTenPullAllButAlwaysGivesACharacter) {
   }
 }
 
+TEST(Gacha, NoCharacterOrCostumeIsOutOfReach) {
+  TestGame game;
+  const AssetsManager& catalogue = *AssetsManager::Instance;
+  std::set<const Item*> reachable;
+  for (const BannerData* banner : catalogue.banners) {
+    for (const auto* tier : {&banner->fiveStarPool, &banner->fourStarPool, &banner->threeStarPool}) {
+      for (const Item* item : tier->pool) reachable.insert(item);
+    }
+  }
+  for (const Item* piece : catalogue.GetAllValidNonDefaultClothes()) reachable.insert(piece);
+  for (const auto* pack : catalogue.shopClothingGroups) {
+    // The excepted pack is neither sold nor given as a prize.
+    if (std::ranges::count(catalogue.exceptionClothingGroupIDs, pack->packID) > 0) continue;
+    reachable.insert(pack->clothes.begin(), pack->clothes.end());
+  }
+  for (const Character* character : catalogue.characters) {
+    EXPECT_TRUE(reachable.contains(character)) << character->itemID;
+    reachable.insert(character->defaultClothes.clothes.begin(), character->defaultClothes.clothes.end());
+  }
+  for (const CharacterClothing* piece : catalogue.allClothes) {
+    EXPECT_TRUE(!IsChangeable(piece->type) || reachable.contains(piece)) << piece->itemID;
+  }
+}
+
 TEST(Gacha, APullIsPaidSavedAndAnnouncedOnce) {
   TestGame game({.save = R"({"fiveStarPityCounter": 55, "guaranteedLimitedFiveStar": true, "totalPulls": 55})"});
   std::vector<std::vector<std::string>> pulls;
@@ -164,8 +191,10 @@ TEST(Gacha, AShortPlayerIsOfferedTheConverterOrAnAdvert) {
 
 TEST(Gacha, TheStripSelectsABannerAndTheViewFollows) {
   TestGame game;
-  game.Run("expect Selune\n tap BannerButton2\n tap BannerButton3\n wait 1\n expect Avrena\n expect Standard banner");
   const auto& buttons = Gacha().bannerButtons;
+  EXPECT_TRUE(buttons[0]->currentMark->shown());
+  game.Run("expect Selune\n tap BannerButton2\n tap BannerButton3\n wait 1\n expect Avrena\n expect Standard banner");
+  EXPECT_FALSE(buttons[0]->currentMark->shown());
   EXPECT_EQ(buttons[1]->node().Require<Image>().sprite, Gacha().NormalBtnSprite);
   EXPECT_EQ(buttons[2]->node().Require<Image>().sprite, Gacha().SelectedBtnSprite);
   EXPECT_GT(buttons[2]->BannerMask->size().y, buttons[1]->BannerMask->size().y);

@@ -36,7 +36,7 @@ struct Physique {
 // clang-format off
 /// In the order of EmotionType.
 constexpr Expression kExpressions[kEmotionCount] = {
-    {nullptr,                     "eye_normal",       nullptr,              &SoundEvents::normalEmotion},
+    {nullptr,                     "eye_normal",       nullptr,              &SoundEvents::normalEmotion, "accent_normal"},
     {&Doll::happyParticle,        "eye_anya",         "mouth_anya",         &SoundEvents::happyEmotion},
     {&Doll::sadParticle,          "eye_sad",          nullptr,              &SoundEvents::sadEmotion},
     {&Doll::angryParticle,        "eye_angry",        nullptr,              &SoundEvents::angryEmotion},
@@ -139,7 +139,7 @@ void CharacterHandler::SetEye(EmotionType emotion, BodyType bodyType) {
   const auto own = currentCharacter ? irisColors.find(currentCharacter->itemID) : irisColors.end();
   iris->color = own == irisColors.end() ? kPlainIris : own->second;
   accent->sprite = DollArt(ExpressionOf(emotion).accent);
-  accent->SetNativeSize().node().SetScale(GetEyeScaleMultiplier(bodyType)).SetPosition(EyeRect().position());
+  accent->SetNativeSize().node().SetScale(GetEyeScaleMultiplier(bodyType));
   if (!eye->sprite) return;
   eye->SetNativeSize();
   ToggleEyeDots(emotion == EmotionType::Normal);
@@ -158,6 +158,7 @@ void CharacterHandler::SetEyeMouthEmotionParticlePosition() {
   // A face's drawing carries its eye point in its pivot.
   const Vec2 eyePoint = (Utils::GetSpritePivot(face->sprite) - kCenter) * face->node().rect().size();
   EyeRect().SetPosition(eyePoint);
+  accent->node().SetPosition(eyePoint);
   particlesHolder->SetPosition(eyePoint - Vec2{0, kParticlesBelowEye});
   if (!currentCharacter) return;
   mouth->node().SetPosition(eyePoint - Vec2{0, GetMouthDistanceFromEye(currentCharacter->bodyType)});

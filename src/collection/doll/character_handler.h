@@ -29,7 +29,7 @@ class CharacterHandler : public Component {
   Ref<Image> iris;  ///< On the eye's node and beneath it; the eye drawings leave a window for its colour.
   std::map<std::string, Color> irisColors;  ///< By character id.
   Ref<Image> mouth;
-  Ref<Image> accent;  ///< Tells apart the emotions that share their eyes and mouth.
+  Ref<Image> accent;  ///< What does not blink: the resting smile, and the marks of emotions that share their eyes.
   Ref<Animator> eyeAnimator;
   Ref<Button> TestEmotionButton;  ///< Optional; starts the parade of moods.
   Ref<Node> particlesHolder;
