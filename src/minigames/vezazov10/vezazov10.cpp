@@ -161,11 +161,16 @@ void Vezazov10::InitializeStartButton(std::vector<RewardData> rewardDatas) {
     }
   }
   SetAction(*_startButton, [this] { OnStartButtonClick(); });
+  ShowPromise();
+}
+
+void Vezazov10::ShowPromise() {
   hintText->SetText(rewards_.empty() ? "This game has no prizes" : "Every stop wins a prize");
 }
 
 void Vezazov10::OnStartButtonClick() {
   ShowRunning(true);
+  ShowPromise();
   isStopPressed = false;
   SetAction(*StopButton, [this] { StopTheGame(); });
   roulette_ = StartRoutine(RandomizeNumbers());
@@ -209,6 +214,7 @@ void Vezazov10::ClaimReward(const std::string& rewardId, int amount, std::vector
 void Vezazov10::UpdateStartButton() {
   ShowRunning(false);
   CostTMP->SetText(fmt::format("{} <sprite name=veyo-coin2>", moonPearlRequired));
+  hintText->SetText(fmt::format("Play again for {} <sprite name=silverflow>", moonPearlRequired));
   SetAction(*_startButton, [this] {
     UGCControllers& client = *UGCControllers::Instance;
     client.StartTask(client.RefreshSessionID(shorten_id, this, [this] { OnStartButtonClick(); }));

@@ -75,6 +75,7 @@ class Vezazov10 : public UGCAbstract {
   void GetRewardForTier();
   Routine RestartGame();
 
+  void ShowPromise();
   Routine RandomizeNumbers();
   void HandleEarnedReward();
   void ClaimReward(const std::string& rewardId, int amount, std::vector<std::string> clotheIDs);

@@ -13,6 +13,7 @@ namespace {
 
 constexpr int kTiers = 3;
 constexpr int kHighestGoal = 999;
+constexpr float kStageHeight = 450;
 constexpr Vec2 kBoothCentre{78, 4};
 constexpr Vec2 kActionSize{180, 50};
 constexpr Vec2 kActionPlace{kBoothCentre.x, -188};
@@ -90,7 +91,7 @@ Vezazov10& BuildVezazov10(Hub& hub) {
 
   Image& background = panel.AddChild("Background").Add<Image>("skins/background_pier", Image::Mode::Cover).Fill();
   game.changeableObjects.push_back({ChangeableObjectType::Background, background});
-  Node& stage = panel.AddChild("Stage");
+  Node& stage = panel.AddChild("Stage").At(kBottom, {0, kStageHeight / 2});  // It stands on the background's ground.
   BuildBooth(stage, game);
   BuildTiers(stage, game);
   BuildFigures(stage, game);
