@@ -2,7 +2,9 @@
 
 #include "expedition/echoes/echo_inventory_manager.h"
 #include "expedition/map/map_manager.h"
+#include "shell/catalogue/assets_manager.h"
 #include "shell/catalogue/catalogue_value.h"
+#include "shell/ui/shown_while.h"
 
 namespace veyra {
 namespace {
@@ -35,10 +37,12 @@ LoadingPanelManager& BuildFadePanel(Node& root) {
   return fade;
 }
 
+bool PastTheGate() { return AssetsManager::Instance->hideLoadingScreen; }
+
 }  // namespace
 
 void BuildExpedition(Hub& hub) {
-  // The managers stand on a node that is never hidden, since stamina and the offline pool run all through the hub.
+  // The managers stand on a node that stays shown, since stamina and the offline pool run all through the hub.
   Node& root = kit::Layer(hub.root, "Expedition", theme::layer::kFullScreen);
   auto& map = root.AddChild("MapManager").Add<MapManager>();
   auto& echoes = root.AddChild("EchoInventoryManager").Add<EchoInventoryManager>();
@@ -46,6 +50,8 @@ void BuildExpedition(Hub& hub) {
   echoes.echoMergeManager = root.AddChild("EchoMergeManager").Add<EchoMergeManager>();
   map.tuning = ReadFarmingTuning(CatalogueValue::Open("expedition/farming.json"));
   map.BannerCanvas = hub.BannerCanvas;
+  // They start once the login gate has been passed: a player who turns back there leaves the save as it was.
+  ShowWhile(root.SetShown(PastTheGate()), [&root] { return root.shown() || PastTheGate(); });
 
   Node& canvas = kit::Layer(root, "MapCanvas").Hide();
   map.MapCanvas = canvas;

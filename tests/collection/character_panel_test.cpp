@@ -1,6 +1,7 @@
 #include "character_fixture.h"
 #include "collection/characters/character_slot.h"
 #include "collection/characters/eidolon_button.h"
+#include "shell/state/data_persistence_manager.h"
 
 namespace veyra {
 namespace {
@@ -46,6 +47,16 @@ TEST_F(Characters, ThePanelCatchesUpWithPullsAndLoadsThatHappenedWhileItWasAway)
   Meet("Ondra");
   EXPECT_EQ(UnlockedDances(), 1);
   EXPECT_EQ(doll.head->sprite, Piece("costume-head-nurse").sprite);
+}
+
+TEST_F(Characters, ACharacterThatALoadTookAwayLeavesTheStage) {
+  Meet("Ondra");
+  game.Run("tap exitButton");
+  DataPersistenceManager::instance->ApplyLoaded(GameData());
+  OpenPanel();
+  game.Run("expect Nobody here yet");
+  EXPECT_TRUE(doll.currentEquippedClothes.empty());
+  EXPECT_EQ(chat.name, "");
 }
 
 TEST_F(Characters, TheChatNeedsALoginAndACharacterAndLeavingItRestoresThePanel) {

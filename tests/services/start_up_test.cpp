@@ -6,6 +6,7 @@
 #include "shell/catalogue/assets_manager.h"
 #include "shell/hub/scene_loader.h"
 #include "shell/kit/kit.h"
+#include "shell/state/game_data_json.h"
 #include "support/test_game.h"
 
 namespace veyra {
@@ -27,6 +28,13 @@ TEST(StartUp, ShowsTheProgress) {
   EXPECT_EQ(screen.loadingText->text(), "Loading, this might take a moment ");
   game.Wait(1);
   EXPECT_EQ(screen.loadingProgressText->text() + screen.loadingText->text(), "100.00%");
+}
+
+TEST(StartUp, APlayerWhoTurnsBackAtTheGateLeavesANewSave) {
+  TestGame game(NewPlayer());
+  game.Wait(5);
+  game.Quit();
+  EXPECT_EQ(game.File("save.json"), WriteGameData({}).Dump(2));
 }
 
 TEST(StartUp, AGuestIsWarnedAndAskedForTheTermsOnce) {

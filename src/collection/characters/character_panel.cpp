@@ -27,6 +27,19 @@ bool WearSavedOutfit() {
   return true;
 }
 
+/// Sends off a character whom a cloud load has taken from the player.
+void ShowNobody(CharacterPanel& panel) {
+  CharacterHandler& doll = *CharacterHandler::Instance;
+  doll.ResetEquipedClothes();
+  doll.skinImage->sprite = doll.mouth->sprite = doll.emptySprite;
+  doll.AssignCurrentCharacter(nullptr);
+  panel.currentCharacterName->SetText("Collection");
+  panel.costumesPanel->SpawnCostumes();
+  if (!CharacterChat::Instance) return;
+  CharacterChat::Instance->SetCharacterName("", {});
+  CharacterChat::Instance->SetChatCharacter(nullptr);
+}
+
 }  // namespace
 
 void CharacterPanel::OnFirstFrame() {
@@ -51,7 +64,10 @@ void CharacterPanel::OnShow() { StartRoutine(CatchUpWithRecord()); }
 Routine CharacterPanel::CatchUpWithRecord() {
   co_await NextFrame();
   ReloadScrollViewData();
-  if (!WearSavedOutfit()) SelectFirstObtainedCharacter();
+  if (!WearSavedOutfit()) {
+    if (CharacterHandler::Instance->currentCharacter) ShowNobody(*this);
+    SelectFirstObtainedCharacter();
+  }
   RefreshEidolons();
 }
 

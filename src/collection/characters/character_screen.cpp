@@ -43,6 +43,7 @@ class Byline : public Component {
     const Character* character = CharacterHandler::Instance->currentCharacter;
     if (std::exchange(shown_, character) == character) return;
     node().DestroyChildren();
+    if (!character) return;
     GachaManager::Instance->rewardUI->ShowElement(kit::Art(node(), "Element", {}, {19, 19}), *character);
     kit::Stars(node(), "Stars", character->rarity, 14);
     kit::OnDark(kit::Caption(node(), "Epithet", character->itemDescription)).FitSize();

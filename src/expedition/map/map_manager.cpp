@@ -19,10 +19,12 @@ void MapManager::OnCreate() {
   InfoPanel->SkipFarmingButton->Bind(*this, [this] { FarmingMultipleTime(false, 1, *openedField_); });
   BossPanel->FarmingButton->Bind(*this, [this] { StartRoutine(Farming(openedField_, true)); });
   ReplayBtn->Bind(*this, [this] { StartRoutine(Farming(CurrentField, false)); });
-  StartRoutine(SetUpFields());
 }
 
-void MapManager::OnFirstFrame() { StartRoutine(StartUp()); }
+void MapManager::OnFirstFrame() {
+  StartRoutine(SetUpFields());
+  StartRoutine(StartUp());
+}
 
 Routine MapManager::StartUp() {
   co_await Seconds(0.4f);

@@ -3,6 +3,27 @@
 #include "shell/kit/kit.h"
 
 namespace veyra {
+namespace {
+
+constexpr float kCardWidth = 440;
+constexpr float kTextMargin = 26;
+
+/// Makes the card as tall as its message needs; the label shrinks a longer one than the screen has room for.
+class FitToMessage : public Component {
+ public:
+  explicit FitToMessage(Label& message) : message_(message) {}
+
+  void OnLateFrame() override {
+    constexpr float kLeastHeight = 170, kMostHeight = 330, kAroundText = 116;
+    const float height = message_->PreferredSize(kCardWidth - 2 * kTextMargin).y + kAroundText;
+    node().SetSize({kCardWidth, std::clamp(height, kLeastHeight, kMostHeight)});
+  }
+
+ private:
+  Ref<Label> message_;
+};
+
+}  // namespace
 
 void UIPopup::OnCreate() {
   if (!ClaimInstance(Instance)) return;
@@ -49,11 +70,12 @@ void BuildPopup(Node& persistent) {
   auto& popup = root.Add<UIPopup>();
   popup.backgroundDim = kit::Cover(root, "backgroundDim").node().Hide();
 
-  Node& card = kit::Card(root, "comfirmPanel", {420, 220}).Hide();
+  Node& card = kit::Card(root, "comfirmPanel", {kCardWidth, 220}).Hide();
   kit::PopIn(card);
   popup.comfirmPanel = card;
   kit::Art(card, "Mascot", "mascot/normal", {84, 84}).At(kTop, {0, 18});
-  popup.confirmText = kit::Body(card, "confirmText").SetFontSize(16).Fill({.all = 26, .bottom = 72});
+  popup.confirmText = kit::Body(card, "confirmText").SetFontSize(16).Fill({.all = kTextMargin, .bottom = 74});
+  card.Add<FitToMessage>(*popup.confirmText);
 
   Node& answers = kit::Row(card, "Answers", {.spacing = 14}).Strip(kBottom, kButtonSize.y, {.bottom = 20});
   popup.cancelButton = kit::TextButton(answers, "cancelButton", "Cancel", kit::Tone::Cream, kButtonSize);
