@@ -1,13 +1,13 @@
 #include "platform/http.h"
 
 #include <curl/curl.h>
-#include <strings.h>
 
 #include <algorithm>
 #include <chrono>
 
 #include "engine/errors.h"
 #include "engine/log.h"
+#include "engine/strings.h"
 #include "engine/time.h"
 #include "platform/http_transfer.h"
 #include "platform/platform.h"
@@ -19,9 +19,7 @@ namespace {
 constexpr int kAwaitSliceMilliseconds = 2;
 
 auto Named(std::string_view name) {
-  return [name](const HttpHeaders::value_type& header) {
-    return header.first.size() == name.size() && ::strncasecmp(header.first.data(), name.data(), name.size()) == 0;
-  };
+  return [name](const HttpHeaders::value_type& header) { return EqualsIgnoreCase(header.first, name); };
 }
 
 }  // namespace

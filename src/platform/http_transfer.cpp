@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "engine/trim.h"
+
 namespace veyra {
 namespace {
 
@@ -14,12 +16,6 @@ constexpr std::size_t kMaxHeaders = 200;
 constexpr const char* kWebProtocols = "http,https";
 
 bool IsSuccess(int status) { return status / 100 == 2; }
-
-std::string Trimmed(std::string_view text) {
-  constexpr const char* kBlanks = " \t\r\n";
-  const std::size_t start = text.find_first_not_of(kBlanks);
-  return start == text.npos ? "" : std::string(text.substr(start, text.find_last_not_of(kBlanks) + 1 - start));
-}
 
 bool BreaksLine(const HttpHeaders::value_type& header) {
   return (header.first + header.second).find_first_of(std::string_view("\r\n\0", 3)) != std::string::npos;
@@ -108,10 +104,10 @@ std::size_t HttpTransfer::OnHeader(char* bytes, std::size_t, std::size_t count, 
   HttpHeaders& headers = transfer.response_.headers;
   const std::string_view line(bytes, count);
   if (line.starts_with("HTTP/")) {
-    transfer.statusLine_ = Trimmed(line);
+    transfer.statusLine_ = Trim(line);
     headers.clear();
   } else if (const std::size_t colon = line.find(':'); colon != line.npos) {
-    headers.emplace_back(line.substr(0, colon), Trimmed(line.substr(colon + 1)));
+    headers.emplace_back(line.substr(0, colon), Trim(line.substr(colon + 1)));
   }
   return headers.size() > kMaxHeaders ? 0 : count;
 }

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <memory>
 
+#include "engine/strings.h"
+
 namespace veyra {
 namespace {
 
@@ -16,11 +18,6 @@ std::string PartOf(CURLU* url, CURLUPart part) {
   curl_url_get(url, part, &text, 0);
   const CurlText owner(text, curl_free);
   return text ? text : "";
-}
-
-std::string LowerCase(std::string text) {
-  for (char& letter : text) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
-  return text;
 }
 
 std::string DecodeField(std::string_view text) {
@@ -82,7 +79,7 @@ std::optional<Url> Url::Parse(std::string_view address) {
   if (curl_url_set(parts, CURLUPART_URL, std::string(address).c_str(), CURLU_NON_SUPPORT_SCHEME) != CURLUE_OK) {
     return std::nullopt;
   }
-  Url url{LowerCase(PartOf(parts, CURLUPART_SCHEME)), LowerCase(PartOf(parts, CURLUPART_HOST)),
+  Url url{ToLower(PartOf(parts, CURLUPART_SCHEME)), ToLower(PartOf(parts, CURLUPART_HOST)),
           PartOf(parts, CURLUPART_PATH), PartOf(parts, CURLUPART_QUERY), PartOf(parts, CURLUPART_FRAGMENT)};
   return url.host.empty() ? std::nullopt : std::optional(url);
 }

@@ -3,6 +3,7 @@
 #include "services/session/supabase_manager.h"
 #include "services/start_up/loading_scene.h"
 #include "services/start_up/loading_screen.h"
+#include "shell/audio/audio_manager.h"
 #include "shell/catalogue/assets_manager.h"
 #include "shell/hub/scene_loader.h"
 #include "shell/kit/kit.h"
@@ -85,6 +86,16 @@ TEST(StartUp, ASignOutWhileTheScreenHidesLeavesTheGateUp) {
   game.Wait(5);
   EXPECT_TRUE(game.Shows("Play as a guest"));
   EXPECT_FALSE(game.Find<LoadingScene>().BannerCanvas->shown());
+}
+
+TEST(StartUp, ASessionThatEndsInTheShopDoesNotLeaveTwoTunesPlaying) {
+  TestGame game({.signedIn = true});
+  const auto volume = [&] { return game.engine().audio().Volume(SoundEvents::Instance->backgroundTheme); };
+  game.Run("tap OpenShop\n wait 2");
+  game.SignOut();
+  EXPECT_EQ(volume(), 0);
+  game.Run("tap CloseShop\n wait 2");
+  EXPECT_EQ(volume(), 1);
 }
 
 TEST(StartUp, TheGamePlaysWithServicesThatAreGoneSlowOrMad) {

@@ -18,10 +18,8 @@ constexpr int kStunnedBubble = 0, kAngryBubble = 1;
 int DrawReaction() { return Rng().Int(1, 5); }
 
 void PlayOnly(const EventReference& theme) {
-  AudioManager& audio = *AudioManager::Instance;
-  audio.CleanUp();
-  audio.InitializeBackgroundMusic(theme);
-  audio.SetBackgroundMusicParameter(kBackgroundMusicVolume, 1);
+  AudioManager::Instance->CleanUp();
+  PlayBackgroundMusic(theme);
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "engine/tween.h"
-#include "shell/audio/audio_manager.h"
 #include "shell/catalogue/assets_manager.h"
 #include "shell/hub/panel_switcher.h"
 
@@ -46,11 +45,6 @@ void LoadingReadout::FadeThroughBlocker(float delay, float seconds, Action whenO
     if (whenClear) back.OnComplete(*this, whenClear);
     whenOpaque();
   });
-}
-
-void LoadingReadout::StartBackgroundMusic() {
-  AudioManager::Instance->InitializeBackgroundMusic(SoundEvents::Instance->backgroundTheme);
-  AudioManager::Instance->SetBackgroundMusicParameter(kBackgroundMusicVolume, 1);
 }
 
 }  // namespace veyra

@@ -29,7 +29,6 @@ class LoadingReadout : public Component {
   void SetHiding(bool hiding);
   /// Fades the hub's blocker in and out again. Without a blocker nothing happens.
   void FadeThroughBlocker(float delay, float seconds, Action whenOpaque, Action whenClear = {});
-  static void StartBackgroundMusic();
 };
 
 }  // namespace veyra

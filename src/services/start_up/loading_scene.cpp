@@ -22,6 +22,15 @@ constexpr float kReopenBlockerSeconds = 0.3f;
 
 bool SignedIn() { return SupabaseManager::Instance->IsSingedIn(); }
 
+/// A session can end while the shop or the arcade plays its own tune, and the player comes back to that screen.
+void RestartBackgroundMusic() {
+  AudioManager& audio = *AudioManager::Instance;
+  const EventInstance& tune = audio.backgroundMusicEventInstance;
+  if (tune.IsPlaying() && tune.Volume() == 0) return;
+  audio.CleanUpBackgroundMusic();
+  PlayBackgroundMusic(SoundEvents::Instance->backgroundTheme);
+}
+
 }  // namespace
 
 void LoadingScene::OnFirstFrame() {
@@ -77,8 +86,7 @@ Routine LoadingScene::Hide() {
   FadeThroughBlocker(
       kHideBlockerDelay, kHideBlockerSeconds, [this] { ShowHub(true); }, [this] { OnLoadingScreenHide.Invoke(); });
   co_await Seconds(kSecondsAfterZoom);
-  AudioManager::Instance->CleanUpBackgroundMusic();
-  StartBackgroundMusic();
+  RestartBackgroundMusic();
   loadingPanel->Hide();
 }
 

@@ -1,5 +1,6 @@
 #include "services/start_up/loading_screen.h"
 
+#include "shell/audio/audio_manager.h"
 #include "shell/catalogue/assets_manager.h"
 
 namespace veyra {
@@ -28,7 +29,7 @@ Routine LoadingScreen::Hide() {
     OnLoadingScreenHide.Invoke();
   });
   co_await Seconds(kTrainSeconds + kFadeSeconds);
-  StartBackgroundMusic();
+  PlayBackgroundMusic(SoundEvents::Instance->backgroundTheme);
 }
 
 }  // namespace veyra

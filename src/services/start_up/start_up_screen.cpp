@@ -64,7 +64,7 @@ SignInForm& BuildGate(Node& root, LoadingScene& screen) {
       kit::IconTextButton(body, "SkipLoginButton", "play", "Play as a guest", kit::Tone::Night, {kGateSize.x - 36, 40})
           .Dock(kBottom);
   screen.SkipWarningText =
-      "As a guest, your progress stays on this device only. Chat, friends, credits and cloud saves need an account.\n"
+      "As a guest, your progress stays on this device only. Chat, friends, credits and cloud saves need an account. "
       "You can sign in at any time.";
   return BuildSignInForm(body);
 }

@@ -100,6 +100,11 @@ void PlaySound(EventReference SoundEvents::*sound) {
     AudioManager::Instance->PlayOneShot(*SoundEvents::Instance.*sound);
 }
 
+void PlayBackgroundMusic(const EventReference& theme) {
+  AudioManager::Instance->InitializeBackgroundMusic(theme);
+  AudioManager::Instance->SetBackgroundMusicParameter(kBackgroundMusicVolume, 1);
+}
+
 void BuildAudio(Node& persistent) {
   persistent.AddChild("SoundEvents").Add<SoundEvents>();
   persistent.AddChild("AudioManager").Add<AudioManager>();

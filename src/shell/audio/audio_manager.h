@@ -68,6 +68,9 @@ class AudioManager : public Component {
 /// Plays an entry of the sound table once: `PlaySound(&SoundEvents::pop)`. Without the managers it does nothing.
 void PlaySound(EventReference SoundEvents::*sound);
 
+/// Starts a tune as the background track, at full volume.
+void PlayBackgroundMusic(const EventReference& theme);
+
 /// Adds the sound table and the manager.
 void BuildAudio(Node& persistent);
 

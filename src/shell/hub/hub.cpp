@@ -10,10 +10,8 @@ namespace {
 class HubMusic : public Component {
  public:
   void OnFirstFrame() override {
-    AudioManager& audio = *AudioManager::Instance;
-    if (audio.backgroundMusicEventInstance.IsPlaying()) return;
-    audio.InitializeBackgroundMusic(SoundEvents::Instance->backgroundTheme);
-    audio.SetBackgroundMusicParameter(kBackgroundMusicVolume, 1);
+    if (AudioManager::Instance->backgroundMusicEventInstance.IsPlaying()) return;
+    PlayBackgroundMusic(SoundEvents::Instance->backgroundTheme);
   }
 };
 
