@@ -1,6 +1,7 @@
 #include "expedition/expedition_screens.h"
 
 #include "expedition/echoes/echo_inventory_manager.h"
+#include "expedition/effects.h"
 #include "expedition/map/map_manager.h"
 #include "shell/catalogue/assets_manager.h"
 #include "shell/catalogue/catalogue_value.h"
@@ -64,7 +65,10 @@ void BuildExpedition(Hub& hub) {
   map.CombatPanel = BuildCombatScene(root);
   map.CombatScene = map.CombatPanel->node();
   map.LoadingPanel = BuildFadePanel(hub.root);
-  hub.AddNavigation("OpenMapCanvas", "map", "Map").Bind(map, &MapManager::OpenMapCanvas);
+  Button& open = hub.AddNavigation("OpenMapCanvas", "map", "Map");
+  open.Bind(map, &MapManager::OpenMapCanvas);
+  // The reward for an absence is shown on the map, where it waits for the next visit.
+  AddAttentionMark(open, [&map] { return map.HushveilFieldRewardPanel->shown(); });
 }
 
 }  // namespace veyra

@@ -63,6 +63,23 @@ TEST(Farming, CancellingForgoesTheDropsAndLeavesTheStageReadyForTheNextCombat) {
   game.Run("await Collect");
 }
 
+TEST(Combat, EveryHitReactionLeavesTheEchoAsItStood) {
+  ExpeditionGame game;
+  CombatPanel& combat = *Map().CombatPanel;
+  combat.SetShown(true);
+  const Node& echo = combat.EnemyEchoSprite->Show();
+  const Vec2 place = echo.position();
+  for (int reaction = 1; reaction <= 4; ++reaction) {
+    combat.StartRoutine(combat.PlayEchoAnimation(reaction, 0.1f));
+    game.Wait(0.25f);
+    EXPECT_TRUE(echo.position() != place || echo.rotation() != 0 || echo.scale().x != 1) << reaction;
+    game.Wait(0.3f);
+    EXPECT_NEAR(echo.position().x, place.x, 0.001f) << reaction;
+    EXPECT_NEAR(echo.rotation(), 0, 0.001f) << reaction;
+    EXPECT_NEAR(echo.scale().x, 1, 0.001f) << reaction;
+  }
+}
+
 TEST(Farming, ALockedFieldIsGreyAndTakesNothingUntilItsLevelIsReached) {
   ExpeditionGame game;
   LiveGameData().AddCatchItem(10);
