@@ -1,4 +1,4 @@
-// The game's program as a desktop runs it.
+// The programs as a desktop runs them.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -8,8 +8,11 @@
 #include <csignal>
 #include <thread>
 
+#include "app/game.h"
+#include "drive/driver.h"
 #include "engine/json.h"
 #include "platform/files.h"
+#include "social/friends/friend_manager.h"
 #include "support/temp_folder.h"
 
 namespace veyra {
@@ -19,8 +22,8 @@ namespace fs = std::filesystem;
 
 class Program {
  public:
-  explicit Program(std::vector<std::string> arguments) {
-    arguments.insert(arguments.begin(), fs::read_symlink("/proc/self/exe").replace_filename("veyra"));
+  explicit Program(std::vector<std::string> arguments, const char* name = "veyra") {
+    arguments.insert(arguments.begin(), fs::read_symlink("/proc/self/exe").replace_filename(name));
     std::vector<char*> pointers;
     for (std::string& argument : arguments) pointers.push_back(argument.data());
     pointers.push_back(nullptr);
@@ -57,10 +60,10 @@ class Program {
   int status_ = 0;
 };
 
-bool AwaitLog(Program& game, const fs::path& dataDir, std::string_view text) {
+bool AwaitText(Program& program, const fs::path& file, std::string_view text) {
   const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(2);
-  while (game.Running() && std::chrono::steady_clock::now() < giveUp) {
-    if (ReadFile(dataDir / "veyra.log").value_or("").find(text) != std::string::npos) return true;
+  while (program.Running() && std::chrono::steady_clock::now() < giveUp) {
+    if (ReadFile(file).value_or("").find(text) != std::string::npos) return true;
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
   return false;
@@ -69,16 +72,61 @@ bool AwaitLog(Program& game, const fs::path& dataDir, std::string_view text) {
 TEST(Program, RunsOncePerFolderTakesLinksAndSavesWhenTerminated) {
   const TempFolder folder;
   Program game({"--data-dir", folder.path(), "--size", "400x225"});
-  ASSERT_TRUE(AwaitLog(game, folder.path(), "Successfully Initialized")) << game.Errors();
+  ASSERT_TRUE(AwaitText(game, folder.path() / "veyra.log", "Successfully Initialized")) << game.Errors();
 
   Program second({"--data-dir", folder.path()});
   EXPECT_EQ(second.End(), 1);
   EXPECT_NE(second.Errors().find("already running"), std::string::npos);
   EXPECT_EQ(Program({"--data-dir", folder.path(), "com.orvelnest.veyratides://hello/"}).End(), 0);
-  EXPECT_TRUE(AwaitLog(game, folder.path(), "url: com.orvelnest.veyratides://hello/"));
+  EXPECT_TRUE(AwaitText(game, folder.path() / "veyra.log", "url: com.orvelnest.veyratides://hello/"));
 
   EXPECT_EQ(game.End(SIGTERM), 0) << game.Errors();
   EXPECT_EQ(Json::Parse(ReadFile(folder.path() / "save.json").value()).value()["Lumion"].Int(), 10000);
+}
+
+TEST(Program, TwoGamesOnOneServicesProgramBecomeFriendsAndSeeEachOthersBot) {
+  const TempFolder folder;
+  const fs::path settings = folder.path() / "services" / "settings.json";
+  Program services({"--data-dir", settings.parent_path()}, "veyra-services");
+  ASSERT_TRUE(AwaitText(services, settings, "FriendServiceBaseUrl")) << services.Errors();
+
+  // Each player has a folder of their own. Answers the player's friend code.
+  const auto play = [&](const std::string& player, const std::string& script) {
+    Game game({.dataDir = folder.path() / player, .settingsFile = settings, .seed = 1, .headless = true});
+    Driver(game).Run(script);
+    return FriendManager::instance->MyIdTMP->text();
+  };
+  const std::string openBots = "tap OpenCharactersPanel\n tap PremiumChatBtn\n tap OpenOnlineBotButton\n";
+  const auto signUp = [](const std::string& player) {
+    return "tap AllowAdverts\n tap EmailInput\n type " + player +
+           "@example.com\n tap PasswordInput\n type moonlit-tide\n tap SignUp\n tap AcceptToS\n wait 3\n";
+  };
+  // The seed gives both the same character, which lets each vote on the other's bot.
+  const auto makeBot = [&](const std::string& name) {
+    return "tap Rollx10\n wait 0.5\n tap skipButton\n wait 1\n tap gachaContinueButton\n" + openBots +
+           "tap CreateBotButton\n tap PromptInputField\n type Sleepy\n tap DescriptionBtn\n tap DescriptionInputField\n"
+           "type Find a fish\n tap CharacterNameBtn\n tap BotNameInputField\n type " +
+           name + "\n tap SendCreateBotButton\n tap PublicBotTestingButton\n tap confirmButton\n";
+  };
+  const auto seeFriend = [](const std::string& code) {
+    return "tap OpenPanelBtn\n tap FriendListBtn\n await " + code + "\n tap CloseFriendCanvas\n";
+  };
+
+  const std::string ada = play("ada", signUp("ada") + makeBot("Moon_Cat"));
+  const std::string bo =
+      play("bo", signUp("bo") + "tap OpenPanelBtn\n tap codeField\n type " + ada +
+                     "\n tap SendRequestBtn\n await Request Sent\n tap CloseFriendCanvas\n" + makeBot("Sea_Dog"));
+  ASSERT_FALSE(ada.empty() || bo.empty() || ada == bo);
+  // A sample friend's request came first; the newest bot is the first.
+  play("ada", "tap OpenPanelBtn\n tap RequestListBtn\n await Code:" + bo +
+                  "\n wait 0.5\n tap AcceptBtn#2\n await Request Accepted\n tap CloseFriendCanvas\n" + seeFriend(bo) +
+                  openBots + "tap ChatWithPublicBotPanelBtn\n await Sea_Dog\n tap InfoButton\n await owner: bo\n" +
+                  "tap ThumbUpButton\n await Liked");
+  play("bo", seeFriend(ada) + openBots +
+                 "tap ChatWithPublicBotPanelBtn\n await Moon_Cat\n tap InfoButton#2\n await owner: ada");
+
+  EXPECT_EQ(TakeUnhandledErrors(), std::vector<std::string>{});
+  EXPECT_EQ(services.End(SIGTERM), 0) << services.Errors();
 }
 
 TEST(Program, RefusesBadArgumentsInOneLine) {

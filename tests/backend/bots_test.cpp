@@ -61,6 +61,7 @@ TEST_F(BotsTest, OthersSeeABotAndOnlyItsOwnerChangesIt) {
   EXPECT_EQ(Create(bo, name)["detail"], "Error: That name is already taken");
   EXPECT_EQ(Create(bo, "selune").status, 409);
   for (const char* bad : {"", "..", "line\nbreak", "\xff"}) EXPECT_EQ(Create(bo, bad).status, 400);
+  EXPECT_EQ(Create(bo, "Лунный_котик_ловит_рыбку").status, 200) << "the limit counts letters, not bytes";
   EXPECT_EQ(Update(bo, name, "Stolen").status, 403);
   EXPECT_EQ(Update(bo, "nobody", "Stolen").status, 404);
   EXPECT_EQ(Update(ada, name, "Fish all night").status, 200);

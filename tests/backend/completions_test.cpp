@@ -63,6 +63,9 @@ TEST_F(CompletionsTest, ErrorsCarryAMessage) {
   EXPECT_EQ(unprefixed.status, 401);
   EXPECT_TRUE(unprefixed["msg"].IsString());
   EXPECT_EQ(Post({.token = Setting("ChatProxyKeyPrefix") + ada.token}, kRoute, Json::Object()).status, 400);
+  EXPECT_EQ(Ask(std::string(100'000, 'a')).status, 400);
+  const Json tool = *Json::Parse(R"({"function": {"name": "Wave"}})");
+  EXPECT_EQ(Ask("Hello", {{"tools", Json::Array(std::vector(1000, tool))}}).status, 400);
 }
 
 }  // namespace

@@ -147,6 +147,13 @@ TEST_F(ContentTest, PlaysAndRatingsRankTheGames) {
   EXPECT_EQ(best(), "PUDDLE");
   EXPECT_EQ(track(ada.id)["messge"], "Tracked");
   EXPECT_EQ(best(), "GROTTO");
+
+  for (int repeat = 0; repeat < 8; ++repeat) {
+    Play("PUDDLE");
+    Post(bo, "/v1/tracking/",
+         Json::Object({{"user_id", bo.id}, {"content_id", "PUDDLE"}, {"action", std::to_string(repeat)}, {"rate", 2}}));
+  }
+  EXPECT_EQ(best(), "GROTTO") << "one player counts once";
 }
 
 }  // namespace

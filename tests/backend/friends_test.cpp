@@ -51,6 +51,16 @@ TEST_F(FriendsTest, RequestsCanBeDeclinedAndCrossingOnesAreAccepted) {
   EXPECT_EQ(Fetch(ada, "get-friends").Items().size(), 1u);
 }
 
+TEST_F(FriendsTest, AHugeTeamDoesNotSwellAFriendsList) {
+  Json team = Json::Object({{std::string(100'000, 'x'), 1}});
+  for (int echo = 0; echo < 1000; ++echo) team.Set(std::to_string(echo), 1);
+  SaveToCloud(bo, Json::Object({{"PlayerEquippedEchoes", team}}));
+  Act(ada, "send-friend-request", bosCode);
+  Act(bo, "accept-friend-request", adasCode);
+  EXPECT_EQ(Fetch(ada, "get-friends").At(0)["profile"]["PlayerEquippedEchoes"].Dump(),
+            R"({"0":1,"1":1,"2":1,"3":1,"4":1})");
+}
+
 TEST_F(FriendsTest, SampleFriendsAskFirstAcceptAtOnceAndFieldRealEchoes) {
   EXPECT_EQ(Fetch(ada, "incoming-friend-requests").Dump(), R"([{"friend_code":"MOONCRAB","status":"pending"}])");
   const Json samples = AssetJson("catalogue/services/friends.json");

@@ -93,6 +93,14 @@ TEST_F(ServerTest, MalformedAndOversizedBodiesAreRefused) {
   EXPECT_EQ(Get(ada, "/nowhere").status, 404);
 }
 
+TEST_F(ServerTest, EndlessHeadersAndAnImpossibleLengthAreRefused) {
+  Headers endless;
+  for (int line = 0; line < 100; ++line) endless["Padding-" + std::to_string(line)] = std::string(1000, 'x');
+  EXPECT_NE(Send("GET", "/pages/privacy", endless).status, 200);
+  EXPECT_EQ(Send("GET", "/pages/privacy", {{"Content-Length", std::string(30, '9')}}).status, 400);
+  EXPECT_EQ(Send("GET", "/pages/privacy", {}).status, 200);
+}
+
 TEST_F(ServerTest, PagesAndPicturesComeFromTheirFoldersOnly) {
   for (const char* name : {"PrivacyPolicyUrl", "SiblingGamePageUrl"}) {
     EXPECT_EQ(Send("GET", Setting(name).substr(services->Address().size()), {}).status, 200);
@@ -100,7 +108,7 @@ TEST_F(ServerTest, PagesAndPicturesComeFromTheirFoldersOnly) {
   EXPECT_TRUE(Send("GET", "/pictures/packs/sailor.png", {}).body.starts_with("\x89PNG"));
   const std::string absolute = PercentEncode(std::filesystem::canonical(BuiltAssets()).string() + "/art/packs/sailor");
   for (const std::string& path : {std::string("../art/packs/sailor.png"), std::string("%2e%2e/art/packs/sailor.png"),
-                                  absolute + ".png", std::string("index.txt")}) {
+                                  absolute + ".png", std::string("index.txt"), std::string(300, 'a')}) {
     EXPECT_EQ(Send("GET", "/pictures/" + path, {}).status, 404) << path;
   }
 }

@@ -2,6 +2,7 @@
 #include "services/adverts/consent_form_manager.h"
 #include "services/adverts/desktop_consent.h"
 #include "services/notifications/notification_manager.h"
+#include "shell/state/game_data_json.h"
 #include "shell/wallet/money_manager.h"
 #include "support/test_game.h"
 
@@ -59,7 +60,7 @@ TEST(Adverts, TheClaimOpensAtTwelveHoursExactlyOrWhenItsTimeCannotBeRead) {
   }
 }
 
-TEST(Adverts, CatchersAndADoubledScoreArePaidEvenWhileGameTimeStandsStill) {
+TEST(Adverts, CatchersAndADoubledScoreArePaidAndSavedEvenWhileGameTimeStandsStill) {
   struct FinishedGame : Component, DoubledScoreSource {
     int ScoreToDouble() const override { return 321; }
   };
@@ -67,15 +68,16 @@ TEST(Adverts, CatchersAndADoubledScoreArePaidEvenWhileGameTimeStandsStill) {
   const int catchers = LiveGameData().GetCatchItem();
   game.NewNode().Add<FinishedGame>();
   BuildWatchAdsPanel(game.NewNode(), kCatcherAdUnit).ConfirmButtonClicked();
-  EXPECT_EQ(LiveGameData().GetCatchItem(), catchers + 15);
+  const auto savedCatchers = [&] { return ReadGameData(game.SavedJson()).GetCatchItem(); };
+  EXPECT_EQ(savedCatchers(), catchers + 15);
 
   GameTime().scale = 0;
-  for (const char* unit : {kCatcherAdUnit, kDoubleScoreAdUnit}) {
+  for (const char* unit : {kDoubleScoreAdUnit, kCatcherAdUnit}) {
     AdMobManager::instance->ShowAds(unit);
     AdMobManager::instance->ShowAds(unit);
     game.Wait(6);
   }
-  EXPECT_EQ(LiveGameData().GetCatchItem(), catchers + 15 + 20);
+  EXPECT_EQ(savedCatchers(), catchers + 15 + 20);
   EXPECT_EQ(game.SavedJson()["Lumion"].Int(), 321);
 }
 

@@ -4,6 +4,7 @@
 
 #include <charconv>
 
+#include "backend/core/router.h"
 #include "engine/strings.h"
 
 namespace veyra::backend {
@@ -11,11 +12,34 @@ namespace {
 
 constexpr std::size_t kWorkers = 4;
 constexpr int kPatienceSeconds = 5;
+constexpr std::size_t kMaxHeadBytes = 32 << 10;
 constexpr std::size_t kMaxDiscardedBytes = 64 << 20;
 constexpr const char* kLoopback = "127.0.0.1";
 
 /// The connection that this worker is serving, which the library does not show to its handlers.
 thread_local httplib::Stream* currentStream = nullptr;
+
+/// A connection that ends after kMaxHeadBytes. The library would keep a request's line and headers at any length.
+class HeadStream : public httplib::Stream {
+ public:
+  explicit HeadStream(httplib::Stream& whole) : whole_(whole) {}
+
+  ssize_t read(char* into, std::size_t size) override {
+    const ssize_t got = left_ > 0 ? whole_.read(into, std::min(size, left_)) : -1;
+    if (got > 0) left_ -= static_cast<std::size_t>(got);
+    return got;
+  }
+  ssize_t write(const char* bytes, std::size_t size) override { return whole_.write(bytes, size); }
+  bool is_readable() const override { return whole_.is_readable(); }
+  bool is_writable() const override { return whole_.is_writable(); }
+  void get_remote_ip_and_port(std::string& ip, int& port) const override { whole_.get_remote_ip_and_port(ip, port); }
+  void get_local_ip_and_port(std::string& ip, int& port) const override { whole_.get_local_ip_and_port(ip, port); }
+  socket_t socket() const override { return whole_.socket(); }
+
+ private:
+  httplib::Stream& whole_;
+  std::size_t left_ = kMaxHeadBytes;
+};
 
 /// Reads so many bytes, or all that come, keeping them in `kept` when there is one.
 bool ReadBytes(httplib::Stream& stream, std::size_t count, std::string* kept) {
@@ -35,7 +59,8 @@ std::string ReadBody(const httplib::Request& request, httplib::Stream& stream) {
   const std::string declared = request.get_header_value("Content-Length");
   const char* end = declared.data() + declared.size();
   std::size_t length = 0;
-  if (!declared.empty() && std::from_chars(declared.data(), end, length).ptr != end) {
+  const auto [stop, error] = std::from_chars(declared.data(), end, length);
+  if (!declared.empty() && (stop != end || error != std::errc())) {
     throw Refusal(kBadRequest, "The Content-Length is not a number");
   }
   if (length > HttpServer::kMaxBodyBytes) {
@@ -117,8 +142,9 @@ class HttpServer::Listener : public httplib::Server {
     if (Admit(socket)) {
       httplib::detail::process_client_socket(socket, kPatienceSeconds, 0, kPatienceSeconds, 0, [this](auto& stream) {
         currentStream = &stream;
+        HeadStream head(stream);
         bool closed = false;
-        return process_request(stream, true, closed, [](httplib::Request& request) {
+        return process_request(head, true, closed, [](httplib::Request& request) {
           request.headers.erase("Accept-Encoding");
           request.ranges.clear();
         });
@@ -141,7 +167,7 @@ class HttpServer::Listener : public httplib::Server {
     try {
       reply = handler_(Translate(request));
     } catch (const Refusal& refusal) {
-      reply = Reply(Json::Object({{"status", "error"}, {"message", refusal.what()}}), refusal.status);
+      reply = Reply(PlainError(refusal), refusal.status);
     }
     response.status = reply.status;
     if (!reply.location.empty()) response.set_header("Location", reply.location);

@@ -5,6 +5,7 @@
 #include "backend/core/crypto.h"
 #include "backend/core/text.h"
 #include "backend/routes/routes.h"
+#include "engine/utf8.h"
 
 namespace veyra::backend {
 namespace {
@@ -89,7 +90,7 @@ Reply ListBots(Call& call) {
 Reply CreateBot(const Storyteller& storyteller, Call& call) {
   const std::string name = call.Query("character_name");
   // Dots alone would be read as a step in the path of the bot's routes.
-  if (name.find_first_not_of(". ") == name.npos || name.size() > kMaxNameLength || !IsPrintable(name)) {
+  if (name.find_first_not_of(". ") == name.npos || DecodeUtf8(name).size() > kMaxNameLength || !IsPrintable(name)) {
     throw Refusal(kBadRequest, fmt::format("A name needs 1 to {} characters", kMaxNameLength));
   }
   // A conversation is filed under the bot's name or the character's, so the two must never be the same.

@@ -11,6 +11,10 @@ namespace {
 
 constexpr std::size_t kCharactersPerToken = 4;
 constexpr std::size_t kSummaryWords = 30;
+// Every tool's name is sought in the last message while other requests wait.
+constexpr std::size_t kMaxTools = 128;
+constexpr std::size_t kMaxToolNameLength = 64;
+constexpr std::size_t kMaxMessageLength = 32000;
 
 struct Script {
   struct Rule {
@@ -83,10 +87,10 @@ Json ChooseTool(const Json& body) {
   if (choice.String() == "none") return {};
   const std::string said = last["role"].String() == "user" ? ToLower(last["content"].String()) : "";
   for (const Json& tool : body["tools"].Items()) {
-    const std::string name = tool["function"]["name"].String();
+    const std::string name = RequireText(tool["function"], "name", kMaxToolNameLength);
     const auto lastWord = name.find_last_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
     const std::string keyword = ToLower(name.substr(lastWord == name.npos ? 0 : lastWord));
-    if (choice.IsObject() ? name == choice["function"]["name"].String() : !name.empty() && Contains(said, keyword)) {
+    if (choice.IsObject() ? name == choice["function"]["name"].String() : Contains(said, keyword)) {
       return tool["function"];
     }
   }
@@ -145,6 +149,10 @@ Reply Stream(const Json& head, const Json& message, const char* finishReason) {
 Reply Complete(const Script& script, Call& call) {
   const Json body = call.Body();
   if (body["messages"].Items().empty()) throw Refusal(kBadRequest, "The request has no messages");
+  if (body["tools"].Items().size() > kMaxTools) throw Refusal(kBadRequest, "The request has too many tools");
+  if (body["messages"].Items().back()["content"].String().size() > kMaxMessageLength) {
+    throw Refusal(kBadRequest, "The message is too long");
+  }
   const bool streamed = body["stream"].Bool();
   const Json message = Compose(script, body);
   const char* finishReason = message.Has("tool_calls") ? "tool_calls" : "stop";

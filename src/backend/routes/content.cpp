@@ -137,11 +137,13 @@ Reply Newest(Call& call) {
                    call.Query("minigame"), call.Query("game_id"), kListedGames));
 }
 
+/// A player counts once for having played and once for their rating, however often they send either.
 Reply Ranked(Call& call) {
   return GameList(call.db.Rows(R"(
     SELECT * FROM games
-    ORDER BY (SELECT COUNT(*) FROM plays WHERE game = games.id) +
-             (SELECT TOTAL(rate) FROM tracking WHERE game = games.id) DESC, rowid DESC LIMIT ?)",
+    ORDER BY (SELECT COUNT(DISTINCT account) FROM plays WHERE game = games.id) +
+             (SELECT TOTAL(rating) FROM (SELECT AVG(rate) AS rating FROM tracking WHERE game = games.id GROUP BY account))
+             DESC, rowid DESC LIMIT ?)",
                                kListedGames));
 }
 

@@ -5,11 +5,16 @@
 namespace veyra::backend {
 namespace {
 
-/// All that a friend gets to see of a cloud save.
+constexpr std::size_t kTeamSlots = 5;
+
+/// All that a friend gets to see of a cloud save. It is small whatever the save holds, or one player could swell the
+/// lists of all their friends until those no longer load.
 Json ProfileOf(const Json& save) {
   if (save.IsNull()) return {};
   std::vector<Json::Member> team;
-  for (const auto& [echo, star] : save["PlayerEquippedEchoes"].Members()) team.emplace_back(echo, star.Int());
+  for (const auto& [echo, star] : save["PlayerEquippedEchoes"].Members()) {
+    if (team.size() < kTeamSlots && echo.size() <= kMaxIdLength) team.emplace_back(echo, star.Int());
+  }
   return Json::Object({{"currentDataBankLevel", save["currentDataBankLevel"].Int()},
                        {"PlayerEquippedEchoes", Json::Object(std::move(team))}});
 }

@@ -14,7 +14,8 @@ std::string ReadBelow(std::filesystem::path folder, const std::vector<std::strin
     folder /= name;
   }
   folder += extension;
-  auto content = ReadFile(folder);
+  std::error_code tooLong;
+  auto content = std::filesystem::is_regular_file(folder, tooLong) ? ReadFile(folder) : std::nullopt;
   if (!content) throw Refusal(kNotFound, "There is no such file");
   return std::move(*content);
 }

@@ -22,8 +22,11 @@ std::optional<AdvertOffer> AdvertOffer::Of(const std::string& adUnitName) {
 
 void GrantAdvertGoods(AdvertOffer::Goods goods, int amount) {
   PlaySound(&SoundEvents::purchaseComplete);
-  if (goods == AdvertOffer::Goods::Catchers) return LiveGameData().AddCatchItem(amount);
-  MoneyManager::Instance->lumion.Add(amount);
+  if (goods == AdvertOffer::Goods::Catchers) {
+    LiveGameData().AddCatchItem(amount);
+  } else {
+    MoneyManager::Instance->lumion.Add(amount);
+  }
   DataPersistenceManager::instance->SaveToLocal();
 }
 

@@ -23,7 +23,7 @@ struct AdvertOffer {
   std::string reminderText;
 };
 
-/// Lumion is saved at once; catchers go out with the next save.
+/// Saves at once: the claim's time is stored and the advert is spent, so a kill must not lose the goods.
 void GrantAdvertGoods(AdvertOffer::Goods goods, int amount);
 
 }  // namespace veyra

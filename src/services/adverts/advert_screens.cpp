@@ -2,17 +2,19 @@
 
 #include <fmt/core.h>
 
-#include "engine/tween.h"
 #include "services/adverts/consent_form_manager.h"
 #include "services/adverts/desktop_consent.h"
 #include "services/adverts/placeholder_adverts.h"
 #include "shell/catalogue/catalogue_value.h"
 #include "shell/hub/hub.h"
+#include "shell/ui/showcase.h"
+#include "shell/ui/shown_while.h"
 
 namespace veyra {
 namespace {
 
-constexpr float kRaysTurnSeconds = 24;
+/// The panel sets small font sizes, which would be lost on so large a button.
+constexpr float kButtonTextScale = 1.3f;
 
 template <class Unit>
 Unit ReadUnit(const CatalogueValue& unit) {
@@ -24,20 +26,6 @@ Node& BuildLoadingCover(Node& parent) {
   kit::Spinner(cover, "Spinner").At(kCenter, {0, 20});
   kit::OnDark(kit::Heading(cover, "Note", "The advert is still loading")).At(kCenter, {0, -30});
   return cover;
-}
-
-/// A heap of the goods in a ray of light.
-void BuildShowcase(Node& stage, const Sprite& goods) {
-  stage.Add<Mask>(14);
-  kit::Panel(stage, "Sky", theme::kDusk, 14).SetGradient(theme::kDusk, theme::kHorizon).Fill();
-  auto& rays = kit::Art(stage, "Rays", "ui/rays", {340, 340}).SetColor(theme::kGold.WithAlpha(0.35f));
-  tween::RotateBy(rays, 360, kRaysTurnSeconds).SetEase(Ease::Linear).SetLoops(kForever);
-  kit::Art(stage, "Left", goods, {58, 58}).At(kCenter, {-48, -26}).node().SetRotation(14);
-  kit::Art(stage, "Right", goods, {58, 58}).At(kCenter, {48, -26}).node().SetRotation(-14);
-  kit::Art(stage, "Goods", goods, {98, 98});
-  for (const Vec2 place : {Vec2{-58, 52}, Vec2{60, 40}, Vec2{8, -74}}) {
-    kit::Art(stage, "Sparkle", "ui/sparkle", {20, 20}).SetColor(theme::kGold).At(kCenter, place);
-  }
 }
 
 }  // namespace
@@ -69,8 +57,12 @@ WatchAdsPanel& BuildWatchAdsPanel(Node& parent, const std::string& adUnitName) {
   panel.rewardText = kit::Title(side, "rewardText").Strip(kTop, 40, {.top = 8});
   panel.termsText = kit::Body(side, "termsText").SetColor(theme::kInkSoft).Strip(kTop, 64, {.top = 50});
   panel.cooldownText = kit::Body(side, "cooldownText").SetColor(theme::kHeader).Strip(kBottom, 44, {.bottom = 56});
+  Node& ready = kit::Layer(side, "Ready").Strip(kBottom, 44, {.bottom = 56});
+  kit::Heading(ready, "Words", "Yours is here!").SetColor(theme::kSuccess);
+  ShowWhile(ready, [&panel] { return panel.cooldownText->text().empty(); });
   panel.confirmButton = kit::PrimaryButton(side, "confirmButton", "Free rolls", {170, 44}).Dock(kBottom);
   panel.buttonText = panel.confirmButton->label;
+  panel.buttonText->node().SetScale(kButtonTextScale);
   return panel;
 }
 

@@ -51,20 +51,21 @@ void WatchAdsPanel::OnFrame() {
                                  allowed ? "Until the next, a short advert brings even more."
                                          : "For more in between, allow adverts under Account."));
   if (!offer) return;
-  rewardText->SetText(
-      fmt::format("+{} {}", isFree ? offer->freeAmount : offer->advertAmount, GetNameOfEnum(offer->goods)));
+  const int amount = onOffer && !isFree ? offer->advertAmount : offer->freeAmount;
+  rewardText->SetText(fmt::format("+{} {}", amount, GetNameOfEnum(offer->goods)));
 }
 
 bool WatchAdsPanel::CanGetFreeRoll() {
   // A time that cannot be read counts as none, or the claim would stay shut for ever.
-  const auto lastClaim = ParseIso(Prefs().GetString(PreferenceKey()));
-  const double remaining = lastClaim ? kCooldownSeconds - SecondsBetween(*lastClaim, Now()) : 0;
-  if (remaining <= 0) {
+  const auto lastDailyFreeRollTime = ParseIso(Prefs().GetString(PreferenceKey()));
+  const double timeRemaining =
+      lastDailyFreeRollTime ? kCooldownSeconds - SecondsBetween(*lastDailyFreeRollTime, Now()) : 0;
+  if (timeRemaining <= 0) {
     cooldownText->SetText("");
     buttonText->SetText("Free rolls");
     return true;
   }
-  cooldownText->SetText("Free rolls in: \n" + FormatCountdown(static_cast<int>(std::fmod(remaining, kDay))));
+  cooldownText->SetText("Free rolls in: \n" + FormatCountdown(static_cast<int>(std::fmod(timeRemaining, kDay))));
   buttonText->SetText("Watch video");
   return false;
 }

@@ -18,7 +18,7 @@ class WatchAdsPanel : public Component {
   Ref<Label> cooldownText;
   Ref<Label> buttonText;
   Ref<Button> confirmButton;
-  /// What the button would give now.
+  /// What the button would give now or, when it has nothing to give, the next free claim.
   Ref<Label> rewardText;
   Ref<Label> termsText;
   std::string adUnitName;

@@ -5,11 +5,14 @@
 #include "services/session/supabase_manager.h"
 #include "shell/kit/kit.h"
 #include "shell/ui/loading_overlay.h"
+#include "shell/ui/showcase.h"
+#include "shell/ui/shown_while.h"
 
 namespace veyra {
 namespace {
 
 constexpr const char* kNotSignedIn = "User is not signed in";
+constexpr int kLongestCode = 64;
 
 /// Logs it when nobody is.
 bool CheckSignedIn() {
@@ -108,25 +111,33 @@ void ReferralManager::ShowMessage(const std::string& text, Color color) {
 
 ReferralManager& BuildReferral(Node& root) {
   auto& manager = kit::Layer(root, "Referral", theme::layer::kDialog).Add<ReferralManager>();
-  auto dialog = kit::Dialog(manager.node(), "ReferralPanel", "Referral codes", {440, 300});
+  auto dialog = kit::Dialog(manager.node(), "ReferralPanel", "Referral codes", {580, 372});
   manager.referralPanel = dialog.root.Hide();
   dialog.close.Bind(manager, [&manager] { manager.referralPanel->Hide(); });
 
-  kit::Body(dialog.body, "Invite", "Give your code to a friend:").SetAlign(kLeft).Strip(kTop, 24);
-  Node& ownCode = kit::Well(dialog.body, "OwnCode").Strip(kTop, 54, {.top = 28});
-  kit::Art(ownCode, "Gift", "items/moonpearl_gift", {40, 40}).Dock(kLeft, {8, 0});
-  manager.userReferralCodeUI = kit::Heading(ownCode, "userReferralCodeUI").Plain().Fill({.left = 56, .right = 56});
+  BuildShowcase(dialog.body.AddChild("Showcase").Strip(kLeft, 200), "items/moonpearl_gift");
+  Node& side = kit::Layer(dialog.body, "Codes").Fill({.left = 216});
+
+  kit::Heading(side, "Invite", "Give your code to a friend").SetAlign(kLeft).Strip(kTop, 28, {.top = 4});
+  Node& ownCode = kit::Well(side, "OwnCode").Strip(kTop, 56, {.top = 38});
+  manager.userReferralCodeUI = kit::Heading(ownCode, "userReferralCodeUI").Plain().Fill({.left = 12, .right = 56});
+  Node& noCode = kit::Layer(ownCode, "NoCode").Fill({.left = 12, .right = 56});
+  kit::Body(noCode, "Words", "No code just now").SetColor(theme::kInkSoft);
+  ShowWhile(noCode, [&manager] { return manager.userReferralCodeUI->text().empty(); });
   manager.copyButton = kit::IconButton(ownCode, "CopyCode", "copy", kit::Tone::Teal).Dock(kRight, {-8, 0});
   manager.copyButton->Bind(manager, &ReferralManager::CopyCode).SetInteractable(false);
 
-  kit::Body(dialog.body, "Ask", "Got one from a friend? Redeem it for a gift:")
+  kit::Heading(side, "Ask", "Got one from a friend?").SetAlign(kLeft).Strip(kTop, 28, {.top = 118});
+  kit::Body(side, "Terms", "Redeem it for a welcome gift.")
+      .SetColor(theme::kInkSoft)
       .SetAlign(kLeft)
-      .Strip(kTop, 24, {.top = 100});
-  auto& entry = kit::Row(dialog.body, "Entry", {.spacing = 10}).Strip(kTop, theme::kControlHeight, {.top = 128});
+      .Strip(kTop, 22, {.top = 146});
+  auto& entry = kit::Row(side, "Entry", {.spacing = 10}).Strip(kTop, theme::kControlHeight, {.top = 178});
   manager.referralCodeInputField = kit::Field(entry, "referralCodeInputField", "Your friend's code").SetFlex(1);
-  manager.redeemButton = kit::PrimaryButton(entry, "redeemButton", "Redeem", {120, theme::kControlHeight})
+  manager.referralCodeInputField->characterLimit = kLongestCode;
+  manager.redeemButton = kit::PrimaryButton(entry, "redeemButton", "Redeem", {110, theme::kControlHeight})
                              .Bind(manager, &ReferralManager::OnButtonRedeemCodeClick);
-  manager.messageOutput = kit::Body(dialog.body, "messageOutput").Plain().Strip(kBottom, 44);
+  manager.messageOutput = kit::Body(side, "messageOutput").Plain().Strip(kBottom, 64);
   return manager;
 }
 

@@ -1,5 +1,7 @@
 #include "services/sharing/share_sheet.h"
 
+#include <future>
+
 #include "engine/log.h"
 #include "platform/files.h"
 #include "platform/platform.h"
@@ -24,10 +26,23 @@ void ShareSheet::Share(const Picture& picture, const std::string& text) {
   GameInput().SetClipboard(text);
   sharedText->SetText(text);
   thumbnail->sprite = picture.empty() ? Sprite() : Sprite(picture);
+  outcomeText->SetText("Saving your picture...").SetColor(theme::kInkSoft);
+  placeText->SetText("");
+  sheet->Show();
+  StartTask(Save(picture));
+}
+
+Task<> ShareSheet::Save(Picture picture) {
+  // Encoding takes many frames' time. A stepped clock holds still for it, as it does for a request.
+  auto encoding = std::async(std::launch::async, &Picture::EncodePng, std::move(picture));
+  while (!Platform::Current().headless() && encoding.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+    co_await NextFrame();
+  }
+  const std::string png = encoding.get();
   try {
-    if (picture.empty()) throw FileError("There is no picture.");
+    if (png.empty()) throw FileError("There is no picture.");
     const auto path = NewPicturePath();
-    WriteFileSafely(path, picture.EncodePng());
+    WriteFileSafely(path, png);
     outcomeText->SetText("Your picture is saved").SetColor(theme::kSuccess);
     placeText->SetText(path.string());
   } catch (const FileError& error) {
@@ -35,7 +50,6 @@ void ShareSheet::Share(const Picture& picture, const std::string& text) {
     outcomeText->SetText("The picture could not be saved").SetColor(theme::kAlert);
     placeText->SetText(error.what());
   }
-  sheet->Show();
 }
 
 void BuildShareSheet(Node& persistent) {

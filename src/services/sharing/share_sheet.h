@@ -19,6 +19,9 @@ class ShareSheet : public Component {
   void Share(const Picture& picture, const std::string& text);
 
   void OnCreate() override { ClaimInstance(Instance); }
+
+ private:
+  Task<> Save(Picture picture);
 };
 
 void BuildShareSheet(Node& persistent);

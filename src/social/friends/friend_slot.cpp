@@ -1,5 +1,7 @@
 #include "social/friends/friend_slot.h"
 
+#include <numeric>
+
 #include "engine/log.h"
 #include "shell/catalogue/assets_manager.h"
 #include "shell/kit/kit.h"
@@ -10,16 +12,23 @@ namespace veyra {
 namespace {
 
 constexpr float kRowHeight = 58;
-constexpr float kTextLeft = 52;
+constexpr float kTextLeft = 56;
 constexpr float kControlsWidth = 200;
-constexpr float kAvatarSize = 36;
+constexpr float kAvatarSize = 42;
 constexpr Vec2 kCardSize{36, 42};
 
-Node& BuildAvatar(Node& row, std::string name, std::string_view glyph, Color color, Color ink) {
-  Node& avatar =
-      kit::Panel(row, std::move(name), color, Box::kPill).SetSize({kAvatarSize, kAvatarSize}).Dock(kLeft, {9, 0});
-  kit::Icon(avatar, "Glyph", glyph, 22, ink);
-  return avatar;
+/// The service has no pictures of players, so each code has one of the characters' faces, always the same.
+Sprite FaceOf(const std::string& friendCode) {
+  const auto& characters = AssetsManager::Instance->characters;
+  if (characters.empty()) return {};
+  const auto mix = [](unsigned sum, unsigned char letter) { return sum * 31 + letter; };
+  return characters[std::accumulate(friendCode.begin(), friendCode.end(), 0u, mix) % characters.size()]->portrait;
+}
+
+Node& BuildInvitedMark(Node& avatar) {
+  Node& mark = kit::Panel(avatar, "GreenFrame", theme::kTeal, Box::kPill).SetBorder(2, theme::kInk).Fill();
+  kit::Icon(mark, "Glyph", "check");
+  return mark;
 }
 
 void BuildPlainFace(Node& row) { row.Add<Box>(kWhite, 12).SetBorder(1.5f, theme::kCardEdge.WithAlpha(0.5f)); }
@@ -31,7 +40,7 @@ Label& BuildLine(Label& line, float y) {
 
 FriendSlot& BuildTwoLines(Node& row) {
   auto& slot = row.SetHeight(kRowHeight).Add<FriendSlot>();
-  BuildAvatar(row, "Avatar", "user", theme::kHeader, kWhite);
+  slot.avatar = kit::Art(row, "avatar", {}, {kAvatarSize, kAvatarSize}).Dock(kLeft, {8, 0});
   slot.FriendNameTMP = BuildLine(kit::Body(row, "FriendNameTMP"), 9);
   slot.FriendInfoTMP = BuildLine(kit::Caption(row, "FriendInfoTMP"), 28);
   return slot;
@@ -53,8 +62,13 @@ FriendSlot& BuildTeamLines(Node& row, const ShowEchoCard& showEchoCard) {
 
 }  // namespace
 
+void FriendSlot::ShowPlayer(const std::string& friendCode, std::string_view prefix) {
+  FriendNameTMP->SetText(std::string(prefix) + friendCode);
+  avatar->sprite = FaceOf(friendCode);
+}
+
 void FriendSlot::Init(const FriendData& friendData, const EquippedEchoes& PlayerEquippedEchoes) {
-  FriendNameTMP->SetText(friendData.FriendCode);
+  ShowPlayer(friendData.FriendCode);
   damage_ = 0;
   for (int place = 0; place < std::min<int>(PlayerEquippedEchoes.size(), std::ssize(EchoBannerList)); ++place) {
     const auto& [name, star] = PlayerEquippedEchoes.EntryAt(place);
@@ -67,13 +81,13 @@ void FriendSlot::Init(const FriendData& friendData, const EquippedEchoes& Player
 }
 
 void FriendSlot::InitNoEcho(const FriendData& friendData) {
-  FriendNameTMP->SetText(friendData.FriendCode);
+  ShowPlayer(friendData.FriendCode);
   FriendInfoTMP->SetText("Player have no data");
 }
 
 void FriendSlot::InitFriendRequest(const std::string& friendCode) {
   SetShown(true);
-  FriendNameTMP->SetText("Code:" + friendCode);
+  ShowPlayer(friendCode, "Code:");
   const auto answer = [this, friendCode](PostMethods method) {
     const auto logMessage = [](const std::optional<std::string>& message) {
       if (message) Log(LogLevel::Info, *message);
@@ -105,7 +119,7 @@ Template BossFriendRow(ShowEchoCard showEchoCard, std::function<bool(Node&, floa
     Button& select = kit::Tile(row, "SelectBtn", {}).Fill();
     FriendSlot& slot = BuildTeamLines(row, showEchoCard);
     slot.SelectBtn = select;
-    slot.GreenFrame = BuildAvatar(row, "GreenFrame", "check", theme::kTeal, theme::kInk).Hide();
+    slot.GreenFrame = BuildInvitedMark(slot.avatar->node()).Hide();
     slot.toggleInvitation = toggleInvitation;
   };
 }

@@ -18,6 +18,7 @@ class FriendSlot : public Component {
  public:
   Ref<Label> FriendNameTMP;
   Ref<Label> FriendInfoTMP;
+  Ref<Image> avatar;
   std::vector<Ref<Node>> EchoBannerList;  ///< A place for each team slot.
   ShowEchoCard showEchoCard;
 
@@ -37,6 +38,8 @@ class FriendSlot : public Component {
   void InitForBoss(const FriendData& friendData, const EquippedEchoes& PlayerEquippedEchoes);
 
  private:
+  void ShowPlayer(const std::string& friendCode, std::string_view prefix = {});
+
   int damage_ = 0;
 };
 

@@ -28,12 +28,12 @@ struct Page {
   Label& whenEmpty;
 };
 
-Page BuildPage(Node& stage, std::string name, std::string_view glyph, float x) {
+Page BuildPage(Node& stage, std::string name, Sprite picture, float x) {
   Node& root = kit::Well(stage, std::move(name)).Span(kBottom, kTop).SetWidth(kPageWidth).SetX(x);
   Node& rows = kit::ScrollColumn(root, "Rows").content();
   Node& empty = kit::Layer(root, "Empty");
-  kit::Icon(empty, "Glyph", glyph, 56, theme::kCardEdge).At(kCenter, {0, 36});
-  Label& words = kit::Body(empty, "Words").SetColor(theme::kInkSoft).SetSize({440, 48}).At(kCenter, {0, -26});
+  kit::Art(empty, "Picture", picture, {110, 110}).At(kCenter, {0, 36});
+  Label& words = kit::Body(empty, "Words").SetColor(theme::kInkSoft).SetSize({440, 48}).At(kCenter, {0, -48});
   ShowWhile(empty, [&rows] { return rows.childCount() == 0; });
   return {root, rows, words};
 }
@@ -53,7 +53,7 @@ void BuildCodes(Node& side, FriendManager& panel) {
                              .Dock(kTop, {0, -176});
 
   Node& hint = side.AddChild("Hint").Strip(kBottom, 72);
-  kit::Art(hint, "Mascot", "mascot/happy", {64, 64}).Dock(kLeft);
+  kit::Art(hint, "Echo", "echoes/otterlo", {64, 64}).Dock(kLeft);
   kit::Caption(hint, "Words", "Friends lend you their echoes in boss fights.").SetAlign(kLeft).Fill({.left = 70});
 }
 
@@ -67,20 +67,22 @@ void BuildLists(Node& body, FriendManager& panel) {
 
   Node& stage = body.AddChild("Pages").Fill({.top = kTabsHeight + 8});
   stage.Add<Mask>();
-  const Page friends = BuildPage(stage, "FriendInfoPanel", "users", FriendManager::kPageInX);
+  const Page friends = BuildPage(stage, "FriendInfoPanel", "mascot/hands_up", FriendManager::kPageInX);
   panel.FriendInfoPanel = friends.root;
   panel.ContentPanel = friends.rows;
   panel.noFriendsText = friends.whenEmpty;
-  const Page requests = BuildPage(stage, "FriendRequestPanel", "mail", FriendManager::kPageOutX);
+  const Page requests = BuildPage(stage, "FriendRequestPanel", "mascot/sleepy", FriendManager::kPageOutX);
   panel.FriendRequestPanel = requests.root;
   panel.FriendRequestContentPanel = requests.rows;
   panel.noRequestsText = requests.whenEmpty;
 
-  Node& waiting = kit::Panel(*panel.RequestListBtn, "Waiting", theme::kCoral, Box::kPill)
-                      .SetBorder(2, theme::kCard)
-                      .SetSize({16, 16})
-                      .At(kTopRight, {-6, -5});
-  ShowWhile(waiting, [&rows = requests.rows] { return rows.childCount() > 0; });
+  for (const auto& wayToRequests : {panel.OpenPanelBtn, panel.RequestListBtn}) {
+    Node& waiting = kit::Panel(*wayToRequests, "Waiting", theme::kCoral, Box::kPill)
+                        .SetBorder(2, theme::kCard)
+                        .SetSize({16, 16})
+                        .At(kTopRight, {-6, -5});
+    ShowWhile(waiting, [&rows = requests.rows] { return rows.childCount() > 0; });
+  }
 }
 
 }  // namespace
