@@ -31,6 +31,7 @@ void CharacterHandler::OnHide() {
 
 void CharacterHandler::OnFrame() {
   eye->SetShown(currentCharacter != nullptr);
+  accent->SetShown(currentCharacter != nullptr);
   if (!currentCharacter) return;
   emotionElapsed += GameTime().delta;
   if (emotionElapsed < emotionCooldown) return;
