@@ -136,6 +136,9 @@ TEST(CreditWallet, AFailedRefreshKeepsWhatWasKnown) {
   EXPECT_FALSE(Wallet().CreditPanel->shown());
   EXPECT_EQ(game.server().Count(kRate), 0);
   EXPECT_EQ(Wallet().Conversion_rate, 100);
+
+  game.server().Pass(kBalance);
+  game.Run("tap OpenShop\n await 3000");
 }
 
 TEST(LumionConverter, WithoutARateNothingIsSpent) {

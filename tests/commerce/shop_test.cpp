@@ -105,6 +105,7 @@ TEST(Shop, NothingIsSpentOrGrantedWhenShortUnknownOrOwned) {
     game.Run(std::string("tap ") + offer + "PurchaseButton\n wait 0.1");
   }
   EXPECT_GT(Shop().goldenTrashCount->color.r, 0);
+  EXPECT_TRUE(game.Shows("Short of Korrit?"));
   game.Wait(1);
   EXPECT_EQ(Shop().goldenTrashCount->color, kBlack);
   EXPECT_EQ(Money().lumion.amount, 9999);
@@ -170,6 +171,28 @@ TEST(Shop, APackThatWasPaidForAndNotDeliveredArrivesAtTheNextOpening) {
   EXPECT_EQ(game.server().Count(kItems), 0);
 }
 
+TEST(Shop, PacksThatALoadedSaveLacksComeBackAtTheNextOpening) {
+  Shopper game;
+  game.Run("tap OpenShop\n tap purchaseButton\n tap confirmButton\n tap ClosePreview\n tap CloseShop");
+  DataPersistenceManager::instance->ApplyLoaded(std::nullopt);
+  game.Run("tap OpenShop\n tap ClosePreview");
+  EXPECT_TRUE(Owns("costume-body-fir"));
+}
+
+TEST(Shop, ANewAccountCanAffordEveryPackThatIsSoldForCredits) {
+  Shopper game;
+  for (const ClothingGroup* pack : AssetsManager::Instance->shopClothingGroups) {
+    if (pack->price > 0) game.BuyElsewhere(pack->items_id);
+  }
+}
+
+TEST(Shop, ACharacterBoughtOverTheCollectionJoinsItAtOnce) {
+  Shopper game;
+  game.Run("tap OpenCharactersPanel\n tap shopButton\n tap avrenaPurchaseButton\n wait 2\n tap gachaContinueButton");
+  game.Wait(1);
+  EXPECT_FALSE(game.Shows("Nobody here yet"));
+}
+
 TEST(Shop, ARedeemedCodesRewardIsSavedAtOnce) {
   Shopper game;
   ReferralManager::Instance->RedeemCode("KELPIE");
@@ -179,7 +202,7 @@ TEST(Shop, ARedeemedCodesRewardIsSavedAtOnce) {
   EXPECT_NE(game.File("save.json").find("costume-body-butler"), std::string::npos);
 }
 
-TEST(RewardPopup, EachUseReplacesTheTilesAndOnlyADescriptionClearsTheTitle) {
+TEST(RewardPopup, EachUseReplacesTheTilesAndADescriptionOrClosingClearsTheTitle) {
   TestGame game;
   ShopProductPreviewPanel& popup = *ShopProductPreviewPanel::Instance;
   popup.SetupDescriptionWithTitle("Pocket Change", "A game", {});
@@ -189,6 +212,9 @@ TEST(RewardPopup, EachUseReplacesTheTilesAndOnlyADescriptionClearsTheTitle) {
   EXPECT_EQ(popup.TitleTMP->text(), "Pocket Change");
   EXPECT_TRUE(game.engine().audio().TakeOneShots().empty());
   popup.SetupDescription("An offer", {});
+  EXPECT_EQ(popup.TitleTMP->text(), "");
+  popup.SetupDescriptionWithTitle("Pocket Change", "A game", {});
+  game.Run("tap ClosePreview");
   EXPECT_EQ(popup.TitleTMP->text(), "");
 }
 

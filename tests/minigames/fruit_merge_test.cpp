@@ -154,6 +154,15 @@ TEST_F(FruitMergeTest, ANewGameAfterAGameOverStartsAfresh) {
   EXPECT_LT(manager().node().child(0).position().y, 0);
 }
 
+TEST_F(FruitMergeTest, AGameOverOnTheWayOutDoesNotFreezeTheNextScene) {
+  Overfill();
+  game.Wait(manager().timeUntilLose - 0.2f);
+  manager().ExitSuikaGame();
+  game.WaitUntil([] { return !SuikaGameManager::Instance; });
+  EXPECT_EQ(game.Logged("Suika Game Over!"), 1);
+  EXPECT_EQ(GameTime().scale, 1);
+}
+
 TEST_F(FruitMergeTest, AFullBoxComesToRestWithEveryFruitInside) {
   manager().timeUntilLose = 1000;
   for (const int level : {0, 0, 0, 0, 10, 0, 1, 2, 9, 0, 1, 3, 0, 8, 4, 0, 2, 7, 1, 0, 6, 3, 5, 0, 4, 2, 1, 5, 3, 0}) {

@@ -97,6 +97,24 @@ TEST_F(PlinkoTest, LeavingOrQuittingBeforeTheDropReturnsTheBet) {
   EXPECT_EQ(game.SavedJson()["Lumion"].Int(), 1000);
 }
 
+TEST_F(PlinkoTest, LeavingOrQuittingWhileTheBallFallsPaysItsBasketOnce) {
+  const auto dropForDouble = [&] {
+    manager()._highestRate = 2;
+    manager()._rateIncrase = 0;
+    manager().SetWidthBoard(manager()._width);
+    game.Run("tap StartGame\n tap DropTheBall\n wait 0.2");
+    ASSERT_FALSE(manager().winnings);
+  };
+  dropForDouble();
+  game.Run("tap PauseGame\n tap ExitPlinkoGame\n wait 2");
+  EXPECT_EQ(lumion(), 1100);
+
+  Enter(kPlinkoScene);
+  dropForDouble();
+  game.Quit();
+  EXPECT_EQ(game.SavedJson()["Lumion"].Int(), 1200);
+}
+
 TEST_F(PlinkoTest, TheBoardIsLaidOutAnewForAnySize) {
   manager()._highestRate = 2;
   manager().SetWidthBoard(4);

@@ -19,6 +19,7 @@ class RoundTripTest : public testing::Test {
     EXPECT_EQ(game.SavedJson()["Lumion"].Int(), lumion);
     EXPECT_EQ(game.engine().audio().PlayingCount("backgroundTheme"), 1);
     EXPECT_EQ(game.engine().audio().PlayingCount("suikaTheme"), 0);
+    EXPECT_EQ(game.engine().audio().PlayingCount("slotMachineTheme"), 0);
     EXPECT_TRUE(SupabaseManager::Instance->IsSingedIn());
     game.Run("tap OpenUserPanel\n await player@example.com");
   }
@@ -40,6 +41,7 @@ TEST_F(RoundTripTest, FruitMerge) {
 
 TEST_F(RoundTripTest, Plinko) {
   Enter("plinkoButton");
+  EXPECT_EQ(game.engine().audio().Volume("slotMachineTheme"), 1);
   game.Run("tap StartGame\n tap DropTheBall\n await The basket pays");
   const int winnings = PlinkoGameManager::Instance->winnings.value();
   game.Run("tap PauseGame\n tap ExitPlinkoGame\n wait 1");

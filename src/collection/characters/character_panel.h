@@ -42,6 +42,8 @@ class CharacterPanel : public Component {
   void SpawnCharactersChat();
   void LoadAllCharacters();
   void ReloadScrollViewData();
+  /// For a character gained while the panel is in view.
+  void Refresh() { StartRoutine(CatchUpWithRecord()); }
 
   // --- Choosing
   void SetCurrentCharacter(const Character* character);

@@ -23,11 +23,21 @@ bool CheckSignedIn() {
   return false;
 }
 
+/// Null for an item that is no pack of the shop's list.
+const ClothingGroup* PackOf(const UserItem& item) {
+  return FindBy(AssetsManager::Instance->shopClothingGroups, &ClothingGroup::packID, item.id);
+}
+
+bool IsMissingFromSave(const UserItem& item) {
+  const ClothingGroup* pack = PackOf(item);
+  return pack && !AssetsManager::Instance->AlreadyObtainedClothingGroup(*pack);
+}
+
 /// Adds what the save lacks of the packs that the items name, and answers those pieces.
 std::vector<const CharacterClothing*> Unlock(const std::vector<UserItem>& items) {
   std::vector<const CharacterClothing*> unlocked;
   for (const UserItem& item : items) {
-    const ClothingGroup* pack = FindBy(AssetsManager::Instance->shopClothingGroups, &ClothingGroup::packID, item.id);
+    const ClothingGroup* pack = PackOf(item);
     if (!pack) continue;
     LogInfo("sub item id: {}match {}", item.id, pack->packID);
     for (const CharacterClothing* piece : pack->clothes) {
@@ -44,7 +54,10 @@ std::vector<const CharacterClothing*> Unlock(const std::vector<UserItem>& items)
 void CreditManager::OnCreate() {
   if (!ClaimInstance(Instance)) return;
   SessionListener& session = *SessionListener::Instance;
-  session.OnSignedOut.Subscribe(*this, [this] { ShowBalance(0); });
+  session.OnSignedOut.Subscribe(*this, [this] {
+    ShowBalance(0);
+    ownedItems_.clear();
+  });
   session.OnSignedIn.Subscribe(*this, [this] {
     LogInfo("subs event signed in async");
     StartTask(PerformTaskWithDelay());
@@ -114,6 +127,7 @@ Task<std::optional<int>> CreditManager::RefreshBalance() {
   const std::optional<int> balance = co_await FetchBalance();
   if (balance) {
     ShowBalance(*balance);
+    if (CreditPanel) CreditPanel->Show();
     OnBalanceChanged.Invoke(*balance);
   } else {
     LogInfo("Error getting balance");
@@ -171,7 +185,7 @@ void CreditManager::AddUserObtainedItems() {
 }
 
 void CreditManager::DeliverMissedPacks() {
-  if (deliveryInDoubt_) AddUserObtainedItems();
+  if (deliveryInDoubt_ || std::ranges::any_of(ownedItems_, IsMissingFromSave)) AddUserObtainedItems();
 }
 
 Task<std::optional<std::vector<std::string>>> CreditManager::AddUserObtainedItems(bool showLoadingOverlay) {
@@ -188,7 +202,8 @@ Task<std::optional<std::vector<std::string>>> CreditManager::AddUserObtainedItem
   deliveryInDoubt_ = !items;
   if (!items) co_return std::nullopt;
 
-  const auto pieces = Unlock(*items);
+  ownedItems_ = *items;
+  const auto pieces = Unlock(ownedItems_);
   if (!pieces.empty()) {
     AssetsManager::OnClothePurchased.Invoke();
     if (ShopProductPreviewPanel::Instance) ShopProductPreviewPanel::Instance->ShowObtained(pieces);

@@ -21,7 +21,7 @@ class CreditManager : public Component {
   CreditAPIHandler apiHandler;
   bool checkBalanceFirstTime = false;  ///< While set, CheckBalance trusts the cached balance.
   bool isCheckingUserObtainedItem = false;
-  Ref<Node> CreditPanel;      ///< Hidden when a sign-in brought no balance. Empty while there is no hub.
+  Ref<Node> CreditPanel;      ///< Hidden while a sign-in has brought no balance. Empty without a hub.
   int Conversion_rate = 100;  ///< Lumion for a credit; 0 when the service did not answer.
 
   int GetConversion_rate() const { return Conversion_rate; }
@@ -38,7 +38,7 @@ class CreditManager : public Component {
   void CheckBalanceAfterPurchase();
   /// Unlocks the owned packs behind the busy overlay, unless that is under way.
   void AddUserObtainedItems();
-  /// Does so only when a pack may have been paid for and not delivered.
+  /// Does so only when a pack may have been paid for and not delivered, or has gone with a loaded save.
   void DeliverMissedPacks();
 
   /// Both give the new balance, or 0.
@@ -64,6 +64,7 @@ class CreditManager : public Component {
   void StartUnlocking(bool showLoadingOverlay);
 
   std::vector<Ref<Label>> CreditTexts;
+  std::vector<UserItem> ownedItems_;  ///< As last fetched.
   bool deliveryInDoubt_ = false;
 };
 

@@ -1,5 +1,6 @@
 #include "commerce/shop/shop_handler.h"
 
+#include "collection/characters/character_panel.h"
 #include "collection/reveal/gacha_animation_handler.h"
 #include "commerce/credits/credit_manager.h"
 #include "commerce/shop/shop_order_costume.h"
@@ -85,7 +86,13 @@ void ShopHandler::OpenShop() {
   audio.InitializeShopMusic(SoundEvents::Instance->shopTheme);
   SetShopMusic(true);
   refreshShop();
+  Say(SupabaseManager::Instance->IsSingedIn() ? tuning.keeper.greeting : tuning.keeper.guestGreeting);
   LogAppEvent("shop_open");
+}
+
+void ShopHandler::Say(std::string words) {
+  keeperWords->SetText(std::move(words));
+  Sequence(*keeperWords->node().parent()).Scale(1.08f, 0.1f).Scale(1, 0.15f);
 }
 
 void ShopHandler::CloseShop() {
@@ -166,9 +173,15 @@ bool ShopHandler::Pay(Currency price) {
   return false;
 }
 
-void ShopHandler::NotEnoughMoonpearlNotification() { ShowShortage(*moonpearlCount); }
+void ShopHandler::NotEnoughMoonpearlNotification() {
+  ShowShortage(*moonpearlCount);
+  Say(tuning.keeper.shortOfLumion);
+}
 
-void ShopHandler::NotEnoughGoldenTrashNotification() { ShowShortage(*goldenTrashCount); }
+void ShopHandler::NotEnoughGoldenTrashNotification() {
+  ShowShortage(*goldenTrashCount);
+  Say(tuning.keeper.shortOfGoldenTrash);
+}
 
 void ShopHandler::GachaCostume(int amount) {
   const auto candidates = AssetsManager::Instance->GetAllValidNonDefaultClothes();
@@ -227,6 +240,8 @@ void ShopHandler::BuyMainCharacter(const std::string& characterID) {
   GachaAnimationHandler::Instance->ShowSingleReward(*character);
   InitializeShopItems();
   CloseShop();
+  // The shop may have been opened over the collection.
+  if (CharacterPanel::Instance->active()) CharacterPanel::Instance->Refresh();
   ReportPurchase(characterID, price);
 }
 

@@ -20,6 +20,7 @@ class ShopHandler : public Component {
   Ref<Node> shopPanel;
   Ref<Label> goldenTrashCount;
   Ref<Label> moonpearlCount;
+  Ref<Label> keeperWords;  ///< The shopkeeper's greeting, or where to get what the player is short of.
   Ref<Node> shopContentHolder;
   Template packTile;
   Ref<Button> gachaCostumePreviewButton, gachaCostumePurchaseButton;
@@ -59,6 +60,7 @@ class ShopHandler : public Component {
                                      std::string_view itemObtainedID, std::string fbAppEventID, Action OnPurchase);
   void BindOffer(Button& previewButton, Button& purchaseButton, std::string description, std::string fbAppEventID,
                  Action OnPurchase);
+  void Say(std::string words);
   void SpawnShopItems();
   void DestroyShopProducts();
   /// Takes the price, or shakes the wallet that is short.

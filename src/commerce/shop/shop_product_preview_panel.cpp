@@ -107,10 +107,18 @@ void BuildProductPreview(Node& root) {
   // A title is what another player typed.
   popup.TitleTMP = kit::Heading(card, "TitleTMP").Plain().SingleLine().SetColor(theme::kHeader).SetSize({0, 24});
   popup.previewText = kit::Title(card, "previewText").SetSize({0, 66});
-  Node& well = kit::Well(card, "Products");
+  Node& well = kit::Panel(card, "Products", kWhite, 14).SetGradient(theme::kDusk, theme::kHorizon);
+  Node& lights = kit::Layer(well, "Lights");
+  lights.Add<Mask>(14);
+  Spin(AddLight(lights, "Rays", "ui/rays", 620, kWhite.WithAlpha(0.2f)), 30);
+  AddLight(lights, "Glow", "ui/glow", 300, theme::kGold.WithAlpha(0.45f));
   popup.productsPreviewHolder = kit::ScrollGrid(well, "productsPreviewHolder", {.padding = {.all = 8}}).content();
   Node& footer = card.AddChild("Footer").SetSize({0, 44});
-  kit::PrimaryButton(footer, "ClosePreview", "Close", {160, 44}).Bind(popup, &ShopProductPreviewPanel::Close);
+  kit::PrimaryButton(footer, "ClosePreview", "Close", {160, 44}).Bind(popup, [&popup] {
+    popup.Close();
+    // Or it would head the next reward, which has nothing to do with it.
+    popup.TitleTMP->SetText("");
+  });
 
   auto& layout = card.Add<PreviewLayout>();
   layout.popup = popup;

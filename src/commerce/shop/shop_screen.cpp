@@ -95,10 +95,10 @@ void BuildShelves(Node& stall, ShopHandler& shop) {
 }
 
 /// The shopkeeper, over the ways to the tailor and the converter.
-void BuildCorner(Node& corner, TailorShopHandler& tailor, LumionConverter& converter) {
-  Node& bubble = kit::Card(corner, "Greeting").Strip(kTop, 74, {.top = 36});
+void BuildCorner(Node& corner, ShopHandler& shop, TailorShopHandler& tailor, LumionConverter& converter) {
+  Node& bubble = kit::Card(corner, "Greeting").Strip(kTop, 100, {.top = 10});
   kit::Panel(bubble, "Tail", theme::kCard, 3).SetSize({18, 18}).At(kBottom, {-12, 1}).node().SetRotation(45);
-  kit::Body(bubble, "Words", "Fresh off the tide! Tap anything for a closer look.").SetFontSize(13).Fill({.all = 9});
+  shop.keeperWords = kit::Body(bubble, "keeperWords").SetFontSize(13).Fill({.all = 9});
   Node& keeper = kit::Art(corner, "Shopkeeper", "mascot/happy", {140, 140}).At(kBottom, {0, 184});
   tween::MoveY(keeper, 190, 1.4f).SetEase(Ease::InOutSine).SetLoops(kForever, Loop::Yoyo);
 
@@ -127,7 +127,8 @@ void BuildShopScreen(Node& parent, ShopHandler& shop, TailorShopHandler& tailor)
       WalletChip(screen.wallets, "goldenTrashCount", CurrencyType::GoldenTrash, 80).amount.SetColor(kBlack);
 
   BuildShelves(BuildStall(screen.contents, kStallWidth), shop);
-  BuildCorner(screen.contents.AddChild("Corner").Strip(kLeft, kCornerWidth), tailor, BuildLumionConverter(screen.root));
+  BuildCorner(screen.contents.AddChild("Corner").Strip(kLeft, kCornerWidth), shop, tailor,
+              BuildLumionConverter(screen.root));
 }
 
 }  // namespace veyra

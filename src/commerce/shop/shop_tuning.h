@@ -1,4 +1,4 @@
-// The shop's prices and lists, as assets/catalogue/shop.json gives them.
+// The shop's prices, lists and lines, as assets/catalogue/shop.json gives them.
 #pragma once
 
 #include <map>
@@ -18,6 +18,13 @@ struct PackLook {
 };
 using PackLooks = std::map<std::string, PackLook>;
 
+struct KeeperLines {
+  std::string greeting;
+  std::string guestGreeting;
+  std::string shortOfLumion;
+  std::string shortOfGoldenTrash;
+};
+
 struct ShopTuning {
   int costumesAmount = 10;
   int LumionRequired = 10000;
@@ -28,6 +35,7 @@ struct ShopTuning {
   int goldenTrashRequiredForGoldenTrashSkin = 5;
   std::vector<std::string> expectionShopItem;  ///< Packs that the shop does not sell for credits.
   PackLooks packLooks;                         ///< By `packID`.
+  KeeperLines keeper;
 };
 
 ShopTuning ReadShopTuning(const CatalogueValue& file);

@@ -83,11 +83,12 @@ void AddControls(Node& root) {
                          .SetSize({26, 26})
                          .At(kLeft, {PlayerHandHelper::kRightKnotX, 0})
                          .node();
-  kit::OnDark(kit::Caption(toggle, "Caption", "Hand")).At(kBottom, {0, -11});
+  kit::OnDark(kit::Caption(toggle, "Caption", "Swap sides")).At(kBottom, {0, -11});
 }
 
 void AddMenus(Node& root, SuikaGameManager& game) {
-  auto pause = BuildPauseMenu(root);
+  auto pause = BuildPauseMenu(root, 3);
+  pause.hint.SetText("Only a full box pays its score.");
   game.pausePanel = pause.menu;
   // Resuming would start the time that a game over has stopped.
   SuikaGameManager::OnGameOver.Subscribe(pause.pause, [&button = pause.pause] { button.Hide(); });

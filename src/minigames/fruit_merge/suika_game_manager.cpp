@@ -94,17 +94,6 @@ void SuikaGameManager::WatchAdsForDoubleMoonpearl() {
   gameOverPanel->HideAdsButton();
 }
 
-void SuikaGameManager::PauseGame() {
-  pausePanel->Open();
-  GameTime().scale = 0;
-}
-
-void SuikaGameManager::ResumeGame() {
-  pausePanel->Close();
-  GameTime().scale = 1;
-}
-
-// The scene change fades in game time, so both of these start it again first.
 void SuikaGameManager::RestartGame() {
   GameTime().scale = 1;
   SceneLoader::Instance->LoadScene(kSuikaScene);

@@ -47,8 +47,8 @@ class SuikaGameManager : public Component, public IDataPersistence, public Doubl
   void WatchAdsForDoubleMoonpearl();
   int ScoreToDouble() const override { return currentScore; }
 
-  void PauseGame();
-  void ResumeGame();
+  void PauseGame() { pausePanel->Open(); }
+  void ResumeGame() { pausePanel->Close(); }
   void RestartGame();
   void ExitSuikaGame();
 

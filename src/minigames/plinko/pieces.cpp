@@ -22,7 +22,7 @@ void BallScript::OnCreate() {
   body_->onContactBegin.Subscribe(*this, [this](RigidBody& other) {
     if (other.layer() != kPegLayer) return;
     Scatter();
-    tween::PunchScale(other.node().child(0), 0.5f, 0.25f);
+    for (Node* part : other.node().children()) tween::PunchScale(*part, 0.5f, 0.25f);
     PlaySound(&SoundEvents::pop);
   });
   body_->onContactStay.Subscribe(*this, [this](RigidBody&) {

@@ -16,6 +16,7 @@ constexpr float kBasketY = -4.35f;
 constexpr float kBallY = 3.9f;
 constexpr float kBallRadius = 0.21f;
 constexpr float kPegRadius = 0.1f;
+constexpr float kHaloSize = 0.7f;
 constexpr float kAimMargin = 0.36f;
 constexpr int kMostBaskets = 7;
 constexpr float kBasketHolderScale = kColumnWidth / Manager::PIXEl;
@@ -24,6 +25,7 @@ constexpr Vec2 kPegHolderScale{kColumnWidth / Manager::PIXELPEG, kRowHeight / Ma
 void BuildPeg(Node& peg, float bounciness) {
   peg.Add<RigidBody>(Collider::Circle(kPegRadius),
                      BodyOptions{.layer = kPegLayer, .friction = 0, .bounciness = bounciness});
+  kit::Art(peg, "Halo", "ui/glow", {kHaloSize, kHaloSize}).SetColor(theme::kSky.WithAlpha(0.55f));
   StageArt(peg, "Bead", "plinko/peg_teal")
       .node()
       .Add<RandomSpriteChoosing>(std::vector<Sprite>{"plinko/peg_teal", "plinko/peg_pink", "plinko/peg_gold"});

@@ -2,6 +2,7 @@
 
 #include "engine/log.h"
 #include "minigames/plinko/plinko_rules.h"
+#include "shell/audio/audio_manager.h"
 #include "shell/hub/scene_loader.h"
 #include "shell/wallet/money_manager.h"
 
@@ -9,6 +10,7 @@ namespace veyra {
 namespace {
 
 constexpr float kRestartSeconds = 2;
+constexpr int kLongestFallSteps = 60 / Time::kPhysicsStep;
 
 /// The holder's child at an index, shown, and made first when it is missing.
 Node& ShowChild(Node& holder, int index, const char* name, const Template& prefab) {
@@ -28,6 +30,8 @@ void PlinkoGameManager::OnFirstFrame() {
   _ballIniPos = _ball->node().WorldPosition();
   SetWidthBoard(_width);
   UpdateCurrency();
+  AudioManager::Instance->InitializeSlotMachineMusic(SoundEvents::Instance->slotMachineTheme);
+  AudioManager::Instance->SetSlotMachineMusicParameter(kSlotMachineMusicVolume, 1);
 }
 
 void PlinkoGameManager::SetWidthBoard(float width) {
@@ -105,29 +109,27 @@ void PlinkoGameManager::RestartGame() {
   winnings.reset();
 }
 
-void PlinkoGameManager::PauseGame() {
-  pausePanel->Open();
-  GameTime().scale = 0;
-}
-
-void PlinkoGameManager::ResumeGame() {
-  pausePanel->Close();
-  GameTime().scale = 1;
-}
-
 void PlinkoGameManager::ExitPlinkoGame() {
-  ReturnUndroppedBet();
+  SettleBet();
   GameTime().scale = 1;
   SceneLoader::Instance->LoadScene(kHubScene);
 }
 
-void PlinkoGameManager::ReturnUndroppedBet() {
-  if (!_ball->aiming()) return;
-  _ball->RestartGame();
-  MoneyManager::Instance->lumion.Add(_betAmount);
-  UpdateCurrency();
-  // On quitting, the save system has had its turn already.
+void PlinkoGameManager::OnQuit() {
+  if (!_ball->_started) return;
+  SettleBet();
+  // The save system has had its turn already.
   DataPersistenceManager::instance->SaveToLocal();
+}
+
+void PlinkoGameManager::SettleBet() {
+  if (_ball->aiming()) {
+    _ball->RestartGame();
+    MoneyManager::Instance->lumion.Add(_betAmount);
+    UpdateCurrency();
+  }
+  auto& physics = node().Require<PhysicsWorld>();
+  for (int step = 0; _ball->dropped && !winnings && step < kLongestFallSteps; ++step) physics.OnPhysicsStep();
 }
 
 }  // namespace veyra

@@ -53,22 +53,22 @@ class PlinkoGameManager : public UGCAbstract {
   void RestartSoon();
   void RestartGame();
 
-  void PauseGame();
-  void ResumeGame();
+  void PauseGame() { pausePanel->Open(); }
+  void ResumeGame() { pausePanel->Close(); }
   void OpenShop() { GameTime().scale = 0; }
   void CloseShop() { GameTime().scale = 1; }
-  /// A bet whose ball has not been dropped is given back.
   void ExitPlinkoGame();
 
   void OnCreate() override { Instance = this; }
   void OnFirstFrame() override;
-  void OnQuit() override { ReturnUndroppedBet(); }
+  void OnQuit() override;
 
  private:
   void SpawnBasket(int width);
   void SpawnPeg(int width, int height);
   Routine RestartCoroutine();
-  void ReturnUndroppedBet();
+  /// For a player who leaves: a ball that is still held gives its bet back, and one that falls lands at once.
+  void SettleBet();
 
   Vec2 _ballIniPos;
   RoutineHandle restart_;

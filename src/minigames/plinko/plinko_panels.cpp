@@ -35,7 +35,7 @@ void PlinkoControls::OnLateFrame() {
   rowsText->SetText(fmt::format("{} rows of pegs", game._height));
   statusText->SetText(Status(game));
   leavingHint->SetText(ball.aiming()                    ? "Leaving gives your bet back."
-                       : ball.dropped && !game.winnings ? "Leaving now loses the falling ball."
+                       : ball.dropped && !game.winnings ? "The falling ball pays even if you leave."
                                                         : "Your winnings are safe.");
 }
 

@@ -63,13 +63,13 @@ void AddWallet(Node& root, PlinkoGameManager& game) {
 }
 
 void AddPauseMenu(Node& root, PlinkoGameManager& game, PlinkoControls& controls) {
-  auto pause = BuildPauseMenu(root);
+  auto pause = BuildPauseMenu(root, 2);
   game.pausePanel = pause.menu;
   pause.pause.Bind(game, &PlinkoGameManager::PauseGame);
   pause.resume.Bind(game, &PlinkoGameManager::ResumeGame);
   kit::IconTextButton(pause.choices, "ExitPlinkoGame", "home", "Leave", kit::Tone::Cream, kPauseChoiceSize)
       .Bind(game, &PlinkoGameManager::ExitPlinkoGame);
-  controls.leavingHint = kit::Caption(pause.choices, "leavingHint").SetSize({kPauseChoiceSize.x, 32});
+  controls.leavingHint = pause.hint;
 }
 
 }  // namespace

@@ -14,12 +14,11 @@ constexpr const char* kTopPack = "costume_pack_nurse";
 constexpr const char* kTopPackPiece = "costume-body-nurse";
 constexpr const char* kCostumeWon = "You've obtained a costume!";
 constexpr int kSpareCharacterRarity = 4;
-constexpr float kPopupFontSize = 24;
 
 // A roll is also settled while the hub is taken down, when there is nothing left to show its prize in.
 void ShowPopup(const char* text, const std::vector<const CharacterClothing*>& clothes) {
-  if (ShopProductPreviewPanel::Instance)
-    ShopProductPreviewPanel::Instance->SetupRewards(text, clothes, kPopupFontSize, true);
+  using Popup = ShopProductPreviewPanel;
+  if (Popup::Instance) Popup::Instance->SetupRewards(text, clothes, Popup::kFontSize, true);
 }
 
 void ShowCard(const Item* item) {

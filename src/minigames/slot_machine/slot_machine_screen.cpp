@@ -17,7 +17,7 @@ struct TierLook {
   Color color;
 };
 constexpr TierLook kTiers[] = {
-    {"slot_machine/prize_outfit", "Nurse outfit", "or a golden trash", theme::kGold},
+    {"slot_machine/prize_outfit", "Nurse outfit", "then golden trash", theme::kGold},
     {"slot_machine/prize_costume", "Costume piece", "always a new one", Color::Hex(0xD9C2FF)},
     {"slot_machine/prize_trinket", "Small gift", "for your characters", Color::Hex(0xBFE0FF)},
 };
@@ -76,6 +76,7 @@ void BuildSlotMachine(Hub& hub) {
   const auto tuning = CatalogueValue::Open("slot_machine.json");
   Node& panel = hub.slotMachinePanel;
   panel.AddChild("Arcade").Fill().Add<Image>("slot_machine/backdrop", Image::Mode::Cover);
+  kit::Art(panel, "Porthole", "slot_machine/porthole").At(kCenter, {-262, 60});
 
   Node& cabinet = kit::Art(panel, "SlotMachine", "slot_machine/cabinet").At(kCenter, {-16, -18});
   auto& machine = cabinet.Add<SlotMachineHandler>();

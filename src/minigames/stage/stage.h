@@ -16,12 +16,16 @@ Camera& BuildStage(Node& root, Sprite backdrop, float gravity);
 /// A picture at its own size, under a parent that measures in world units.
 Image& StageArt(Node& parent, std::string name, Sprite sprite, Vec2 position = {});
 
+/// Game time stands still while it is open.
 class PauseMenu : public Component {
  public:
   Ref<Group> canvasGroup;
 
-  void Open() { canvasGroup->SetOpen(true); }
-  void Close() { canvasGroup->SetOpen(false); }
+  void Open() { SetOpen(true); }
+  void Close() { SetOpen(false); }
+
+ private:
+  void SetOpen(bool open);
 };
 
 struct PauseMenuParts {
@@ -29,9 +33,10 @@ struct PauseMenuParts {
   Button& pause;   ///< In the scene's top left corner.
   Button& resume;  ///< Neither is bound.
   Node& choices;   ///< The column that `resume` heads.
+  Label& hint;     ///< Under the choices: what leaving does.
 };
 inline constexpr Vec2 kPauseChoiceSize{200, 44};
-/// Closed at first.
-PauseMenuParts BuildPauseMenu(Node& root);
+/// Closed at first. It has room for so many choices, `resume` among them.
+PauseMenuParts BuildPauseMenu(Node& root, int choiceCount);
 
 }  // namespace veyra

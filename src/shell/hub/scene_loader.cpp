@@ -33,6 +33,8 @@ void SceneLoader::OnLateFrame() {
   const Action load = std::exchange(dueLoad_, {});
   if (!load) return;
   DataPersistenceManager::instance->SaveToLocal();
+  // A minigame may have stopped the time behind the cover, with a game over.
+  GameTime().scale = 1;
   load();
 }
 
