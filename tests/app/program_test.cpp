@@ -112,18 +112,18 @@ TEST(Program, TwoGamesOnOneServicesProgramBecomeFriendsAndSeeEachOthersBot) {
     return "tap OpenPanelBtn\n tap FriendListBtn\n await " + code + "\n tap CloseFriendCanvas\n";
   };
 
-  const std::string ada = play("ada", signUp("ada") + makeBot("Moon_Cat"));
+  const std::string ada = play("ada", signUp("ada") + makeBot("moon cat"));
   const std::string bo =
       play("bo", signUp("bo") + "tap OpenPanelBtn\n tap codeField\n type " + ada +
-                     "\n tap SendRequestBtn\n await Request Sent\n tap CloseFriendCanvas\n" + makeBot("Sea_Dog"));
+                     "\n tap SendRequestBtn\n await Request Sent\n tap CloseFriendCanvas\n" + makeBot("sea dog"));
   ASSERT_FALSE(ada.empty() || bo.empty() || ada == bo);
   // A sample friend's request came first; the newest bot is the first.
   play("ada", "tap OpenPanelBtn\n tap RequestListBtn\n await Code:" + bo +
                   "\n wait 0.5\n tap AcceptBtn#2\n await Request Accepted\n tap CloseFriendCanvas\n" + seeFriend(bo) +
-                  openBots + "tap ChatWithPublicBotPanelBtn\n await Sea_Dog\n tap InfoButton\n await owner: bo\n" +
+                  openBots + "tap ChatWithPublicBotPanelBtn\n await sea_dog\n tap InfoButton\n await owner: bo\n" +
                   "tap ThumbUpButton\n await Liked");
   play("bo", seeFriend(ada) + openBots +
-                 "tap ChatWithPublicBotPanelBtn\n await Moon_Cat\n tap InfoButton#2\n await owner: ada");
+                 "tap ChatWithPublicBotPanelBtn\n await moon_cat\n tap InfoButton#2\n await owner: ada");
 
   EXPECT_EQ(TakeUnhandledErrors(), std::vector<std::string>{});
   EXPECT_EQ(services.End(SIGTERM), 0) << services.Errors();

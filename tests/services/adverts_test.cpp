@@ -100,6 +100,18 @@ TEST(Adverts, NoneIsShownWithoutConsentAndTheAnswerIsRememberedAndCanBeChanged) 
   }
 }
 
+TEST(Adverts, ALoadedFormIsShownOnlyWhileAnAnswerIsMissing) {
+  TestGame game;
+  ConsentFormManager& consent = *AdMobManager::instance->consentFormManager;
+  const Node& form = *game.Find<DesktopConsent>().dialog;
+  consent.LoadConsentForm();
+  EXPECT_FALSE(form.shown());
+  consent.ResetConsent();
+  consent.LoadConsentForm();
+  game.Run("tap DeclineAdverts");
+  EXPECT_FALSE(form.shown() || consent.CanRequestAds());
+}
+
 /// Puts a manager with the given units in place of the game's.
 AdMobManager& ReplaceManager(TestGame& game, const std::vector<std::string>& rewarded,
                              const std::vector<std::string>& interstitial, Ref<AdNetwork> network = {}) {

@@ -120,6 +120,9 @@ TEST_F(Friends, AFailedFetchLeavesTheScreenAsItWas) {
   game.server().Answer(kList, 200, R"({"data": []})");
   Refresh();
   game.Run("expect No friends yet");
+  game.server().Answer(kList, 500);
+  Refresh();
+  game.Run("expect Your friends could not be fetched");
 }
 
 TEST_F(Friends, AnAnswerIsDroppedAfterItsLimitOrASignOut) {

@@ -9,6 +9,8 @@ namespace {
 
 constexpr Vec2 kPrintSize{470, 318};
 constexpr Vec2 kButtonSize{140, theme::kControlHeight};
+/// Darker than a dialog's, since the preview's buttons lie on it with no card under them.
+constexpr Color kPreviewDim = theme::kDim.WithAlpha(0.92f);
 
 /// The preview looks like a photographic print, with its caption under the picture.
 Node& BuildPrint(PictureHolder& holder) {
@@ -27,15 +29,13 @@ Node& BuildPrint(PictureHolder& holder) {
 void BuildScreenshotOverlay(Node& root) {
   Node& layer = kit::Layer(root, "Screenshot", theme::layer::kOverStartUp);
   auto& controller = layer.Add<ScreenShotController>();
-  controller.gameNameUI = kit::OnDark(kit::Title(layer, "gameNameUI", Setting("ProductName")))
-                              .FitSize()
-                              .Dock(kBottomRight, {-20, 14})
-                              .Hide();
+  controller.gameNameUI =
+      kit::OnDark(kit::Title(layer, "gameNameUI", Setting("ProductName"))).Dock(kBottomRight).FitSize().Hide();
 
   Node& overlay = kit::Layer(layer, "ScreenshotOverlay");
   auto& group = overlay.Add<Group>();
   group.SetOpen(false);
-  kit::Cover(overlay, "Dim");
+  kit::Cover(overlay, "Dim", kPreviewDim);
 
   auto& holder = kit::Layer(overlay, "pictureHolder").Add<PictureHolder>();
   controller.pictureHolder = holder;
@@ -62,8 +62,12 @@ void BuildScreenshotOverlay(Node& root) {
 Button& BuildScreenshotButton(Node& parent) {
   Button& button = kit::IconButton(parent, "TakeScreenshot", "camera");
   return button.Bind(button, [&button] {
-    ScreenShotController::instance->shareButton = button;
-    ScreenShotController::instance->TakeScreenshot();
+    ScreenShotController& controller = *ScreenShotController::instance;
+    controller.shareButton = button;
+    // The game's name takes the corner that the button leaves, where it covers nothing.
+    const bool atTop = button.node().CanvasBounds().center().y > controller.node().CanvasBounds().center().y;
+    controller.gameNameUI->Dock(atTop ? kTopRight : kBottomRight, {-20, atTop ? -theme::kMargin : theme::kMargin});
+    controller.TakeScreenshot();
   });
 }
 

@@ -6,7 +6,8 @@
 namespace veyra {
 
 void BuildScreenshotOverlay(Node& root);
-/// A round camera button, called "TakeScreenshot", which keeps itself out of the picture. A scene may have several.
+/// A round camera button for a right-hand corner, called "TakeScreenshot", which keeps itself out of the picture. A
+/// scene may have several.
 Button& BuildScreenshotButton(Node& parent);
 
 }  // namespace veyra

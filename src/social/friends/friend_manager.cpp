@@ -86,10 +86,12 @@ Task<> FriendManager::FirstFetch() {
 void FriendManager::FetchAll(bool IsInit) {
   StartTask(Client().DelayedGetUserId([this](const auto& code) { OnUserFriendIdReceived(code); }, IsInit));
   FetchFriends(IsInit);
+  noRequestsText->SetText("Looking for requests...");
   StartTask(Client().DelayedGetFriendRequests([this](const auto& list) { OnFriendRequestReceived(list); }, IsInit));
 }
 
 void FriendManager::FetchFriends(bool IsInit) {
+  noFriendsText->SetText("Looking for your friends...");
   StartTask(Client().DelayedGetFriendList([this](const auto& list) { OnFriendListReceived(list); }, IsInit));
 }
 
@@ -146,7 +148,10 @@ void FriendManager::OnUserFriendIdReceived(const std::optional<std::string>& fri
 
 void FriendManager::OnFriendListReceived(const Fetched<FriendData>& friends) {
   LogInfo("Friend List Received");
-  if (!friends) return;
+  if (!friends) {
+    noFriendsText->SetText("Your friends could not be fetched.\nTap Refresh to try again.");
+    return;
+  }
   ContentPanel->DestroyChildren();
   noFriendsText->SetText("No friends yet.\nSwap codes with another player, or look under Requests.");
   for (const FriendData& friendData : *friends) {
@@ -161,7 +166,10 @@ void FriendManager::OnFriendListReceived(const Fetched<FriendData>& friends) {
 
 void FriendManager::OnFriendRequestReceived(const Fetched<FriendRequest>& requests) {
   LogInfo("Friend Request Received");
-  if (!requests) return;
+  if (!requests) {
+    noRequestsText->SetText("Your requests could not be fetched.\nTap Refresh to try again.");
+    return;
+  }
   FriendRequestContentPanel->DestroyChildren();
   noRequestsText->SetText("No requests are waiting.");
   for (const FriendRequest& request : *requests) {
