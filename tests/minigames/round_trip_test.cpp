@@ -21,7 +21,9 @@ class RoundTripTest : public testing::Test {
     EXPECT_EQ(game.engine().audio().PlayingCount("suikaTheme"), 0);
     EXPECT_EQ(game.engine().audio().PlayingCount("slotMachineTheme"), 0);
     EXPECT_TRUE(SupabaseManager::Instance->IsSingedIn());
-    game.Run("tap OpenUserPanel\n await player@example.com");
+    game.Run("tap OpenPanelBtn\n tap RequestListBtn\n await MOONCRAB\n tap CloseFriendCanvas");
+    game.Run("tap OpenPlayModeSelectPanel\n tap OpenPublicGameButton\n await Pocket Change");
+    game.Run("tap ClosePublicGamePanel\n tap ClosePlayPanel\n tap OpenUserPanel\n await player@example.com");
   }
 
   TestGame game{{.signedIn = true}};
