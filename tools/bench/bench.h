@@ -1,0 +1,46 @@
+// The measurements of veyra-bench. Each prints its figures beside its limit.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace veyra {
+class Driver;
+class Game;
+}  // namespace veyra
+
+namespace veyra::bench {
+
+/// Prints one figure, and remembers whether it missed.
+void Report(std::string_view what, double value, std::string_view unit, double limit);
+int Misses();
+double Milliseconds(const std::function<void()>& work);
+double Percentile(std::vector<double> values, double share);
+
+/// The lines of the journey that visits every screen. Each `shot` in it marks one.
+std::vector<std::string> TourLines();
+/// The name of the screen that a line of the tour marks, or empty.
+std::string ScreenOf(const std::string& line);
+/// Takes a new data folder past the gate, signed in.
+void EnterHub(Driver& driver);
+
+struct SaveSize {
+  int echoCopies = 1000;
+  int chatMessages = 1000;
+};
+/// 300 history entries and everything owned, besides the given numbers.
+void WriteHeavySave(const std::filesystem::path& dataDir, const SaveSize& size = {});
+
+void MeasureTour(bool heavy);
+void MeasureLongLists();
+void MeasureFruitBox();
+void MeasureSceneTrips();
+void MeasureLaunchAndMemory();
+
+/// What the child processes of MeasureLaunchAndMemory run: one frame in a real window, or the tour.
+void RunProbe(const std::filesystem::path& dataDir, bool wholeTour);
+
+}  // namespace veyra::bench

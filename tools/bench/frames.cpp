@@ -1,0 +1,155 @@
+// What a frame costs: the game's logic, layout and building the draw list, without the drawing itself.
+#include <fmt/core.h>
+#include <malloc.h>
+
+#include "app/game.h"
+#include "bench/bench.h"
+#include "drive/driver.h"
+#include "minigames/fruit_merge/fruit.h"
+#include "minigames/fruit_merge/fruit_merge_board.h"
+#include "minigames/fruit_merge/holder.h"
+#include "shell/hub/panel_switcher.h"
+#include "shell/hub/scene_loader.h"
+#include "support/temp_folder.h"
+
+namespace veyra::bench {
+namespace {
+
+constexpr double kFrameLimit = 1;
+constexpr double kTapLimit = 16;
+constexpr double kLongListLimit = 100;
+constexpr int kFramesPerScreen = 300;
+const std::string kOpenChat = "tap openChatButton";
+const std::string kOpenEchoes = "tap openEchoInventoryBtn2";
+
+bool IsBehindCover() {
+  constexpr float kBlack = 0.95f;
+  return SceneLoader::Instance->blackCover->alpha() > kBlack || (PanelSwitcher::Instance && PanelSwitcher::Instance->uiBlocker->alpha > kBlack);
+}
+
+/// A game whose frames are timed.
+class TimedGame {
+ public:
+  explicit TimedGame(const TempFolder& folder) : game({.dataDir = folder.path(), .seed = 1, .headless = true}) {
+    game.engine().Draw(false);
+    driver.aroundFrame = [this](const Action& step) {
+      double time = Milliseconds([&] {
+        step();
+        if (draws) game.engine().Draw(false);
+      });
+      if (!IsBehindCover()) frames_.push_back(time);
+    };
+  }
+
+  /// The times of the frames that the script took.
+  std::vector<double> Run(std::string_view script) {
+    frames_ = {0};
+    driver.Run(script);
+    return frames_;
+  }
+  std::vector<double> Idle() { return Run(fmt::format("wait {}", kFramesPerScreen * Driver::kFrameSeconds)); }
+
+  Game game;
+  Driver driver{game};
+  bool draws = true;
+
+ private:
+  std::vector<double> frames_;
+};
+
+/// The time beyond that of as many idle frames.
+double CostOfOpening(const SaveSize& size, std::string_view way, const std::string& tap) {
+  TempFolder folder;
+  WriteHeavySave(folder.path(), size);
+  TimedGame timed(folder);
+  EnterHub(timed.driver);
+  timed.Run(way);
+  std::vector<double> opening = timed.Run(tap + "\n wait 1.5");
+  double usual = Percentile(timed.Idle(), 0.5);
+  double cost = 0;
+  for (double frame : opening) cost += std::max(frame - usual, 0.0);
+  return cost;
+}
+
+}  // namespace
+
+void MeasureTour(bool heavy) {
+  fmt::print("Every screen with a {} save: a frame's 99th percentile, then the longest frames after a tap\n", heavy ? "heavy" : "new");
+  TempFolder folder;
+  if (heavy) WriteHeavySave(folder.path());
+  TimedGame timed(folder);
+  std::vector<std::pair<double, std::string>> taps;
+  for (const std::string& line : TourLines()) {
+    if (std::string screen = ScreenOf(line); !screen.empty()) {
+      Report(screen, Percentile(timed.Idle(), 0.99), "ms", kFrameLimit);
+      continue;
+    }
+    double longest = std::ranges::max(timed.Run(line));
+    if (line.starts_with("tap ")) taps.emplace_back(0, line);
+    if (!taps.empty()) taps.back().first = std::max(taps.back().first, longest);
+  }
+  constexpr int kTapsShown = 5;
+  std::ranges::sort(taps, std::greater());
+  for (int shown = 0; const auto& [longest, line] : taps) {
+    double limit = line == kOpenChat || line == kOpenEchoes ? kLongListLimit : kTapLimit;
+    if (shown++ < kTapsShown || longest > limit) Report(line, longest, "ms", limit);
+  }
+}
+
+void MeasureLongLists() {
+  fmt::print("Opening the two long lists, in all\n");
+  for (int count : {250, 500, 1000}) {
+    Report(fmt::format("a conversation of {} messages", count),
+           CostOfOpening({.chatMessages = count}, "tap OpenCharactersPanel\n wait 2", kOpenChat), "ms", kLongListLimit);
+  }
+  for (int count : {250, 500, 1000}) {
+    Report(fmt::format("the echo panel with {} copies", count),
+           CostOfOpening({.echoCopies = count}, "tap OpenMapCanvas\n tap ExitBtn\n wait 2", kOpenEchoes), "ms", kLongListLimit);
+  }
+}
+
+void MeasureFruitBox() {
+  constexpr int kFruits = 100;
+  constexpr int kAcross = 8;
+  fmt::print("Fruit Merge\n");
+  TempFolder folder;
+  TimedGame timed(folder);
+  EnterHub(timed.driver);
+  SceneLoader::Instance->LoadScene(kSuikaScene);
+  timed.Run("wait 2");
+  SuikaGameManager& manager = *SuikaGameManager::Instance;
+  manager.timeUntilLose = 1000;
+  for (int i = 0; i < kFruits; ++i) {
+    Vec2 place = kFruitBox.At({(i % kAcross + Rng().Float(0.4f, 0.6f)) / kAcross, 0.06f + i / kAcross * 0.11f});
+    Node& fruit = FruitSelector::Instance->SpawnPhysicsFruit(i % 2, manager.node(), place);
+    // They must stay a hundred, and bring no new fruit into the hand.
+    fruit.Require<FruitCombiner>().SetEnabled(false);
+    fruit.Require<ColliderInformer>().wasCombinedIn = true;
+  }
+  timed.draws = false;
+  Report("the logic of 100 fruits as they fall and settle, 99th percentile", Percentile(timed.Idle(), 0.99), "ms", kFrameLimit);
+}
+
+void MeasureSceneTrips() {
+  constexpr int kTrips = 50;
+  constexpr int kWarmingTrips = 4;
+  constexpr double kLevelKilobytes = 512;
+  fmt::print("Trips from the hub to a minigame scene and back\n");
+  TempFolder folder;
+  TimedGame timed(folder);
+  EnterHub(timed.driver);
+  auto travel = [&](int trips) {
+    for (int trip = 0; trip < trips; ++trip) {
+      for (const char* scene : {trip % 2 ? kPlinkoScene : kSuikaScene, kHubScene}) {
+        SceneLoader::Instance->LoadScene(scene);
+        timed.Run("wait 1.5");
+      }
+    }
+    struct mallinfo2 heap = mallinfo2();
+    return (heap.uordblks + heap.hblkhd) / 1024.0;
+  };
+  double before = travel(kWarmingTrips);
+  Report(fmt::format("growth of the heap over {} trips", kTrips), travel(kTrips) - before, "kB", kLevelKilobytes);
+}
+
+}  // namespace veyra::bench
