@@ -19,7 +19,7 @@ constexpr double kFrameLimit = 1;
 constexpr double kTapLimit = 16;
 constexpr double kLongListLimit = 100;
 constexpr int kFramesPerScreen = 300;
-const std::string kOpenChat = "tap openChatButton";
+const std::string kOpenChat = "tap PremiumChatBtn";
 const std::string kOpenEchoes = "tap openEchoInventoryBtn2";
 
 bool IsBehindCover() {
