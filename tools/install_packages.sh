@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
   g++ cmake ninja-build pkg-config ccache mold
-  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libgl1-mesa-dri libegl1 libgl1
+  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libpng-dev libvorbis-dev libgl1-mesa-dri libegl1 libgl1
   fonts-quicksand fonts-dejavu-core fonts-noto-color-emoji
   libbox2d-dev libcurl4-openssl-dev libssl-dev nlohmann-json3-dev libfmt-dev libcli11-dev libcpp-jwt-dev
   libcpp-httplib-dev libsqlite3-dev libsodium-dev zlib1g-dev libbrotli-dev

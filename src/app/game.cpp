@@ -1,19 +1,38 @@
 #include "app/game.h"
 
+#include <future>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "app/scenes.h"
 #include "backend/local_services.h"
 #include "engine/assets.h"
 #include "engine/log.h"
 
 namespace veyra {
+namespace {
+
+/// Pictures pass through buffers of megabytes on several threads. Left to itself the allocator would keep a heap of
+/// that size for each of them.
+void KeepTheHeapSmall() {
+#ifdef __GLIBC__
+  constexpr int kReturnedAtOnce = 256 << 10;
+  mallopt(M_ARENA_MAX, 1);
+  mallopt(M_MMAP_THRESHOLD, kReturnedAtOnce);
+#endif
+}
+
+}  // namespace
 
 Game::Game(const GameOptions& options)
     : platform_({options.dataDir, options.headless, options.startTime, options.launchUrl}) {
-  if (options.settingsFile.empty()) {
-    StartLocalServices();
-  } else {
-    platform_.settings().ApplyFile(options.settingsFile);
-  }
+  KeepTheHeapSmall();
+  if (!options.settingsFile.empty()) platform_.settings().ApplyFile(options.settingsFile);
+  // They start while the window opens.
+  std::future<void> servicesStarted;
+  if (options.settingsFile.empty()) servicesStarted = std::async(std::launch::async, [this] { StartLocalServices(); });
   engine_ = std::make_unique<Engine>(EngineOptions{.title = "Veyra Tides",
                                                    .icon = "ui/app_icon",
                                                    .width = options.width,
@@ -21,6 +40,8 @@ Game::Game(const GameOptions& options)
                                                    .fullscreen = options.fullscreen,
                                                    .headless = options.headless,
                                                    .seed = options.seed});
+  if (servicesStarted.valid()) servicesStarted.get();
+  if (services_) platform_.settings().Apply(services_->Settings());
   engine_->onPoll.Subscribe(platform_, [this] { platform_.Poll(GameTime().unscaledDelta); });
   engine_->persistent().Spawn("Managers", [](Node& managers) { BuildManagers(managers.Fill()); });
   AddScenes(*engine_);
@@ -35,7 +56,6 @@ void Game::StartLocalServices() {
         backend::LocalServices::Options{.dataDir = platform_.dataDir() / "services",
                                         .assetsDir = AssetsDirectory(),
                                         .now = [&clock = platform_.clock()] { return clock.UnixSeconds(); }});
-    platform_.settings().Apply(services_->Settings());
   } catch (const std::exception& error) {
     LogError("The local services could not start, so the game runs without them: {}", error.what());
   }

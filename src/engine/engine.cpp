@@ -46,7 +46,7 @@ struct Engine::State {
   }
 
   void Paint(Node& node, const Rect& area, int width, int height) {
-    Painter(window->renderer(), ToPixels(area, width, height), {{0, 0}, {width, height}}).DrawTree(node);
+    Painter(window->renderer(), ToPixels(area, width, height), {{0, 0}, {width, height}}).Draw(node);
   }
 
   template <class Call>

@@ -4,14 +4,18 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <condition_variable>
 #include <deque>
 #include <functional>
+#include <map>
 #include <mutex>
 #include <thread>
 #include <utility>
 #include <vector>
+
+#include "engine/tune_stream.h"
 
 namespace veyra {
 namespace {
@@ -21,16 +25,18 @@ constexpr int kStereo = 2;
 constexpr int kBufferFrames = 1024;
 constexpr int kOneShotVoice = -1;
 
-/// The mixer's channels and decoded sounds. Only the worker thread touches it.
+/// The mixer's channels and decoded sounds. Only the worker thread calls it.
 class Mixer {
  public:
   Mixer() {
     started_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     open_ = started_ && Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, kStereo, kBufferFrames, nullptr, 0) == 0;
+    if (open_) Mix_HookMusic(MixTunes, this);
   }
 
   ~Mixer() {
     if (open_) {
+      Mix_HookMusic(nullptr, nullptr);
       Mix_HaltChannel(-1);
       for (auto& [sound, chunk] : chunks_) Mix_FreeChunk(chunk);
       Mix_CloseAudio();
@@ -42,6 +48,13 @@ class Mixer {
   bool IsOpen() const { return open_; }
 
   void Play(int voice, const SoundDefinition& sound, float volume) {
+    if (sound.loop && voice != kOneShotVoice) {
+      Tune tune{std::make_unique<TuneStream>(sound.file), sound.gain};
+      tune.stream->volume = volume * sound.gain;
+      const std::scoped_lock lock(tunesMutex_);
+      tunes_[voice] = std::move(tune);
+      return;
+    }
     auto& chunk = chunks_[&sound];
     if (!chunk) chunk = Mix_LoadWAV(sound.file.c_str());
     if (!chunk) return;
@@ -49,21 +62,24 @@ class Mixer {
     const int channel = FreeChannel();
     channels_[channel] = {.voice = voice, .sound = &sound, .order = ++playCount_};
     SetChannelVolume(channel, volume);
-    Mix_PlayChannel(channel, chunk, sound.loop && voice != kOneShotVoice ? -1 : 0);
+    Mix_PlayChannel(channel, chunk, 0);
     if (suspended_) Mix_Pause(channel);
   }
 
   void SetVolume(int voice, float volume) {
     if (const int channel = ChannelOf(voice); channel >= 0) SetChannelVolume(channel, volume);
+    const std::scoped_lock lock(tunesMutex_);
+    if (const auto tune = tunes_.find(voice); tune != tunes_.end())
+      tune->second.stream->volume = volume * tune->second.gain;
   }
 
   void Stop(int voice) {
-    const int channel = ChannelOf(voice);
-    if (channel < 0) return;
-    Mix_HaltChannel(channel);
-    const SoundDefinition* sound = std::exchange(channels_[channel], {}).sound;
-    // A decoded tune takes megabytes, so it is kept only while it plays. The short sounds stay.
-    if (sound->loop && ChannelsPlaying(*sound).empty()) Mix_FreeChunk(std::exchange(chunks_[sound], nullptr));
+    if (const int channel = ChannelOf(voice); channel >= 0) {
+      Mix_HaltChannel(channel);
+      channels_[channel] = {};
+    }
+    const std::scoped_lock lock(tunesMutex_);
+    tunes_.erase(voice);
   }
 
   void SetSuspended(bool value) {
@@ -77,6 +93,22 @@ class Mixer {
     const SoundDefinition* sound = nullptr;
     long order = 0;
   };
+
+  struct Tune {
+    std::unique_ptr<TuneStream> stream;
+    float gain = 1;
+  };
+
+  /// Runs on the device's thread.
+  static void MixTunes(void* self, Uint8* bytes, int count) {
+    Mixer& mixer = *static_cast<Mixer*>(self);
+    const std::scoped_lock lock(mixer.tunesMutex_);
+    for (auto& [voice, tune] : mixer.tunes_) {
+      // One that cannot be heard waits where it is.
+      if (mixer.suspended_ || tune.stream->volume <= 0) continue;
+      tune.stream->MixInto({reinterpret_cast<std::int16_t*>(bytes), count / sizeof(std::int16_t)});
+    }
+  }
 
   int ChannelCount() const { return static_cast<int>(channels_.size()); }
 
@@ -114,10 +146,12 @@ class Mixer {
 
   bool started_ = false;
   bool open_ = false;
-  bool suspended_ = false;
+  std::atomic<bool> suspended_ = false;
   long playCount_ = 0;
   std::vector<Channel> channels_;
   std::map<const SoundDefinition*, Mix_Chunk*> chunks_;
+  std::mutex tunesMutex_;
+  std::map<int, Tune> tunes_;
 };
 
 }  // namespace

@@ -20,11 +20,12 @@ constexpr double kTapLimit = 16;
 constexpr double kLongListLimit = 100;
 constexpr int kFramesPerScreen = 300;
 const std::string kOpenChat = "tap PremiumChatBtn";
-const std::string kOpenEchoes = "tap openEchoInventoryBtn2";
+const std::string kOpenEchoes = "tap openEchoInventoryBtn";
 
 bool IsBehindCover() {
   constexpr float kBlack = 0.95f;
-  return SceneLoader::Instance->blackCover->alpha() > kBlack || (PanelSwitcher::Instance && PanelSwitcher::Instance->uiBlocker->alpha > kBlack);
+  return SceneLoader::Instance->blackCover->alpha() > kBlack ||
+         (PanelSwitcher::Instance && PanelSwitcher::Instance->uiBlocker->alpha > kBlack);
 }
 
 /// A game whose frames are timed.
@@ -74,7 +75,8 @@ double CostOfOpening(const SaveSize& size, std::string_view way, const std::stri
 }  // namespace
 
 void MeasureTour(bool heavy) {
-  fmt::print("Every screen with a {} save: a frame's 99th percentile, then the longest frames after a tap\n", heavy ? "heavy" : "new");
+  fmt::print("Every screen with a {} save: a frame's 99th percentile, then the longest frames after a tap\n",
+             heavy ? "heavy" : "new");
   TempFolder folder;
   if (heavy) WriteHeavySave(folder.path());
   TimedGame timed(folder);
@@ -104,7 +106,8 @@ void MeasureLongLists() {
   }
   for (int count : {250, 500, 1000}) {
     Report(fmt::format("the echo panel with {} copies", count),
-           CostOfOpening({.echoCopies = count}, "tap OpenMapCanvas\n tap ExitBtn\n wait 2", kOpenEchoes), "ms", kLongListLimit);
+           CostOfOpening({.echoCopies = count}, "tap OpenMapCanvas\n tap ExitBtn\n wait 2", kOpenEchoes), "ms",
+           kLongListLimit);
   }
 }
 
@@ -127,7 +130,8 @@ void MeasureFruitBox() {
     fruit.Require<ColliderInformer>().wasCombinedIn = true;
   }
   timed.draws = false;
-  Report("the logic of 100 fruits as they fall and settle, 99th percentile", Percentile(timed.Idle(), 0.99), "ms", kFrameLimit);
+  Report("the logic of 100 fruits as they fall and settle, 99th percentile", Percentile(timed.Idle(), 0.99), "ms",
+         kFrameLimit);
 }
 
 void MeasureSceneTrips() {

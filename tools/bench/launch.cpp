@@ -89,11 +89,15 @@ void MeasureLaunchAndMemory() {
       ProcessCost bare = RunProcess({"veyra-bare-window"});
       bareTimes.push_back(bare.millisecondsToFirstFrame);
       barePeaks.push_back(bare.peakMegabytes);
-      gameTimes.push_back(RunProcess({"veyra-bench", "--probe", "launch", "--data-dir", folder.path()}).millisecondsToFirstFrame);
+      gameTimes.push_back(
+          RunProcess({"veyra-bench", "--probe", "launch", "--data-dir", folder.path()}).millisecondsToFirstFrame);
     }
-    double bareTime = Percentile(bareTimes, 0.5), gameTime = Percentile(gameTimes, 0.5), barePeak = Percentile(barePeaks, 0.5);
-    Report(fmt::format("launch to first frame: {:.0f} ms against {:.0f} ms", gameTime, bareTime), gameTime / bareTime, "x", kLaunchLimit);
-    Report(fmt::format("peak memory over every screen: {:.0f} MB against {:.0f} MB", peak, barePeak), peak / barePeak, "x", kMemoryLimit);
+    double bareTime = Percentile(bareTimes, 0.5), gameTime = Percentile(gameTimes, 0.5),
+           barePeak = Percentile(barePeaks, 0.5);
+    Report(fmt::format("launch to first frame: {:.0f} ms against {:.0f} ms", gameTime, bareTime), gameTime / bareTime,
+           "x", kLaunchLimit);
+    Report(fmt::format("peak memory over every screen: {:.0f} MB against {:.0f} MB", peak, barePeak), peak / barePeak,
+           "x", kMemoryLimit);
   }
 }
 

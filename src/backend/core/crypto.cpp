@@ -64,10 +64,12 @@ std::string HashSecret(std::string_view secret) {
 
 std::string HashPassword(std::string_view password, bool cheap) {
   StartSodium();
+  // The usual floor for Argon2id, with one pass more. The library's own preset would double the game's memory.
+  constexpr unsigned long long kPasses = 3;
+  constexpr std::size_t kMemory = 19 << 20;
   char hash[crypto_pwhash_STRBYTES];
-  if (crypto_pwhash_str(hash, password.data(), password.size(),
-                        cheap ? crypto_pwhash_OPSLIMIT_MIN : crypto_pwhash_OPSLIMIT_INTERACTIVE,
-                        cheap ? crypto_pwhash_MEMLIMIT_MIN : crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0) {
+  if (crypto_pwhash_str(hash, password.data(), password.size(), cheap ? crypto_pwhash_OPSLIMIT_MIN : kPasses,
+                        cheap ? crypto_pwhash_MEMLIMIT_MIN : kMemory) != 0) {
     throw std::runtime_error("no memory to hash a password");
   }
   return hash;

@@ -41,7 +41,40 @@ Rect FractionsOf(const Rect& whole, const Rect& part) {
 Painter::Painter(Renderer& renderer, const Transform& toPixels, const Rect& pixels)
     : renderer_(renderer), transform_(toPixels), clips_{{pixels, kEverywhere, 0}} {}
 
+void Painter::Draw(Node& root) {
+  FindCover(root);
+  DrawTree(root);
+}
+
+bool Painter::FindCover(Node& node) {
+  if (node.mask || (node.group && node.group->alpha < 1) || !IsUpright(transform_)) return false;
+  for (int i = node.childCount() - 1; i >= 0; --i) {
+    Node& child = node.child(i);
+    if (!child.shown()) continue;
+    Transform outer = std::exchange(transform_, transform_ * child.ToParent());
+    bool found = FindCover(child);
+    transform_ = outer;
+    if (!found) continue;
+    wayToCover_.push_back(i);
+    return true;
+  }
+  if (node.graphics.empty() || !Encloses(transform_.Bounds(node.rect()), clips_.front().bounds.Inset({0.1f})))
+    return false;
+  return std::ranges::any_of(node.graphics, [&](Graphic* graphic) {
+    return graphic->enabled() && graphic->alpha() >= 1 && graphic->FillsOpaquely(*this, node.rect());
+  });
+}
+
+bool Painter::IsOpaque(const Sprite& sprite, Vec2 size, bool hoped) {
+  float width = std::max(size.x, size.y * sprite.size().x / sprite.size().y);
+  const Texture* texture = renderer_.sprites().Find(sprite, width * PixelsPerUnit(), false);
+  return texture ? texture->opaque : hoped;
+}
+
 void Painter::DrawTree(Node& node) {
+  bool behindCover = !wayToCover_.empty();
+  int firstChild = behindCover ? wayToCover_.back() : 0;
+  if (behindCover) wayToCover_.pop_back();
   float outerAlpha = alpha_;
   bool outerGrey = grey_;
   if (node.group) alpha_ *= Clamp01(node.group->alpha);
@@ -49,11 +82,11 @@ void Painter::DrawTree(Node& node) {
   if (alpha_ > kInvisible) {
     Rect rect = node.rect();
     for (Graphic* graphic : node.graphics) {
-      if (graphic->enabled()) Guarded([&] { graphic->OnDraw(*this, rect); });
+      if (graphic->enabled() && !behindCover) Guarded([&] { graphic->OnDraw(*this, rect); });
     }
     if (node.mask) PushClip(rect, node.mask->corners);
     if (!node.mask || IsVisible(rect)) {
-      for (int i = 0; i < node.childCount(); ++i) DrawChild(node.child(i));
+      for (int i = firstChild; i < node.childCount(); ++i) DrawChild(node.child(i));
     }
     if (node.mask) PopClip();
   }

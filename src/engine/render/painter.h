@@ -40,7 +40,7 @@ class Painter {
   Painter(Renderer& renderer, const Transform& toPixels, const Rect& pixels);
 
   /// Draws a node and its descendants, with the painter's transform as the node's own space.
-  void DrawTree(Node& node);
+  void Draw(Node& root);
 
   /// `blur` widens the edge, for shadows and glows.
   void FillRounded(const Rect& rect, const Corners& corners, Color top, Color bottom, float blur = 0);
@@ -60,6 +60,9 @@ class Painter {
   void PushTransform(const Transform& inner);
   void PopTransform();
 
+  /// Whether the sprite, drawn at least so large, has no transparent pixel. One that has yet to load is taken to be so
+  /// when `hoped`, which spares loading what lies behind it.
+  bool IsOpaque(const Sprite& sprite, Vec2 size, bool hoped);
   /// Whether any of the rectangle could be seen.
   bool IsVisible(const Rect& rect) const;
   /// The part of the node's space that could be seen.
@@ -80,6 +83,9 @@ class Painter {
     Vec2 outward;
   };
 
+  /// Notes the way to the topmost node that hides the whole picture; nothing before it needs drawing.
+  bool FindCover(Node& node);
+  void DrawTree(Node& node);
   void DrawChild(Node& node);
   void TraceRounded(const Rect& rect, const Corners& corners, float leastRadius);
   void FillRim(const Rect& bounds, Color top, Color bottom, float edgeWidth);
@@ -96,6 +102,7 @@ class Painter {
   float alpha_ = 1;
   bool grey_ = false;
   std::vector<Transform> outerTransforms_;
+  std::vector<int> wayToCover_;  ///< Child indices, the outermost last.
   std::vector<Clip> clips_;
   std::vector<Edge> edges_;
   std::vector<Rim> rim_;

@@ -3,6 +3,12 @@
 #include <cstring>
 
 namespace veyra::pixels {
+namespace {
+
+// Texels of nothing kept around what is drawn, so that its edge fades out.
+constexpr int kClearMargin = 2;
+
+}  // namespace
 
 Area Inked(const Picture& picture, int margin) {
   int left = picture.width, right = -1, top = -1, bottom = -1;
@@ -25,24 +31,84 @@ Area Inked(const Picture& picture, int margin) {
           std::min(bottom + 1 + margin, picture.height) - top};
 }
 
+bool IsOpaque(const Picture& picture) {
+  for (std::size_t alpha = 3; alpha < picture.rgba.size(); alpha += 4) {
+    if (picture.rgba[alpha] != 255) return false;
+  }
+  return true;
+}
+
+Shrinker::Shrinker(int width, int height, int halvings)
+    : fullWidth_(width),
+      fullHeight_(height),
+      halvings_(halvings),
+      width_(((width - 1) >> halvings) + 1),
+      sums_(width_ * 4),
+      row_(width_ * 4),
+      kept_{width_, 0, {}} {
+  kept_.rgba.reserve(row_.size() * (((height - 1) >> halvings) + 1));
+}
+
+void Shrinker::AddRow(const std::uint8_t* rgba) {
+  ++rowsAdded_;
+  if (halvings_ == 0) return EndRow(rgba);
+  // Colours are weighted by their alpha, or the transparent ones would darken the edges.
+  for (int x = 0; x < fullWidth_; ++x, rgba += 4) {
+    if (rgba[3] == 0) continue;
+    std::uint32_t* sum = &sums_[(x >> halvings_) * 4];
+    for (int k = 0; k < 3; ++k) sum[k] += rgba[k] * rgba[3];
+    sum[3] += rgba[3];
+  }
+  const int side = 1 << halvings_;
+  if (rowsAdded_ % side != 0 && rowsAdded_ < fullHeight_) return;
+  const int rows = (rowsAdded_ - 1) % side + 1;
+  std::ranges::fill(row_, 0);
+  for (int x = 0; x < width_; ++x) {
+    const std::uint32_t* sum = &sums_[x * 4];
+    if (sum[3] == 0) continue;
+    const float share = 1.0f / sum[3];
+    for (int k = 0; k < 3; ++k) row_[x * 4 + k] = static_cast<std::uint8_t>(sum[k] * share + 0.49f);
+    row_[x * 4 + 3] = sum[3] / (rows * std::min(side, fullWidth_ - x * side));
+  }
+  std::ranges::fill(sums_, 0);
+  EndRow(row_.data());
+}
+
+void Shrinker::EndRow(const std::uint8_t* rgba) {
+  bool blank = true;
+  for (int x = 0; x < width_ && blank; ++x) blank = rgba[x * 4 + 3] == 0;
+  const int row = rowsEnded_++;
+  // Blank rows take no memory until an inked one follows them.
+  if (blank) return;
+  if (kept_.height == 0) firstKeptRow_ = std::max(row - kClearMargin, 0);
+  kept_.rgba.resize((row - firstKeptRow_) * row_.size());
+  kept_.rgba.insert(kept_.rgba.end(), rgba, rgba + row_.size());
+  kept_.height = row - firstKeptRow_ + 1;
+}
+
+Picture Shrinker::Take(Area& ink) {
+  if (kept_.height > 0) kept_.height = std::min(kept_.height + kClearMargin, rowsEnded_ - firstKeptRow_);
+  kept_.rgba.resize(kept_.height * row_.size());
+  ink = Inked(kept_, kClearMargin);
+  // The rows close up where they lie.
+  for (int y = 0; y < ink.height && ink.width < width_; ++y) {
+    std::memmove(&kept_.rgba[y * ink.width * 4], &kept_.rgba[(y * width_ + ink.left) * 4], ink.width * 4);
+  }
+  ink.top = firstKeptRow_;
+  kept_.width = ink.width;
+  kept_.rgba.resize(kept_.width * kept_.height * 4);
+  return std::move(kept_);
+}
+
 Picture Halved(const Picture& picture) {
   Picture half{(picture.width + 1) / 2, (picture.height + 1) / 2, {}};
   half.rgba.resize(static_cast<std::size_t>(half.width) * half.height * 4);
-  std::uint8_t* out = half.rgba.data();
-  for (int y = 0; y < half.height; ++y) {
-    const std::uint8_t* upper = &picture.rgba[2 * y * picture.width * 4];
-    const std::uint8_t* lower = 2 * y + 1 < picture.height ? upper + picture.width * 4 : upper;
-    for (int x = 0; x < half.width; ++x, out += 4) {
-      int next = 2 * x + 1 < picture.width ? 4 : 0;
-      const std::uint8_t *a = upper + 8 * x, *b = a + next, *c = lower + 8 * x, *d = c + next;
-      int weight = a[3] + b[3] + c[3] + d[3];
-      if (weight == 0) continue;
-      float share = 1.0f / weight;
-      for (int k = 0; k < 3; ++k) {
-        out[k] = static_cast<std::uint8_t>((a[k] * a[3] + b[k] * b[3] + c[k] * c[3] + d[k] * d[3]) * share + 0.49f);
-      }
-      out[3] = (weight + 2) / 4;
-    }
+  Shrinker shrinker(picture.width, picture.height, 1);
+  for (int y = 0; y < picture.height; ++y) shrinker.AddRow(&picture.rgba[y * picture.width * 4]);
+  Area ink;
+  Picture inked = shrinker.Take(ink);
+  for (int y = 0; y < ink.height; ++y) {
+    std::memcpy(&half.rgba[((ink.top + y) * half.width + ink.left) * 4], &inked.rgba[y * ink.width * 4], ink.width * 4);
   }
   return half;
 }

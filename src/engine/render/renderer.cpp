@@ -7,6 +7,9 @@
 namespace veyra {
 namespace {
 
+// Seen only for the moment in which a backdrop is still loading.
+constexpr Color kBehindEverything = Color::Hex(0x1B1740);
+
 SDL_Color ToBytes(Color color) {
   auto byte = [](float value) { return static_cast<Uint8>(Clamp01(value) * 255 + 0.5f); };
   return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
@@ -30,7 +33,7 @@ void Renderer::BeginFrame(Loading loading) {
   vertices_.clear();
   indices_.clear();
   batches_.clear();
-  sprites_.BeginFrame(loading == Loading::WithinBudget ? std::chrono::nanoseconds(5ms) : 1h);
+  sprites_.BeginFrame(loading == Loading::WithinBudget ? std::chrono::nanoseconds(4ms) : 1h);
   glyphs_.BeginFrame();
 }
 
@@ -65,7 +68,14 @@ void Renderer::Submit(Color background) {
 }
 
 void Renderer::Present() {
-  Submit(kBlack);
+  Submit(kBehindEverything);
+  if (std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen") {
+    // No display holds the loop back, so undrawn frames would pile up in the driver. Reading a pixel waits for this
+    // one.
+    const SDL_Rect corner{0, 0, 1, 1};
+    Uint32 pixel = 0;
+    SDL_RenderReadPixels(renderer_.get(), &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
+  }
   SDL_RenderPresent(renderer_.get());
 }
 

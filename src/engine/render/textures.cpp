@@ -4,33 +4,25 @@
 
 #include <utility>
 
-#include "engine/assets.h"
-#include "engine/log.h"
 #include "engine/render/fonts.h"
 #include "engine/render/pixels.h"
 
 namespace veyra {
 namespace {
 
-constexpr std::size_t kSpriteMemory = 36 << 20;
-constexpr int kSmallestLevel = 12;
-constexpr int kPageSize = 1024;
-constexpr std::size_t kMostPages = 3;
+// Sprites that are out of sight make room, some frames later, once all take more memory than so many screens.
+constexpr float kScreensKept = 3;
+constexpr int kFramesKept = 3;
+// Icons and faces are too small to be worth loading twice.
+constexpr std::size_t kAlwaysKeptBytes = 24 << 10;
+constexpr int kPageSize = 512;
+constexpr std::size_t kMostPages = 10;
 
-Texture Upload(SDL_Renderer* renderer, const Picture& picture) {
+Texture NewTexture(SDL_Renderer* renderer, int width, int height) {
   Texture texture;
-  texture.handle.reset(
-      SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, picture.width, picture.height));
-  SDL_UpdateTexture(texture.handle.get(), nullptr, picture.rgba.data(), picture.width * 4);
+  texture.handle.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height));
   SDL_SetTextureScaleMode(texture.handle.get(), SDL_ScaleModeLinear);
   return texture;
-}
-
-/// How often a picture can be halved and still have a texel for every pixel.
-int LevelFor(int fullWidth, float pixelWidth) {
-  int level = 0;
-  while ((fullWidth >> (level + 1)) >= std::max(pixelWidth, 1.0f)) ++level;
-  return level;
 }
 
 }  // namespace
@@ -39,6 +31,7 @@ void Texture::Destroy::operator()(SDL_Texture* texture) const { SDL_DestroyTextu
 
 void SpriteTextures::BeginFrame(std::chrono::nanoseconds loadingBudget) {
   budget_ = loadingBudget;
+  patient_ = loadingBudget > std::chrono::seconds(1);
   replaced_.clear();
   MakeRoom();
   ++frame_;
@@ -48,9 +41,14 @@ void SpriteTextures::MakeRoom() {
   std::erase_if(entries_, [](const auto& entry) { return entry.second.sprite.use_count() == 1; });
   std::size_t bytes = 0;
   for (const auto& [key, entry] : entries_) bytes += entry.bytes;
-  while (bytes > kSpriteMemory) {
-    auto oldest = std::ranges::min_element(entries_, {}, [](const auto& entry) { return entry.second.lastSeen; });
-    if (oldest->second.lastSeen == frame_) break;
+  int width = 0;
+  int height = 0;
+  SDL_GetRendererOutputSize(renderer_, &width, &height);
+  while (bytes > kScreensKept * width * height * 4) {
+    auto oldest = std::ranges::min_element(entries_, {}, [this](const auto& entry) {
+      return entry.second.bytes < kAlwaysKeptBytes ? frame_ : entry.second.lastSeen;
+    });
+    if (oldest->second.bytes < kAlwaysKeptBytes || oldest->second.lastSeen > frame_ - kFramesKept) break;
     bytes -= oldest->second.bytes;
     entries_.erase(oldest);
   }
@@ -60,9 +58,14 @@ const Texture* SpriteTextures::Find(const Sprite& sprite, float pixelWidth, bool
   Entry& entry = entries_[{sprite.data().get(), grey}];
   if (!entry.sprite) entry.sprite = sprite.data();
   entry.lastSeen = frame_;
-  if ((!entry.loaded || LevelFor(entry.fullWidth, pixelWidth) < entry.finestLevel) && budget_.count() > 0) {
+  bool justAsked =
+      !entry.loading.valid() && (!entry.loaded || LevelFor(entry.fullWidth, pixelWidth) < entry.finestLevel);
+  // One that has outgrown its first load is probably still growing, so the second is at full detail.
+  if (justAsked) entry.loading = loader_.Load(entry.sprite, entry.loaded ? entry.fullWidth : pixelWidth, grey);
+  if (entry.loading.valid() && budget_.count() > 0) {
     auto start = std::chrono::steady_clock::now();
-    Load(entry, pixelWidth, grey);
+    auto wait = patient_ || (justAsked && !entry.loaded) ? budget_ : std::chrono::nanoseconds(0);
+    if (entry.loading.wait_for(wait) == std::future_status::ready) Adopt(entry, entry.loading.get());
     budget_ -= std::chrono::steady_clock::now() - start;
   }
   if (entry.levels.empty()) return nullptr;
@@ -70,38 +73,19 @@ const Texture* SpriteTextures::Find(const Sprite& sprite, float pixelWidth, bool
   return &entry.levels[std::clamp(level, 0, static_cast<int>(entry.levels.size()) - 1)];
 }
 
-void SpriteTextures::Load(Entry& entry, float pixelWidth, bool grey) {
-  const Sprite::Data& sprite = *entry.sprite;
-  Picture picture = sprite.pixels
-                        ? *sprite.pixels
-                        : Picture::Decode(ReadAsset("art/" + sprite.name + ".png").value_or("")).value_or(Picture{});
-  if (picture.empty()) LogError("Cannot load the picture {}", sprite.name);
-  Vec2 full{picture.width, picture.height};
-  entry.fullWidth = picture.width;
-  // One that has outgrown its first load is probably still growing, so the second is at full detail.
-  entry.finestLevel = std::exchange(entry.loaded, true) ? 0 : LevelFor(picture.width, pixelWidth);
-  entry.bytes = 0;
+void SpriteTextures::Adopt(Entry& entry, const PreparedPicture& prepared) {
   // This frame's draw list may still point at the old levels.
   replaced_.push_back(std::exchange(entry.levels, {}));
-
-  pixels::Area ink = pixels::Inked(picture, 4);
-  if (ink.width == 0) {
-    entry.finestLevel = 0;
-    return;
-  }
-  if (ink.width < picture.width || ink.height < picture.height)
-    picture = picture.Cropped(ink.left, ink.top, ink.width, ink.height);
-  for (int level = 0;; ++level) {
-    if (level >= entry.finestLevel) {
-      if (grey && level == entry.finestLevel) pixels::Grey(picture);
-      pixels::Bleed(picture);
-      Texture& texture = entry.levels.emplace_back(Upload(renderer_, picture));
-      texture.part = {{ink.left / full.x, 1 - (ink.top + (picture.height << level)) / full.y},
-                      {(ink.left + (picture.width << level)) / full.x, 1 - ink.top / full.y}};
-      entry.bytes += picture.rgba.size();
-      if (std::max(picture.width, picture.height) < 2 * kSmallestLevel) break;
-    }
-    picture = pixels::Halved(picture);
+  entry.loaded = true;
+  entry.fullWidth = prepared.fullWidth;
+  entry.finestLevel = prepared.finestLevel;
+  entry.bytes = 0;
+  for (const auto& [picture, part] : prepared.levels) {
+    Texture& texture = entry.levels.emplace_back(NewTexture(renderer_, picture.width, picture.height));
+    SDL_UpdateTexture(texture.handle.get(), nullptr, picture.rgba.data(), picture.width * 4);
+    texture.part = part;
+    texture.opaque = prepared.opaque;
+    entry.bytes += picture.rgba.size();
   }
 }
 
@@ -141,8 +125,7 @@ GlyphAtlas::Glyph GlyphAtlas::Add(char32_t character, int pixelSize) {
     y_ += std::exchange(shelfHeight_, 0);
   }
   if (pages_.empty() || y_ + framed.height > kPageSize) {
-    Picture blank{kPageSize, kPageSize, std::vector<std::uint8_t>(kPageSize * kPageSize * 4)};
-    pages_.push_back(std::make_unique<Texture>(Upload(renderer_, blank)));
+    pages_.push_back(std::make_unique<Texture>(NewTexture(renderer_, kPageSize, kPageSize)));
     x_ = y_ = shelfHeight_ = 0;
   }
   SDL_Rect place{x_, y_, framed.width, framed.height};
@@ -150,9 +133,11 @@ GlyphAtlas::Glyph GlyphAtlas::Add(char32_t character, int pixelSize) {
   x_ += framed.width;
   shelfHeight_ = std::max(shelfHeight_, framed.height);
 
-  Vec2 texel{box.size().x / ink.width, box.size().y / ink.height};
-  Rect uv{Vec2{place.x, place.y + place.h} / kPageSize, Vec2{place.x + place.w, place.y} / kPageSize};
-  return {pages_.back().get(), {box.min - texel, box.max + texel}, uv, coloured};
+  // Up to the middle of the frame's texels, so that nothing beyond them is blended in.
+  Vec2 rim = Vec2{box.size().x / ink.width, box.size().y / ink.height} / 2;
+  Rect uv{Vec2{place.x + 0.5f, place.y + place.h - 0.5f} / kPageSize,
+          Vec2{place.x + place.w - 0.5f, place.y + 0.5f} / kPageSize};
+  return {pages_.back().get(), {box.min - rim, box.max + rim}, uv, coloured};
 }
 
 }  // namespace veyra

@@ -8,8 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/picture.h"
-#include "engine/sprite.h"
+#include "engine/render/picture_loader.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -22,37 +21,42 @@ struct Texture {
   };
 
   std::unique_ptr<SDL_Texture, Destroy> handle;
-  Rect part{{0, 0}, {1, 1}};  ///< The fractions of the sprite that it covers, once its empty border is trimmed.
+  Rect part{{0, 0}, {1, 1}};  ///< The fractions of its sprite that it covers.
+  bool opaque = false;
 };
 
 class SpriteTextures {
  public:
   explicit SpriteTextures(SDL_Renderer* renderer) : renderer_(renderer) {}
 
-  /// Once a frame has spent the budget on loading, further pictures wait for the next.
+  /// A frame waits for its new pictures for no longer than the budget in all; those that are late come with a later
+  /// one.
   void BeginFrame(std::chrono::nanoseconds loadingBudget);
-  /// For a sprite seen at so many pixels across; none when it is blank or has to wait.
+  /// For a sprite seen at so many pixels across; none when it is blank or late.
   const Texture* Find(const Sprite& sprite, float pixelWidth, bool grey);
 
  private:
   struct Entry {
     std::shared_ptr<const Sprite::Data> sprite;
+    std::future<PreparedPicture> loading;
     bool loaded = false;
     int fullWidth = 0;
-    int finestLevel = 0;          ///< How often the first of the levels has been halved.
-    std::vector<Texture> levels;  ///< Each half the size of the one before.
+    int finestLevel = 0;
+    std::vector<Texture> levels;
     std::size_t bytes = 0;
     std::int64_t lastSeen = 0;
   };
 
-  void Load(Entry& entry, float pixelWidth, bool grey);
+  void Adopt(Entry& entry, const PreparedPicture& prepared);
   void MakeRoom();
 
   SDL_Renderer* renderer_;
   std::map<std::pair<const Sprite::Data*, bool>, Entry> entries_;
   std::vector<std::vector<Texture>> replaced_;
   std::chrono::nanoseconds budget_{};
+  bool patient_ = false;
   std::int64_t frame_ = 0;
+  PictureLoader loader_;
 };
 
 class GlyphAtlas {

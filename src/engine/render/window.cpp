@@ -60,8 +60,12 @@ Window::Window(const EngineOptions& options) {
       SDL_QuitSubSystem(SDL_INIT_VIDEO);
       throw std::runtime_error("Cannot open a window: there is no display");
     }
-    window_.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                                   options.height, flags));
+    // Asking for OpenGL at once spares the renderer making the window anew; without it there is still a slow one.
+    for (Uint32 drawing : {Uint32{SDL_WINDOW_OPENGL}, Uint32{0}}) {
+      if (window_) break;
+      window_.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                     options.width, options.height, flags | drawing));
+    }
   }
   if (!window_) throw std::runtime_error(std::string("Cannot open a window: ") + SDL_GetError());
   SDL_SetWindowMinimumSize(window_.get(), kCanvasSize.x / 2, kCanvasSize.y / 2);

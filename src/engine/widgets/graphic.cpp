@@ -66,6 +66,11 @@ void Image::OnDraw(Painter& painter, const Rect& rect) {
   }
 }
 
+bool Image::FillsOpaquely(Painter& painter, const Rect& rect) const {
+  if (!sprite || additive || fillAmount < 1 || (mode != Mode::Cover && mode != Mode::Stretch)) return false;
+  return painter.IsOpaque(sprite, rect.size(), mode == Mode::Cover);
+}
+
 void Image::DrawWhole(Painter& painter, const Rect& rect) const {
   SpriteStyle style{.color = color, .additive = additive};
   Vec2 ratio{rect.size().x / sprite.size().x, rect.size().y / sprite.size().y};
@@ -130,6 +135,11 @@ void Box::OnDraw(Painter& painter, const Rect& whole) {
                         {kPill}, faded(kGloss), faded(kGloss).WithAlpha(0.08f * color.a));
   }
   if (border > 0) painter.StrokeRounded(lip > 0 ? rect : face, corners, border, borderColor);
+}
+
+bool Box::FillsOpaquely(Painter&, const Rect&) const {
+  bool square = corners.topLeft + corners.topRight + corners.bottomLeft + corners.bottomRight == 0;
+  return square && fillAmount >= 1 && lip == 0 && bottomColor.value_or(color).a >= 1;
 }
 
 Group::Group() { node().group = this; }

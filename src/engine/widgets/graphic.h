@@ -20,6 +20,8 @@ class Graphic : public Component {
   void SetAlpha(float alpha) { color.a = alpha; }
   /// `rect` is the node's.
   virtual void OnDraw(Painter& painter, const Rect& rect) = 0;
+  /// Whether, at full alpha, nothing behind the rectangle shows through.
+  virtual bool FillsOpaquely(Painter&, const Rect&) const { return false; }
 };
 
 class Image : public Placeable<Image, Graphic> {
@@ -47,6 +49,7 @@ class Image : public Placeable<Image, Graphic> {
   /// Gives the node the sprite's size.
   Image& SetNativeSize();
   void OnDraw(Painter& painter, const Rect& rect) override;
+  bool FillsOpaquely(Painter& painter, const Rect& rect) const override;
 
  private:
   void DrawWhole(Painter& painter, const Rect& rect) const;
@@ -74,6 +77,7 @@ class Box : public Placeable<Box, Graphic> {
   Box& SetGradient(Color top, Color bottom);
   Box& SetShadow(float blur);
   void OnDraw(Painter& painter, const Rect& rect) override;
+  bool FillsOpaquely(Painter& painter, const Rect& rect) const override;
 };
 
 /// Fades a subtree, and decides whether it takes the pointer.
