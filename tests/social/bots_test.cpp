@@ -183,6 +183,16 @@ TEST_F(Bots, ARefusalIsShownAndALateAnswerOpensNoChatOverAnotherTab) {
   EXPECT_FALSE(screen().openTopic);
 }
 
+TEST_F(Bots, AFormThatCannotBeSentSaysSoAndKeepsItsTexts) {
+  FillForm("moon cat");
+  game.server().Fail(kSubmit);
+  SendForm();
+  game.Run("expect Failed to connect to the server");
+  game.server().Pass(kSubmit);
+  SendForm();
+  EXPECT_EQ(screen().openTopic, "moon_cat");
+}
+
 TEST_F(Bots, TheBareCallsReachTheServiceAndLeaveTheScreenAlone) {
   game.Await(client().CreateBot(kBotFamily, "Star Guide", "Twinkle", "Guides", "selune"));
   EXPECT_NE(game.server().Last(kSubmit).target.find("&character_id=star_guide&character_name=Star+Guide&"),

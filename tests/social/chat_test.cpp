@@ -65,10 +65,26 @@ TEST_F(Chat, AFullHeartPaysOnceAndEmpties) {
   Exchange("Oh", "Love");
   Exchange("Oh!", "Love");
   game.WaitUntil([] { return Fill() == 1; }, 3);
+  game.Wait(0.5f);
+  EXPECT_TRUE(game.Shows(fmt::format("+{}", MoneyManager::Instance->lumion.amount - before)));
   game.Wait(3);
   EXPECT_EQ(Fill(), 0);
   EXPECT_GE(MoneyManager::Instance->lumion.amount - before, 200);
   EXPECT_LT(MoneyManager::Instance->lumion.amount - before, 500);
+}
+
+TEST_F(Chat, AFullHeartPaysAlsoWhenThePlayerLeavesBeforeItIsShown) {
+  for (const bool answerComesLate : {false, true}) {
+    const int before = MoneyManager::Instance->lumion.amount;
+    Exchange("Oh", "Love");
+    if (answerComesLate) game.server().Hold(kTurn);
+    Exchange("Oh!", "Love");
+    game.Run("tap ExitChatBtn");
+    game.server().Release();
+    game.Run("wait 3\n tap PremiumChatBtn\n wait 3");
+    EXPECT_GE(MoneyManager::Instance->lumion.amount - before, 200) << answerComesLate;
+    EXPECT_LT(MoneyManager::Instance->lumion.amount - before, 500) << answerComesLate;
+  }
 }
 
 TEST_F(Chat, TheBarStartsAfreshInEachChatAlsoWhenLeftMidway) {
@@ -105,12 +121,22 @@ TEST_F(Chat, EachFailureSaysWhatHappenedAndGivesSendBack) {
   EXPECT_EQ(game.File(kHistory), "");
 }
 
-TEST_F(Chat, ATurnWithoutATokenEndsWithTheConnectionMessage) {
+TEST_F(Chat, ATurnWithoutATokenOrAUserIdEndsWithTheConnectionMessage) {
+  const auto expectRefused = [&](const char* reason) {
+    SendSmile();
+    EXPECT_EQ(game.Logged(reason), 1);
+    EXPECT_TRUE(game.Shows(kCannotConnect)) << reason;
+    EXPECT_TRUE(screen().SendChatButton->interactable()) << reason;
+    EXPECT_EQ(game.server().Count(kTurn), 0) << reason;
+  };
+  Json session = Json::Parse(game.File("gotrue.cache")).value();
+  // The claims are {"exp":4102444800}.
+  session.Set("access_token", "eyJhbGciOiJIUzI1NiJ9.eyJleHAiOjQxMDI0NDQ4MDB9.c2ln");
+  game.server().Answer("/auth/v1/token", 200, session.Dump());
   game.SignOut();
-  SendSmile();
-  EXPECT_TRUE(game.Shows(kCannotConnect));
-  EXPECT_TRUE(screen().SendChatButton->interactable());
-  EXPECT_EQ(game.server().Count(kTurn), 0);
+  expectRefused("Access Token is null or empty");
+  game.SignIn();
+  expectRefused("The access token names no user");
 }
 
 TEST_F(Chat, ALateAnswerIsFiledWhereItWasAskedAndLeavesAnotherChatAlone) {
@@ -150,6 +176,18 @@ TEST_F(Chat, AGiftAndAPictureAreReplayedAfterARestart) {
   ASSERT_EQ(Bubbles(), 4);
   EXPECT_EQ(Bubble(1).ChatTMP->text(), history.At(1)["message"].String());
   EXPECT_TRUE(Bubble(3).ChatImage->sprite);
+}
+
+TEST_F(Chat, AnAnswerThatIsAnAddressShowsItsPictureOrElseItself) {
+  game.Run("tap Emoji1F4F7\n tap SendChatButton\n wait 0.2");
+  ASSERT_TRUE(Bubble(1).ChatImage);
+  EXPECT_TRUE(Bubble(1).ChatImage->active());
+  EXPECT_FALSE(game.Shows("http"));
+
+  const std::string page = game.server().Address() + "/no/picture";
+  Exchange(page, "Happy");
+  EXPECT_EQ(Bubble(3).ChatTMP->text(), page);
+  EXPECT_EQ(screen().botResopnse->text(), page);
 }
 
 TEST_F(Chat, AReplaySizesItsBubblesAndSkipsWhatItDoesNotKnow) {

@@ -2,9 +2,9 @@
 #include <cstring>
 
 #include "collection/doll/character_handler.h"
+#include "collection/gifts/gift_rules.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/util/utils.h"
-#include "shell/wallet/money_manager.h"
 
 namespace veyra {
 namespace {
@@ -15,8 +15,6 @@ constexpr float kMouthScale = 0.3f;
 constexpr float kParticlesBelowEye = 30;
 constexpr Color kPlainIris = Color::Hex(0x6663D8);
 constexpr float kBlinkSeconds = 0.1f;
-constexpr int kLeastLumionReward = 200;
-constexpr int kMostLumionReward = 499;
 
 struct Expression {
   Ref<Particles> Doll::*particle;
@@ -130,7 +128,7 @@ void CharacterHandler::PlayCharacterReactionAudio(EmotionType emotionType) {
 
 void CharacterHandler::PlayPrismaltParticles() {
   lumionParticle->Play();
-  MoneyManager::Instance->lumion.Add(Rng().Int(kLeastLumionReward, kMostLumionReward + 1));
+  PayForFullHeart();
 }
 
 void CharacterHandler::SetEye(EmotionType emotion, BodyType bodyType) {

@@ -5,8 +5,18 @@
 #include "shell/wallet/money_manager.h"
 
 namespace veyra {
+namespace {
+
+constexpr int kLeastLumionReward = 200;
+constexpr int kMostLumionReward = 499;
+
+}  // namespace
 
 bool CanAffordMoonpearlGift() { return MoneyManager::Instance->lumion.amount > kMoonpearlGiftPrice; }
+
+void PayForFullHeart() {
+  MoneyManager::Instance->lumion.Add(Rng().Int(kLeastLumionReward, kMostLumionReward + 1));
+}
 
 std::string GetRandomResponse(const ItemPreference& preference) {
   return Utils::GetRandomElement(preference.responseDialogues);

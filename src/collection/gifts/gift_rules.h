@@ -13,6 +13,8 @@ inline constexpr const char* kPrankGiftID = "FartBag";
 inline constexpr int kMoonpearlGiftPrice = 100;
 /// It takes more than the price.
 bool CanAffordMoonpearlGift();
+/// The Lumion that a character gives back when its heart is full.
+void PayForFullHeart();
 
 std::string GetRandomResponse(const ItemPreference& preference);
 /// For a gift that the table lacks, both warn, and answer 0 and no text.

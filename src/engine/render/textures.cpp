@@ -91,8 +91,10 @@ void SpriteTextures::Adopt(Entry& entry, const PreparedPicture& prepared) {
 
 void GlyphAtlas::BeginFrame() {
   if (pages_.size() <= kMostPages) return;
+  LogInfo("Font atlas is full, clearing font asset...");
   glyphs_.clear();
   pages_.clear();
+  LogInfo("Font asset cleared and ready for new glyphs.");
 }
 
 const GlyphAtlas::Glyph& GlyphAtlas::Find(char32_t character, float pixelSize) {

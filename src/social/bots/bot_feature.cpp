@@ -56,7 +56,10 @@ void ChatManager::BindForm() {
   ReturnBtn->Bind(*this, [this] { OpenCreateBotPanel(true); });
   PublicBotTestingButton->Bind(*this, [screen = Ref(*this)] {
     UIPopup::Instance->OpenPopupWarning("Do You Want To Publish This Bot?",
-                                        [screen] { screen->OpenCreateBotPanel(true); });
+[screen] {
+      screen->OpenCreateBotPanel(true);
+      screen->StartTask(screen->ShowCreateBotNotification("Your bot is published!"));
+    });
   });
 }
 

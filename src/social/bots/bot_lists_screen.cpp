@@ -72,7 +72,7 @@ struct ListParts {
 };
 
 struct ListWords {
-  std::string root, title, filter, chat, whenEmpty, whenNoneChosen;
+  std::string root, title, filter, chat, glyph, whenEmpty, advice, whenNoneChosen;
 };
 
 ListParts BuildList(Node& parent, ChatManager& screen, const ListWords& words) {
@@ -83,15 +83,13 @@ ListParts BuildList(Node& parent, ChatManager& screen, const ListWords& words) {
   Dropdown& filter = kit::Choice(card, words.filter).SetSize({150, 36}).Dock(kTopRight, {-10, -5});
   Node& well = kit::Well(card, "Well").Fill({.all = 10, .top = theme::kHeaderHeight + 8, .bottom = 14});
   Node& rows = kit::ScrollColumn(well, "Rows", 6, {.all = 6, .right = 10}).content();
-  ShowWhile(kit::Body(well, "WhenEmpty", words.whenEmpty).SetColor(theme::kInkSoft).Fill({.all = 40}),
+  ShowWhile(BuildEmptyHint(well, words.glyph, words.whenEmpty, words.advice),
             [&rows, &screen] { return rows.childCount() == 0 && !screen.loadingTween.active(); });
 
   Node& nobody = root.AddChild("NobodyChosen").At(kCenter, {kPartnerX, 0});
   kit::Art(nobody, "Mascot", "mascot/normal", {140, 140}).At(kCenter, {0, -56});
-  PlatedLabel(nobody, "Hint", 14, theme::kCard, theme::kNight.WithAlpha(0.8f))
-      .SetText(words.whenNoneChosen)
-      .SetSize({160, 60})
-      .At(kCenter, {0, 50});
+  Label& hint = PlatedLabel(nobody, "Hint", 14, theme::kCard, theme::kNight).SetText(words.whenNoneChosen);
+  ShowWhile(hint.SetSize({160, 60}).At(kCenter, {0, 50}), [&rows] { return rows.childCount() > 0; });
   ShowWhile(nobody, [&screen] { return !screen.characterHandler->node().shown(); });
   Button& chat = kit::IconTextButton(root, words.chat, "chat", "Chat", Tone::Gold, {160, 46});
   return {root, card, rows, filter, chat.At(kBottom, {kPartnerX, kMargin + 23})};
@@ -103,7 +101,9 @@ void BuildPublicList(Node& parent, ChatManager& screen) {
                                     .title = "Bots made by players",
                                     .filter = "BotDropdown",
                                     .chat = "ChatWithPublicBotBtn",
-                                    .whenEmpty = "No bots to show. Refresh the list, or create the first one.",
+                                    .glyph = "bot",
+.whenEmpty = "No bots to show",
+.advice = "Refresh the list,\nor make one of your own under Create.",
                                     .whenNoneChosen = "Pick a bot, and it will step out to meet you."});
   screen.PublicBotPanel = list.root;
   screen.BotSlotContentPanel = list.rows;
@@ -122,7 +122,9 @@ void BuildHistoryList(Node& parent, ChatManager& screen) {
                                     .title = "Your chats",
                                     .filter = "tMP_Dropdown",
                                     .chat = "ChatWithBotHistoryBtn",
-                                    .whenEmpty = "No chats yet. Every one you start is kept here.",
+                                    .glyph = "history",
+.whenEmpty = "No chats yet",
+.advice = "Every chat you start is kept here.\nMeet other players' bots under Public.",
                                     .whenNoneChosen = "Pick a chat to carry on where you left off."});
   screen.BotHistoryPanel = list.root;
   screen.BotHistoryContent = list.rows;

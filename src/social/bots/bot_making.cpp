@@ -49,7 +49,8 @@ Task<> ChatRequestManager::GenerateUrlAndSendRequest(std::string botName, std::s
   form->CreateBotNotification->SetText("");
 
   if (!response.ok()) {
-    form->StartTask(form->ShowCreateBotNotification(ReadErrorNotice(response.json())));
+    const bool answered = response.result == HttpResponse::Result::ProtocolError;
+    form->StartTask(form->ShowCreateBotNotification(answered ? ReadErrorNotice(response.json()) : DescribeFailure(response)));
   } else if (!response.json().IsObject()) {
     LogError("Failed to deserialize the response.");
   } else if (form->formVisit == visit) {

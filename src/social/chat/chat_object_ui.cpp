@@ -91,10 +91,14 @@ void ChatObjectUI::OnShow() {
   dots_ = StartRoutine(CycleDots(ChatTMP2, "", ChatManager::kWaitingDots, ChatManager::kWaitingDotSeconds));
 }
 
-void ChatObjectUI::SetUpResonator(std::string msg, Sprite SplashArt) {
+void ChatObjectUI::StopWaiting() {
   isLoaded = true;
   dots_.Stop();
   FakeChatOB->Hide();
+}
+
+void ChatObjectUI::SetUpResonator(std::string msg, Sprite SplashArt) {
+  StopWaiting();
   RealChatOB->Show();
   ShowFace(*ResonatorImage, std::move(SplashArt));
   FitToText(std::move(msg), kBotHeight);
@@ -106,12 +110,26 @@ Task<> ChatObjectUI::SetUpResonatorFromUrl(std::string url, Sprite SplashArt) {
   StartLoadingEffect(SplashArt);
   co_await Until([&] { return active(); });
   auto picture = co_await FetchPicture(url);
-  if (!picture) co_return;
-  LogInfo("Texture loaded with dimensions: {}x{}", picture->width, picture->height);
-  ChatImage->sprite = Sprite(std::move(*picture));
+  if (picture) ShowPicture(std::move(*picture));
+}
+
+Task<> ChatObjectUI::SetUpLinkedAnswer(std::string url, Sprite SplashArt) {
+  auto picture = co_await FetchPicture(url);
+  if (!picture) {
+    screen->Echo(url, true);
+    co_return SetUpResonator(url, SplashArt);
+  }
+  ImageUILoaded();
+  ShowPicture(std::move(*picture));
+  co_await WaitForUILoaded(kBotRefreshDelay);
+}
+
+void ChatObjectUI::ShowPicture(Picture picture) {
+  LogInfo("Texture loaded with dimensions: {}x{}", picture.width, picture.height);
+  ChatImage->sprite = Sprite(std::move(picture));
   LogInfo("Sprite created from texture.");
   ChatImage->node().parent()->Show();
-  FakeChatOB->Hide();
+  StopWaiting();
 }
 
 void ChatObjectUI::ImageUILoaded() {

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "engine/picture.h"
 #include "engine/widgets/label.h"
 
 namespace veyra {
@@ -29,12 +30,16 @@ class ChatObjectUI : public Component {
   void SetUpResonator(std::string msg, Sprite SplashArt);
   /// The picture is fetched when the bubble first comes into sight.
   Task<> SetUpResonatorFromUrl(std::string url, Sprite SplashArt);
+  /// For a waiting bubble whose answer is an address: shows its picture, or the address itself when there is none.
+  Task<> SetUpLinkedAnswer(std::string url, Sprite SplashArt);
   static Vec2 CalculateSizeFromStretch(const Node& rectTransform);
 
   void OnShow() override;
 
  private:
+  void StopWaiting();
   void ImageUILoaded();
+  void ShowPicture(Picture picture);
   void FitToText(std::string msg, float usualHeight);
   void SetHeight(float height);
   Task<> WaitForUILoaded(float refreshDelay);

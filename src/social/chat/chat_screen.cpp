@@ -3,29 +3,24 @@
 #include "collection/characters/character_chat.h"
 #include "collection/characters/character_panel.h"
 #include "collection/doll/character_handler.h"
-#include "collection/gifts/gift_screen.h"
 #include "shell/ui/shown_while.h"
 #include "social/bots/bot_screens.h"
 #include "social/chat/bubble_column.h"
 #include "social/chat/chat_object_ui.h"
 #include "social/chat/chat_request_manager.h"
+#include "social/chat/chat_side.h"
 #include "social/chat/chat_widgets.h"
-#include "social/chat/universal_bar.h"
 
 namespace veyra {
 namespace {
 
 using kit::Tone;
-using theme::kMargin;
 
-/// The chat's card with its margin, at the right of the window.
-constexpr float kCardRoom = 398;
 constexpr float kCardPadding = 10;
 constexpr float kPickerHeight = 118;
 constexpr float kPickerBottom = 12;
 constexpr float kComposerBottom = kPickerBottom + kPickerHeight + 6;
 constexpr float kBubblesBottom = kComposerBottom + theme::kControlHeight + 5;
-constexpr Color kPlate = theme::kNight.WithAlpha(0.86f);
 
 /// Passes what the character panel, the costumes and the gifts ask on to the chat.
 class ChatLink : public CharacterChat {
@@ -83,13 +78,8 @@ void BuildBubbles(Node& card, ChatManager& screen) {
   screen.UserChatObjectPrefab = [&screen](Node& bubble) { BuildUserBubble(bubble, screen); };
   kit::Panel(area, "Rule", theme::kWell).Strip(kBottom, 1.5f);
 
-  Node& hint = area.AddChild("NothingSaid");
-  kit::Icon(hint, "Icon", "chat", 40, theme::kCardEdge).At(kCenter, {0, 36});
-  kit::Heading(hint, "Title", "Say it with emoji").At(kCenter, {0, -4});
-  kit::Caption(hint, "Hint",
-               "Kind faces and gifts fill the heart,\nand a full heart pays <sprite name=moonpearl> Lumion.")
-      .SetFontSize(13)
-      .At(kCenter, {0, -36});
+  Node& hint = BuildEmptyHint(area, "chat", "Say it with emoji",
+                              "Kind faces and gifts fill the heart,\nand a full heart pays <sprite name=moonpearl> Lumion.");
   ShowWhile(hint, [&screen] { return screen.ChatHistoryContent->childCount() == 0; });
 }
 
@@ -121,46 +111,6 @@ void BuildPicker(Node& card, ChatManager& screen) {
   screen.EmojiButtonPrefab = [](Node& node) { kit::Pressable(node).label = kit::Body(node, "Label").SetFontSize(22); };
 }
 
-/// A gauge that rises towards its heart.
-UniversalBar& BuildHeartBar(Node& parent) {
-  constexpr Vec2 kGauge{168, 22};
-  constexpr float kHeartSide = 50 / UniversalBar::kHeartRestScale;
-  constexpr int kNotches = 5;
-  auto& bar = parent.AddChild("HeartLevelBar").Add<UniversalBar>().At(kTopLeft, {kMargin + 20, -88});
-  Node& frame = kit::Panel(bar, "Frame", theme::kCard, Box::kPill).SetShadow(8).SetSize(kGauge + Vec2{5, 5});
-  frame.At(kCenter, {0, -kGauge.x / 2 - 4}).SetRotation(90);
-  bar.fillTop = kit::ProgressBar(frame, "fillTop", kGauge, theme::kCoral);
-  for (int notch = 1; notch < kNotches; ++notch) {
-    kit::Panel(frame, "Notch", theme::kCard.WithAlpha(0.5f), 1).SetSize({1.5f, 9}).At({1.0f * notch / kNotches, 0.5f});
-  }
-  bar.Aura = kit::Art(bar, "Aura", "ui/glow", {90, 90}).SetColor(Color::Hex(0xFFB3C0, 0));
-  bar.HeartImage = kit::Art(bar, "HeartImage", "ui/heart", {kHeartSide, kHeartSide});
-  bar.HeartImage->node().SetScale(UniversalBar::kHeartRestScale);
-  return bar;
-}
-
-/// What lies around the character, left of the card.
-void BuildSide(Node& layer, ChatManager& screen) {
-  constexpr float kGiftsTop = kMargin + kGiftRowHeight;
-  Node& side = layer.AddChild("BesideChat").Fill({.right = kCardRoom}).Hide();
-  screen.besideChat = side;
-  screen.HeartLevelBar = BuildHeartBar(side);
-  screen.BotGoal = PlatedLabel(side, "BotGoal", 13, theme::kGold, kPlate).Plain().SetAlign(kLeft);
-  screen.BotGoal->Strip(kTop, 34, {.left = 76, .right = 24, .top = 14});
-
-  screen.GiftPanel = kit::Glass(side, "GiftPanel", {360, kGiftRowHeight}).Dock(kBottom, {0, kMargin});
-  kit::Icon(*screen.GiftPanel, "Icon", "gift", 22, theme::kGold).At(kLeft, {26, 8});
-  kit::Caption(*screen.GiftPanel, "Title", "Gifts").SetColor(theme::kCard).At(kLeft, {26, -14});
-  BuildChatGifts(*screen.GiftPanel, "Gifts").Dock(kRight, {-2, 0});
-
-  screen.echoes = kit::Layer(side, "Echoes").Add<Group>();
-  screen.botResopnse = PlatedLabel(*screen.echoes, "botResopnse", 14, theme::kCard, kPlate).Plain().SetAlign(kBottom);
-  screen.botResopnse->SetSize({336, 54}).Dock(kBottom, {0, kGiftsTop + 12});
-  screen.userChat =
-      PlatedLabel(*screen.echoes, "userChat", 14, theme::kInk, theme::kTeal).SingleLine().SetAlign(kRight);
-  screen.userChat->SetSize({190, 20}).At(kBottom, {80, kGiftsTop + 84});
-}
-
 }  // namespace
 
 void BuildChat(Hub& hub) {
@@ -178,7 +128,7 @@ void BuildChat(Hub& hub) {
   BuildHeader(card, screen);
   BuildComposer(card, screen);
   BuildPicker(card, screen);
-  BuildSide(*panel.chatLayer, screen);
+  BuildChatSide(*panel.chatLayer, screen);
   BuildBotScreens(*panel.chatLayer, screen);
 }
 

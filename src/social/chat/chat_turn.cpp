@@ -1,5 +1,6 @@
 // The road of one message: to the bot service, and back as a bubble, a face and a change of heart.
 #include "collection/doll/character_handler.h"
+#include "collection/gifts/gift_rules.h"
 #include "engine/log.h"
 #include "engine/strings.h"
 #include "shell/util/enum_names.h"
@@ -43,6 +44,16 @@ Task<HttpResponse> Ask(std::string botName, std::string model, std::string topic
 
 std::optional<ResponseMessage> AnswerOf(const HttpResponse& response) {
   return response.ok() ? ResponseMessage::From(response.json()) : std::nullopt;
+}
+
+void ShowAnswer(ChatManager& screen, ChatObjectUI& bubble, const std::string& content) {
+  const bool isAddress = content.starts_with("https://") || content.starts_with("http://");
+  screen.Echo(isAddress ? "" : content, true);
+  if (isAddress) {
+    bubble.StartTask(bubble.SetUpLinkedAnswer(content, screen.client->PartnerArt()));
+  } else {
+    bubble.SetUpResonator(content, screen.client->PartnerArt());
+  }
 }
 
 void MoveHeartBar(UniversalBar& bar, int level) {
@@ -119,15 +130,17 @@ void ChatRequestManager::ShowQuestion(Turn& turn) {
 void ChatRequestManager::ReceiveAnswer(Turn& turn, const ResponseMessage& answer) {
   const auto emotion = ParseEmotion(answer);
   const int change = emotion ? HandleHeartLevelByEmotionType(*emotion) : 0;
+  const int level = SaturatingAdd(LiveGameData().GetHeartLevel(turn.topic), change);
   if (chatManager->openTopic == turn.topic) {
     // A chat that was left and opened again was replayed without this exchange.
     if (!turn.answerBubble) ShowQuestion(turn);
-    chatManager->Echo(answer.content, true);
-    turn.answerBubble->SetUpResonator(answer.content, PartnerArt());
+    ShowAnswer(*chatManager, *turn.answerBubble, answer.content);
     if (emotion) {
       React(*emotion);
-      MoveHeartBar(*chatManager->HeartLevelBar, SaturatingAdd(LiveGameData().GetHeartLevel(turn.topic), change));
+      MoveHeartBar(*chatManager->HeartLevelBar, level);
     }
+  } else if (emotion && level >= ChatObject::kFullHeart) {
+    PayForFullHeart();
   }
   if (emotion) LiveGameData().AddHeartLevel(turn.topic, change);
   AddOrUpdateChatObject(turn.topic, turn.shownText, answer.content, change, turn.partner);

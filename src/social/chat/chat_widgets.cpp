@@ -43,6 +43,14 @@ Label& PlatedLabel(Node& parent, std::string name, float fontSize, Color ink, Co
   return node.Add<Label>("", fontSize, ink);
 }
 
+Node& BuildEmptyHint(Node& parent, std::string_view glyph, std::string title, std::string words) {
+  Node& hint = parent.AddChild("WhenEmpty");
+  kit::Icon(hint, "Icon", glyph, 40, theme::kCardEdge).At(kCenter, {0, 36});
+  kit::Heading(hint, "Title", std::move(title)).At(kCenter, {0, -4});
+  kit::Caption(hint, "Hint", std::move(words)).SetFontSize(13).At(kCenter, {0, -36});
+  return hint;
+}
+
 void EmptyList(Node& rows) {
   rows.DestroyChildren();
   rows.GetInParents<ScrollView>()->SetOffset({});

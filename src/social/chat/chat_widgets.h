@@ -17,6 +17,9 @@ void ShowFace(Image& picture, Sprite splashArt);
 /// A label that lies on a plate of the size of its text, and shows nothing while it is empty.
 Label& PlatedLabel(Node& parent, std::string name, float fontSize, Color ink, Color plate);
 
+/// A glyph, a title and a line or two in the middle of a place that is still empty.
+Node& BuildEmptyHint(Node& parent, std::string_view glyph, std::string title, std::string words);
+
 /// Destroys the rows, and scrolls their view back to the top.
 void EmptyList(Node& rows);
 

@@ -1,6 +1,8 @@
 #include "social/chat/universal_bar.h"
 
 #include "collection/doll/character_handler.h"
+#include "collection/gifts/gift_rules.h"
+#include "shell/wallet/money_manager.h"
 
 namespace veyra {
 namespace {
@@ -38,7 +40,10 @@ void UniversalBar::StopAnimating() {
 }
 
 void UniversalBar::OnHide() {
-  fillAmountQueue.clear();
+  // A heart that was filled pays, also when the player does not stay to see it.
+  for (float target : std::exchange(fillAmountQueue, {})) {
+    if (target == 1) PayForFullHeart();
+  }
   isAnimating = false;
 }
 
@@ -63,7 +68,9 @@ Routine UniversalBar::AnimateFillAmount(float targetFillAmount) {
 void UniversalBar::Celebrate() {
   StartBeating(kHeartBeatScale, kHalfBeatSeconds, kBeats);
   AuraScaleAndFade(kAuraScale, kAuraGrowSeconds, kAuraFadeSeconds);
+  const int before = MoneyManager::Instance->lumion.amount;
   CharacterHandler::Instance->PlayPrismaltParticles();
+  onPaid.Invoke(MoneyManager::Instance->lumion.amount - before);
 }
 
 void UniversalBar::StartBeating(float scaleUpSize, float scaleDuration, int loopCount) {

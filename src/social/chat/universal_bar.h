@@ -3,6 +3,7 @@
 
 #include <deque>
 
+#include "engine/event.h"
 #include "engine/tween.h"
 #include "engine/widgets/graphic.h"
 
@@ -18,6 +19,7 @@ class UniversalBar : public Placeable<UniversalBar> {
   bool isAnimating = false;
   Ref<Image> HeartImage;
   Ref<Image> Aura;
+  Event<int> onPaid;  ///< The Lumion that came with the burst.
 
   /// Glides there, after the targets that were queued before.
   void AnimeteFillAmount(float targetFillAmount);
