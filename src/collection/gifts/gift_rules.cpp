@@ -14,9 +14,7 @@ constexpr int kMostLumionReward = 499;
 
 bool CanAffordMoonpearlGift() { return MoneyManager::Instance->lumion.amount > kMoonpearlGiftPrice; }
 
-void PayForFullHeart() {
-  MoneyManager::Instance->lumion.Add(Rng().Int(kLeastLumionReward, kMostLumionReward + 1));
-}
+void PayForFullHeart() { MoneyManager::Instance->lumion.Add(Rng().Int(kLeastLumionReward, kMostLumionReward + 1)); }
 
 std::string GetRandomResponse(const ItemPreference& preference) {
   return Utils::GetRandomElement(preference.responseDialogues);

@@ -55,8 +55,7 @@ void ChatManager::BindForm() {
   UpdateBotButton->Bind(*this, &ChatManager::OpenUpdatePanel);
   ReturnBtn->Bind(*this, [this] { OpenCreateBotPanel(true); });
   PublicBotTestingButton->Bind(*this, [screen = Ref(*this)] {
-    UIPopup::Instance->OpenPopupWarning("Do You Want To Publish This Bot?",
-[screen] {
+    UIPopup::Instance->OpenPopupWarning("Do You Want To Publish This Bot?", [screen] {
       screen->OpenCreateBotPanel(true);
       screen->StartTask(screen->ShowCreateBotNotification("Your bot is published!"));
     });

@@ -102,8 +102,8 @@ void BuildPublicList(Node& parent, ChatManager& screen) {
                                     .filter = "BotDropdown",
                                     .chat = "ChatWithPublicBotBtn",
                                     .glyph = "bot",
-.whenEmpty = "No bots to show",
-.advice = "Refresh the list,\nor make one of your own under Create.",
+                                    .whenEmpty = "No bots to show",
+                                    .advice = "Refresh the list,\nor make one of your own under Create.",
                                     .whenNoneChosen = "Pick a bot, and it will step out to meet you."});
   screen.PublicBotPanel = list.root;
   screen.BotSlotContentPanel = list.rows;
@@ -117,15 +117,16 @@ void BuildPublicList(Node& parent, ChatManager& screen) {
 }
 
 void BuildHistoryList(Node& parent, ChatManager& screen) {
-  const ListParts list = BuildList(parent, screen,
-                                   {.root = "BotHistoryPanel",
-                                    .title = "Your chats",
-                                    .filter = "tMP_Dropdown",
-                                    .chat = "ChatWithBotHistoryBtn",
-                                    .glyph = "history",
-.whenEmpty = "No chats yet",
-.advice = "Every chat you start is kept here.\nMeet other players' bots under Public.",
-                                    .whenNoneChosen = "Pick a chat to carry on where you left off."});
+  const ListParts list =
+      BuildList(parent, screen,
+                {.root = "BotHistoryPanel",
+                 .title = "Your chats",
+                 .filter = "tMP_Dropdown",
+                 .chat = "ChatWithBotHistoryBtn",
+                 .glyph = "history",
+                 .whenEmpty = "No chats yet",
+                 .advice = "Every chat you start is kept here.\nMeet other players' bots under Public.",
+                 .whenNoneChosen = "Pick a chat to carry on where you left off."});
   screen.BotHistoryPanel = list.root;
   screen.BotHistoryContent = list.rows;
   screen.tMP_Dropdown = list.filter;

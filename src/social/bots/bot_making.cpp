@@ -50,7 +50,8 @@ Task<> ChatRequestManager::GenerateUrlAndSendRequest(std::string botName, std::s
 
   if (!response.ok()) {
     const bool answered = response.result == HttpResponse::Result::ProtocolError;
-    form->StartTask(form->ShowCreateBotNotification(answered ? ReadErrorNotice(response.json()) : DescribeFailure(response)));
+    form->StartTask(
+        form->ShowCreateBotNotification(answered ? ReadErrorNotice(response.json()) : DescribeFailure(response)));
   } else if (!response.json().IsObject()) {
     LogError("Failed to deserialize the response.");
   } else if (form->formVisit == visit) {

@@ -78,8 +78,9 @@ void BuildBubbles(Node& card, ChatManager& screen) {
   screen.UserChatObjectPrefab = [&screen](Node& bubble) { BuildUserBubble(bubble, screen); };
   kit::Panel(area, "Rule", theme::kWell).Strip(kBottom, 1.5f);
 
-  Node& hint = BuildEmptyHint(area, "chat", "Say it with emoji",
-                              "Kind faces and gifts fill the heart,\nand a full heart pays <sprite name=moonpearl> Lumion.");
+  Node& hint =
+      BuildEmptyHint(area, "chat", "Say it with emoji",
+                     "Kind faces and gifts fill the heart,\nand a full heart pays <sprite name=moonpearl> Lumion.");
   ShowWhile(hint, [&screen] { return screen.ChatHistoryContent->childCount() == 0; });
 }
 
