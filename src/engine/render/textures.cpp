@@ -4,6 +4,7 @@
 
 #include <utility>
 
+#include "engine/log.h"
 #include "engine/render/fonts.h"
 #include "engine/render/pixels.h"
 
