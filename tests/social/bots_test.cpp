@@ -95,6 +95,9 @@ TEST_F(Bots, HidingTheInfoCardMidVoteDoesNotLockItsButtons) {
   game.Wait(1.5f);
   EXPECT_EQ(PublicRow(0).ThumbUps->text(), "413");
   OpenPublicList();
+  // The filter makes the rows anew, from the fetched list.
+  screen().BotDropdownOnValueChanged(0);
+  EXPECT_EQ(PublicRow(0).ThumbUps->text(), "413");
   game.Run("tap InfoButton\n tap RemoveVotingButton\n await Unrated\n tap ClosebotInfoPanel");
   EXPECT_EQ(PublicRow(0).ThumbUps->text(), "412");
 }

@@ -178,6 +178,18 @@ TEST_F(Chat, AGiftAndAPictureAreReplayedAfterARestart) {
   EXPECT_TRUE(Bubble(3).ChatImage->sprite);
 }
 
+TEST_F(Chat, AConversationAndItsHeartOutlastATripToAMinigame) {
+  Exchange("Come back soon", "Love");
+  game.Run(
+      "tap ExitChatBtn\n tap exitButton\n tap OpenPlayModeSelectPanel\n tap plinkoButton\n tap EnterMinigame\n"
+      "tap PauseGame\n tap ExitPlinkoGame");
+  EnterChat();
+  EXPECT_TRUE(game.Shows("Come back soon"));
+  Exchange("There you are", "Happy");
+  game.Wait(1);
+  EXPECT_FLOAT_EQ(Fill(), 0.7f);
+}
+
 TEST_F(Chat, AnAnswerThatIsAnAddressShowsItsPictureOrElseItself) {
   game.Run("tap Emoji1F4F7\n tap SendChatButton\n wait 0.2");
   ASSERT_TRUE(Bubble(1).ChatImage);
