@@ -30,12 +30,13 @@ Node& AddCoinChip(Node& parent, Node& buyer) {
   return coins.root;
 }
 
-void BuildWallets(const PlayPanel& play, Node& publicListCard) {
+void BuildWallets(const PlayPanel& play, Node& publicListCard, SetUIPanel& creator) {
   const auto credits = kit::Chip(play.topRow, "PlayCredits", "currency/credit", kChipWidth, "OpenCoinSeller");
   CreditManager::Instance->AddCreditText(credits.amount);
   Opens(*credits.plus, BuildCoinSeller(play.root));
 
   Node& buyer = BuildCoinBuyer(play.root);
+  creator.coinBuyer = buyer;
   AddCoinChip(play.topRow, buyer);
   AddCoinChip(publicListCard, buyer).At(kTopRight, {-116, -theme::kHeaderHeight / 2});
   play.root.Add<RefreshItemsWhenShown>();
@@ -48,7 +49,7 @@ void BuildPlayScreens(Hub& hub) {
   SetUIPanel& creator = BuildCreator(play, BuildVezazov10(hub));
   hub.panelSwitcher.onResetSetUIPanel.Subscribe(creator, &SetUIPanel::Reset);
   Opens(*creator.PublicGameButton, BuildOwnGameList(play.root));
-  BuildWallets(play, BuildPublicGameList(play));
+  BuildWallets(play, BuildPublicGameList(play), creator);
 }
 
 }  // namespace veyra

@@ -77,6 +77,16 @@ TEST_F(CreatorTest, AmountsAndChancesStayInRange) {
   game.Run("await you don't have enough item, max: 3");
 }
 
+TEST_F(CreatorTest, CoinsBoughtFromTheirSlotCanBeOfferedWithoutLosingTheDesign) {
+  const std::string buyTen = "tap RewardSlot0\n tap MoreCoins\n tap Convert\n wait 0.2\n";
+  OpenDesign();
+  game.Run("tap GameNameInputField\n type Mine\n tap OpenRewardObjectPanel\n" + buyTen + "expect pays nothing");
+  game.Run("tap amountInputField\n type 10\n expect A win pays 1\n" + buyTen + "tap SetRewardButton");
+  EXPECT_EQ(slot(0).RemainAmount->text(), std::to_string(coins()));
+  EXPECT_EQ(panel().GetRewardData(), (std::vector<RewardData>{{"items_70", 10, 0.1f}}));
+  EXPECT_EQ(panel().GameName, "Mine");
+}
+
 TEST_F(CreatorTest, AnOwnedPackIsOfferedInOneSlotAtATime) {
   Own(R"({"item_id":"items_70","amount":0},{"item_id":"items_111","amount":1},{"item_id":"items_999","amount":1},
          {"item_id":"items_112","amount":1})");

@@ -1,7 +1,7 @@
 #include "commerce/credits/credit_manager.h"
 #include "minigames/picker/minigame_selector.h"
 #include "minigames/user_games/ugc_public_game_slot.h"
-#include "shell/hub/scene_loader.h"
+#include "shell/ui/ui_popup.h"
 #include "user_games_test.h"
 
 namespace veyra {
@@ -36,15 +36,20 @@ TEST_F(GuestUserGamesTest, EveryCallUsesTheAccountThatIsSignedInNow) {
   EXPECT_EQ(game.server().Last(kPublishPath).Header("Authorization"), "Bearer " + token());
 }
 
-TEST_F(UserGamesTest, CoinLabelsAndThePublicListWorkInEachNewHub) {
+TEST_F(UserGamesTest, FriendsAndPublishedGamesWorkAsBeforeInEachNewHub) {
   BuyCoins(1234);
-  for (const char* scene : {kPlinkoScene, kHubScene}) {
-    SceneLoader::Instance->LoadScene(scene);
-    game.Wait(1.5f);
-    game.Await(client().GetItemsCoroutine());
+  game.Run("tap ClosePlayPanel\n tap OpenPanelBtn\n tap RequestListBtn\n tap AcceptBtn\n await Request Accepted");
+  game.Run("tap CloseFriendCanvas");
+  int purse = 1234;
+  for (const char* trip : {"", "tap plinkoButton\n tap EnterMinigame\n tap StartGame\n tap PauseGame\n tap ExitPlinkoGame"}) {
+    if (*trip) game.Run(fmt::format("tap OpenPlayModeSelectPanel\n {}\n wait 3", trip));
+    game.server().ClearRequests();
+    game.Run("tap OpenPanelBtn\n tap FriendListBtn\n await lv. 9|damage: 43\n tap CloseFriendCanvas");
+    game.Run(fmt::format("tap OpenPlayModeSelectPanel\n tap OpenPublicGameButton\n await Pocket Change\n expect {}", purse));
+    game.Run("tap PlayButton\n tap startButton\n tap StopButton\n await you win 3\n tap ClosePreview");
+    game.Run(fmt::format("expect {}\n tap LeaveVezazov10\n tap ClosePublicGamePanel\n tap ClosePlayPanel", purse += 3 - 2));
+    for (const char* path : {kListPath, kPlayPath, kClaimPath}) EXPECT_EQ(game.server().Count(path), 1) << path;
   }
-  game.Run("tap OpenPlayModeSelectPanel\n tap OpenPublicGameButton\n await Pocket Change\n expect 1234");
-  EXPECT_EQ(game.server().Count(kListPath), 1);
 }
 
 TEST_F(UserGamesTest, TheConvertersTradeWhatTheSliderShowsAndCloseOnAnyAnswer) {
@@ -78,6 +83,9 @@ TEST_F(UserGamesTest, ThePublicListKeepsBadEntriesBareAndEachSlotPlaysItsOwnGame
     EXPECT_EQ(Slots().size(), 5u) << body;
   }
 
+  game.server().Answer(kPlayPath, 500, "{}");
+  game.Run("tap PlayButton#2\n wait 0.2");
+  EXPECT_FALSE(UIPopup::Instance->isOpen()) << "there is nothing to say";
   game.server().Answer(kPlayPath, 402, R"({"message":"Too poor"})");
   game.Run("tap PlayButton#2\n await Too poor\n tap confirmButton");
   game.server().Answer(kPlayPath, 200, R"({"status":"success","data":{"session_id":"s2"}})");
@@ -136,6 +144,7 @@ class ClaimTest : public UserGamesTest {
 TEST_F(ClaimTest, AWinIsPaidOnceAndItsClaimIsNeverLogged) {
   game.Run("tap StopButton\n await you win 3\n tap ClosePreview");
   EXPECT_EQ(coins(), 11);
+  EXPECT_EQ(booth().CostTMP->text(), "2 <sprite name=silverflow>") << "the price is in coins, not credits";
   const Json claim = game.server().Last(kClaimPath).json();
   EXPECT_EQ(game.Call("POST", kClaimPath, token(), claim).status, 409);
   EXPECT_EQ(game.Logged(claim["data"].String()) + game.Logged(claim["session_id"].String()), 0);
@@ -174,6 +183,21 @@ TEST_F(ClaimTest, AFailedClaimOutlastsARestartAndARefusedOneBlocksNothing) {
   EXPECT_EQ(game.server().Last(kClaimPath).body, claim);
   EXPECT_EQ(game.server().Count(kPlayPath), 1);
   EXPECT_FALSE(KeptClaim(SupabaseManager::Instance->UserId()));
+}
+
+TEST_F(ClaimTest, AWinAfterASignOutWaitsForTheAccountThatPaid) {
+  for (const bool asAnother : {false, true}) {
+    game.server().ClearRequests();
+    const int before = coins();
+    game.SignOut();
+    if (asAnother) game.SignIn("other@example.com");
+    game.Run("tap StopButton\n await kept for the account that paid\n tap confirmButton");
+    EXPECT_EQ(game.server().Count(kClaimPath), 0);
+
+    game.SignIn();
+    game.Run("tap startButton\n await you win 3\n tap ClosePreview");
+    EXPECT_EQ(coins(), before + 3 - 2);
+  }
 }
 
 TEST_F(UserGamesTest, ClaimedClothesAreSavedAtOnceThoughThePanelHasBeenLeft) {

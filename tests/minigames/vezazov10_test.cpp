@@ -107,6 +107,15 @@ TEST_F(Vezazov10Test, EachOpeningResetsTheButtonsAndTheOfflineGameKeepsItsPrice)
   EXPECT_EQ(game.server().Count(kLeavePath), 1);
 }
 
+TEST_F(Vezazov10Test, StartComesBackThoughTheLoginGateCameBetween) {
+  OpenOffline();
+  game.Run("tap LightUpTier0\n tap startButton");
+  game.WaitUntil([] { return booth().counter != booth().goal; }, 1);
+  booth().StopGame();
+  game.SignOut();
+  game.Run("tap startButton");
+}
+
 TEST_F(Vezazov10Test, OddRewardListsClaimNothingAndDoNotCrash) {
   const std::pair<std::vector<RewardData>, int> cases[] = {
       {{}, 0}, {{{"", 1, 1}}, 1}, {std::vector<RewardData>(5, {"no such pack", 1, 1}), 3}};

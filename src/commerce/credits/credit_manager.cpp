@@ -79,16 +79,9 @@ void CreditManager::OnFirstFrame() {
   });
 }
 
-void CreditManager::AddCreditText(Label& label) {
-  std::erase_if(CreditTexts, [](const Ref<Label>& text) { return !text; });
-  CreditTexts.emplace_back(label.SetText(std::to_string(CurrentBalance)));
-}
-
 void CreditManager::ShowBalance(int balance) {
   CurrentBalance = balance;
-  for (const Ref<Label>& text : CreditTexts) {
-    if (text) text->SetText(std::to_string(balance));
-  }
+  CreditTexts.Show(balance);
 }
 
 Task<> CreditManager::PerformTaskWithDelay() {

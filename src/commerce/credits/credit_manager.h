@@ -8,6 +8,7 @@
 
 #include "commerce/credits/credit_api_handler.h"
 #include "engine/widgets/label.h"
+#include "shell/ui/amount_labels.h"
 
 namespace veyra {
 
@@ -26,7 +27,7 @@ class CreditManager : public Component {
 
   int GetConversion_rate() const { return Conversion_rate; }
   /// The label shows the balance from now on.
-  void AddCreditText(Label& label);
+  void AddCreditText(Label& label) { CreditTexts.Add(label); }
 
   /// The service's message, once the balance and the owned packs have been fetched anew; none on failure.
   Task<std::optional<std::string>> BuyItem(std::string itemID, int amount);
@@ -63,7 +64,7 @@ class CreditManager : public Component {
   void ShowBalance(int balance);
   void StartUnlocking(bool showLoadingOverlay);
 
-  std::vector<Ref<Label>> CreditTexts;
+  AmountLabels CreditTexts;
   std::vector<UserItem> ownedItems_;  ///< As last fetched.
   bool deliveryInDoubt_ = false;
 };

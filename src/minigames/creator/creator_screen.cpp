@@ -2,7 +2,8 @@
 
 #include "minigames/creator/set_ui_panel.h"
 #include "minigames/user_games/game_lists_screen.h"
-#include "services/session/supabase_manager.h"
+#include "minigames/user_games/ugc_controllers.h"
+#include "minigames/vezazov10/booth.h"
 #include "shell/ui/shown_while.h"
 
 namespace veyra {
@@ -12,6 +13,7 @@ using Kind = TextField::Kind;
 
 constexpr float kFormWidth = 236;
 constexpr float kButtonRow = 46;
+constexpr float kSlotHeight = 240;
 constexpr int kNameLength = 24;
 constexpr int kDescriptionLength = 90;
 constexpr int kNumberLength = 6;
@@ -43,32 +45,47 @@ TextField& BuildTerm(Node& slot, std::string name, std::string caption, Kind kin
 }
 
 void BuildRewardSlot(Node& slot) {
-  slot.SetSize({146, 222}).Add<Box>(theme::kWell, 14);
-  Button& tile = kit::Tile(slot, "SelectBtn", {124, 86}).At(kTop, {0, -53});
+  slot.SetSize({146, kSlotHeight}).Add<Box>(theme::kWell, 14);
+  Button& tile = kit::Tile(slot, "SelectBtn", {124, 74}).At(kTop, {0, -47});
   Image& plus = kit::Icon(tile, "Add", "plus", 32, theme::kCardEdge);
   auto& reward = AddRewardFace(slot, tile);
   reward.SelectBtn = tile;
   ShowWhile(plus, [&reward] { return !reward.RewardImage->node().shown(); });
 
-  reward.amountInputField = BuildTerm(slot, "amountInputField", "Amount", Kind::Integer, -136);
+  reward.amountInputField = BuildTerm(slot, "amountInputField", "Amount", Kind::Integer, -123);
   reward.amountInputField->onValueChanged.Subscribe(reward, &ChangeableReward::OnAmountInputFieldChange);
-  reward.chanceInputField = BuildTerm(slot, "chanceInputField", "Chance in %", Kind::Decimal, -194);
+  reward.chanceInputField = BuildTerm(slot, "chanceInputField", "Chance in %", Kind::Decimal, -180);
   reward.chanceInputField->onValueChanged.Subscribe(reward, &ChangeableReward::OnChanceInputFieldChange);
+  reward.outcomeText = kit::Caption(slot, "outcomeText").Strip(kBottom, 36, {.all = 4}).Hide();
 
   const auto addWords = [&](const char* name, const char* words, bool pictured) {
     ShowWhile(kit::Caption(slot, name, words).Fill({.all = 12, .top = 104}), [&reward, pictured] {
       return !reward.amountInputField->node().shown() && reward.RewardImage->node().shown() == pictured;
     });
   };
-  addWords("NoCoins", "Get some coins to offer them as a prize", true);
+  addWords("NoCoins", "Tap the coin to get some, and offer them as a prize", true);
   addWords("NoPack", "Offer an outfit that you own", false);
+}
+
+void BuildPreview(Node& frame, SetUIPanel& panel) {
+  constexpr Vec2 kSceneSize{720, 450};
+  frame.Add<Mask>(13);
+  const Booth booth = BuildBooth(frame.AddChild("Scene").SetSize(kSceneSize).SetScale(kFormWidth / kSceneSize.x));
+  booth.stage.At(kCenter, {-kBoothCentre.x, 0});
+  AddLuckyStars(booth.counter);
+  panel.previewObjects = booth.objects;
+}
+
+void BuildGameIcon(const kit::DialogParts& dialog, SetUIPanel& panel) {
+  Node& frame = dialog.card.AddChild("IconFrame").SetSize({52, 34}).At(kTopLeft, {42, -theme::kHeaderHeight / 2});
+  frame.Add<Mask>(8);
+  panel.GameIcon = frame.AddChild("GameIcon").Add<Image>(Sprite(), Image::Mode::Cover).Fill();
+  dialog.title.Fill({.left = 78, .right = 200});
 }
 
 void BuildForm(Node& body, SetUIPanel& panel) {
   Node& form = kit::Column(body, "Form", {.align = kTop, .stretch = true}).Strip(kLeft, kFormWidth);
-  Node& frame = form.AddChild("Frame").SetFlex(1);
-  frame.Add<Mask>(13);
-  panel.GameIcon = frame.AddChild("GameIcon").Add<Image>(Sprite(), Image::Mode::Cover).Fill();
+  BuildPreview(form.AddChild("Frame").SetFlex(1), panel);
 
   const auto addField = [&](const char* name, const char* placeholder, float height, Kind kind, int limit,
                             auto onChange) {
@@ -105,12 +122,12 @@ void BuildObjects(Node& side, SetUIPanel& panel) {
 void BuildRewards(Node& side, SetUIPanel& panel) {
   Node& rewards = side.AddChild("RewardObjectPanel").Fill().Hide();
   panel.RewardObjectPanel = rewards;
-  panel.RewardObjectContent = kit::Row(rewards, "RewardObjectContent", {.spacing = 12}).Strip(kTop, 222).node();
+  panel.RewardObjectContent = kit::Row(rewards, "RewardObjectContent", {.spacing = 12}).Strip(kTop, kSlotHeight).node();
   panel.RewardObjPrefab = BuildRewardSlot;
   kit::Caption(rewards, "Hint",
-               "The coins that you offer become the prize pool, and a win pays a tenth of them. You keep your "
-               "outfits, and you earn the cost of every play.")
-      .Fill({.all = 6, .top = 226, .bottom = kButtonRow + 4});
+               "The coins that you offer leave your purse and pay for ten wins. You keep your outfits, and you "
+               "earn the cost of every play.")
+      .Fill({.all = 6, .top = kSlotHeight + 4, .bottom = kButtonRow + 4});
   panel.SetRewardButton =
       kit::PrimaryButton(rewards, "SetRewardButton", "Set rewards", {190, kButtonRow}).Dock(kBottom);
 }
@@ -139,10 +156,8 @@ void BuildPackChooser(Node& parent, SetUIPanel& panel) {
   Node& packs = kit::ScrollGrid(well, "Packs", {.cell = {100, 100}, .padding = {.all = 8}}).content();
   panel.RewardContent = packs;
   panel.RewardPrefab = BuildPackTile;
-  ShowWhile(
-      kit::Body(well, "NoPacks", "Outfits that you buy with credits or win from other players can be offered here.")
-          .Fill({.all = 60}),
-      [&packs] { return packs.childCount() == 0; });
+  AddEmptyWords(well, "NoPacks", "Outfits that you buy with credits or win from other players can be offered here.",
+                [&packs] { return packs.childCount() == 0; });
   panel.RemoveRewardButton =
       kit::IconTextButton(dialog.body, "RemoveRewardButton", "trash", "Empty this slot", kit::Tone::Coral)
           .Dock(kBottom);
@@ -165,7 +180,8 @@ SetUIPanel& BuildCreator(const PlayPanel& play, UGCAbstract& vezazov10) {
   panel.SkinObjectHolder = dialog.root.Hide();
   panel.Closebtn = dialog.close.Bind(panel, [&view = dialog.root] { view.Hide(); });
   ShowWhile(kit::Tag(dialog.card, "SignedOut", "Sign in to publish", kit::Tone::Coral).At(kTopRight, {-130, -23}),
-            [] { return !SupabaseManager::Instance->IsSingedIn(); });
+            [] { return !UGCControllers::SignedIn(); });
+  BuildGameIcon(dialog, panel);
   BuildForm(dialog.body, panel);
   Node& side = dialog.body.AddChild("Side").Fill({.left = kFormWidth + 16});
   BuildObjects(side, panel);

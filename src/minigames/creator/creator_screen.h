@@ -8,7 +8,7 @@ namespace veyra {
 class SetUIPanel;
 class UGCAbstract;
 
-/// The panel's PublicGameButton is not bound.
+/// The panel's PublicGameButton is not bound, and its coinBuyer is not set.
 SetUIPanel& BuildCreator(const PlayPanel& play, UGCAbstract& vezazov10);
 
 }  // namespace veyra

@@ -62,6 +62,9 @@ void SetUIPanel::OnCreate() {
     OpenskinOBJpanel();
   });
   UGCControllers::Instance->onPublishAnswered.Subscribe(*this, [this] { SkinObjectHolder->Hide(); });
+  UGCControllers::Instance->onItemsFetched.Subscribe(*this, [this] {
+    if (!ChangeableRewards.empty()) ChangeableRewards.front()->RefreshCoins();
+  });
   Reset();
 }
 
@@ -137,6 +140,7 @@ void SetUIPanel::AddObjectTile(const ChangeableObjectData& object) {
 
   auto& tile = ChangableSkinsOBJContent->Spawn("Change" + type, ChangableSkinPrefab).Require<ChangableSkinUI>();
   tile.Setup(skin);
+  DressPreview(object.objectType, skin);
   tile.SelectBtn->Bind(*this, [this, &object, &tile] { OpenSkinsPanel(object, tile); });
 }
 
@@ -147,6 +151,7 @@ void SetUIPanel::AddRewardSlots() {
     ChangeableRewards.push_back(slot);
     if (index == 0) {
       slot.SetupV1(kCoinItemId);
+      slot.SelectBtn->Bind(*this, [this] { coinBuyer->Show(); });
     } else {
       slot.SelectBtn->Bind(*this, [this, &slot] { OpenRewardPanel(slot); });
     }
@@ -191,8 +196,9 @@ void SetUIPanel::OpenSkinsPanel(const ChangeableObjectData& object, ChangableSki
     auto& tile = SkinsContent->Spawn(skin->itemID, SkinPrefab).Require<ChangableSkinUI>();
     tile.SetupSkin(*skin, skin == &chosen);
     if (skin == &chosen) CurrentChangableSkinUI = tile;
-    tile.SelectBtn->Bind(objectTile, [this, type = GetNameOfEnum(object.objectType), skin, &objectTile, &tile] {
-      FindBy(ListChangableSkins, &ChangableSkinObject::skinType, type)->SkinId = skin->itemID;
+    tile.SelectBtn->Bind(objectTile, [this, type = object.objectType, skin, &objectTile, &tile] {
+      FindBy(ListChangableSkins, &ChangableSkinObject::skinType, GetNameOfEnum(type))->SkinId = skin->itemID;
+      DressPreview(type, *skin);
       objectTile.Setup(*skin);
       ShowSkin(*skin);
       SetCurrentChangableSkinUI(tile);
@@ -203,6 +209,12 @@ void SetUIPanel::OpenSkinsPanel(const ChangeableObjectData& object, ChangableSki
 void SetUIPanel::ShowSkin(const Item& skin) {
   SkinPreviewImage->sprite = skin.splashArt;
   SkinDescription->SetText(skin.itemName);
+}
+
+void SetUIPanel::DressPreview(ChangeableObjectType type, const Item& skin) {
+  for (const auto& [objectType, image] : previewObjects) {
+    if (objectType == type) image->sprite = skin.splashArt;
+  }
 }
 
 void SetUIPanel::SetCurrentChangableSkinUI(ChangableSkinUI& tile) {

@@ -37,6 +37,7 @@ class SetUIPanel : public Component {
   // The design view.
   Ref<Node> SkinObjectHolder;
   Ref<Image> GameIcon;
+  std::vector<UGCAbstract::ChangeableObjectEntry> previewObjects;  ///< A small booth that wears the design.
   Ref<Button> Closebtn;
   Ref<Node> MainBtnGroup;
   Ref<Button> SetUIButton;
@@ -51,6 +52,7 @@ class SetUIPanel : public Component {
   Ref<Node> RewardObjectContent;
   Template RewardObjPrefab;
   Ref<Button> SetRewardButton;
+  Ref<Node> coinBuyer;  ///< The coin's slot opens it.
 
   // The two choosers over it.
   Ref<Node> ParentPanel;
@@ -106,6 +108,7 @@ class SetUIPanel : public Component {
   void AddRewardSlots();
   void OpenSkinsPanel(const ChangeableObjectData& object, ChangableSkinUI& objectTile);
   void ShowSkin(const Item& skin);
+  void DressPreview(ChangeableObjectType type, const Item& skin);
   void SetCurrentChangableSkinUI(ChangableSkinUI& tile);
   void OpenRewardPanel(ChangeableReward& slot);
   void RemoveReward(ChangeableReward& slot);

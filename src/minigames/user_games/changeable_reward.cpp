@@ -3,6 +3,7 @@
 #include "engine/log.h"
 #include "engine/numbers.h"
 #include "minigames/user_games/ugc_controllers.h"
+#include "minigames/vezazov10/vezazov10_rules.h"
 #include "shell/catalogue/assets_manager.h"
 #include "shell/kit/kit.h"
 #include "shell/ui/ui_popup.h"
@@ -36,6 +37,12 @@ void ChangeableReward::SetupV1(const std::string& GameID) {
   ShowInputs(true);
 }
 
+void ChangeableReward::RefreshCoins() {
+  if (rewardId.empty()) return SetupV1(kCoinItemId);
+  const UserUGCCreditItem* coins = FindOwned(rewardId);
+  RemainAmount->SetText(std::to_string(coins ? coins->amount : 0));
+}
+
 void ChangeableReward::SetupV2(std::string GameID, Sprite sprite, int owned) {
   rewardId = std::move(GameID);
   RewardImage->Show().sprite = std::move(sprite);
@@ -67,6 +74,16 @@ void ChangeableReward::Empty() {
 void ChangeableReward::ShowInputs(bool shown) {
   amountInputField->SetShown(shown);
   chanceInputField->SetShown(shown);
+  outcomeText->SetShown(shown);
+  ShowOutcome();
+}
+
+void ChangeableReward::ShowOutcome() {
+  const auto say = [this](std::string words, Color color) { outcomeText->SetText(std::move(words)).SetColor(color); };
+  if (amount == 0 || chance == 0) return say("Needs an amount and a chance", theme::kAlert);
+  if (!IsCoin(rewardId)) return say("A win pays this outfit", theme::kSuccess);
+  if (CoinsWon(amount) == 0) return say("Offer 10 or more, or a win pays nothing", theme::kAlert);
+  say(fmt::format("A win pays {} <sprite name=silverflow>", CoinsWon(amount)), theme::kSuccess);
 }
 
 // An emptied input leaves its value as it was, so the placeholder tells what that is.
@@ -75,6 +92,7 @@ void ChangeableReward::SetTerms(int newAmount, float newChance) {
   chance = newChance;
   amountInputField->placeholder->SetText(std::to_string(amount));
   chanceInputField->placeholder->SetText(fmt::format("{:g}", chance * kPercent));
+  ShowOutcome();
 }
 
 void ChangeableReward::OnAmountInputFieldChange(const std::string& text) {

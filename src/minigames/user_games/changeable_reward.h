@@ -17,6 +17,7 @@ class ChangeableReward : public Component {
   Ref<Label> RemainAmount;
   Ref<TextField> amountInputField;  ///< Only a slot has the two inputs.
   Ref<TextField> chanceInputField;
+  Ref<Label> outcomeText;  ///< Under the inputs: what a win pays, or what is still missing.
   Sprite CoinSprite = kCoinSprite;
 
   std::string rewardId;
@@ -25,6 +26,8 @@ class ChangeableReward : public Component {
 
   /// As the coin's slot, which offers nothing while the player has no coins.
   void SetupV1(const std::string& GameID);
+  /// Takes in the coins that the player has now, and keeps what has been typed.
+  void RefreshCoins();
   /// For display; `owned` is the number beside the picture.
   void SetupV2(std::string GameID, Sprite sprite, int owned);
   /// As a slot that holds a pack. Its amount and chance stay.
@@ -39,6 +42,7 @@ class ChangeableReward : public Component {
  private:
   void ShowInputs(bool shown);
   void SetTerms(int newAmount, float newChance);
+  void ShowOutcome();
 };
 
 /// The shop's pack with exactly this product key, or null.

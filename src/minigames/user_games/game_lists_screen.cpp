@@ -6,26 +6,19 @@
 #include "minigames/user_games/content_list_panel.h"
 #include "minigames/user_games/ugc_controllers.h"
 #include "minigames/user_games/ugc_public_game_slot.h"
-#include "services/session/supabase_manager.h"
+#include "minigames/vezazov10/booth.h"
 #include "shell/ui/shown_while.h"
 
 namespace veyra {
 namespace {
 
-bool SignedIn() { return SupabaseManager::Instance->IsSingedIn(); }
+constexpr auto SignedIn = UGCControllers::SignedIn;
 
 /// A dialog that starts hidden, and that its close button hides again.
 kit::DialogParts ListDialog(Node& parent, std::string name, std::string title, Vec2 size) {
   auto dialog = kit::Dialog(parent, std::move(name), std::move(title), size);
   dialog.close.Bind(dialog.root, [&root = dialog.root.Hide()] { root.Hide(); });
   return dialog;
-}
-
-void AddEmptyWords(Node& parent, std::string name, std::string words, std::function<bool()> condition) {
-  Node& empty = parent.AddChild(std::move(name));
-  kit::Art(empty, "Mascot", "mascot/sleepy", {110, 110}).At(kCenter, {0, 30});
-  kit::Body(empty, "Words", std::move(words)).SetSize({380, 44}).At(kCenter, {0, -52});
-  ShowWhile(empty.Hide(), std::move(condition));
 }
 
 void BuildListedReward(Node& node) {
@@ -36,24 +29,28 @@ void BuildListedReward(Node& node) {
 void BuildPublicGameSlot(Node& row) {
   row.SetHeight(72).Add<Box>(kWhite, 12).SetBorder(1.5f, theme::kCardEdge);
   auto& slot = row.Add<UGCPublicGameSlot>();
-  Node& words = row.AddChild("Words").Fill({.all = 6, .left = 14, .right = 370});
+  constexpr float kEmblemScale = 0.24f;
+  Node& emblem = kit::Panel(row, "Emblem", kWhite, 9).SetGradient(theme::kDusk, theme::kHorizon).Dock(kLeft, {6, 0}).SetSize({76, 60});
+  slot.gameImage = kit::Art(emblem, "gameImage", "skins/counter_brass").SetScale(kEmblemScale);
+  AddLuckyStars(*slot.gameImage);
+  Node& words = row.AddChild("Words").Fill({.all = 6, .left = 92, .right = 356});
   slot.gameIdText =
       kit::Heading(words, "gameIdText", "Unavailable game").Plain().SingleLine().SetAlign(kLeft).Strip(kTop, 28);
   slot.DescriptionTMP = kit::Caption(words, "DescriptionTMP").Plain().SetAlign(kTopLeft).Fill({.top = 28});
 
   slot.RewardPrefab = BuildListedReward;
   slot.RewardContent =
-      kit::Row(row, "RewardContent", {.spacing = 5, .align = kLeft}).Dock(kRight, {-196, 0}).SetSize({168, 56}).node();
+      kit::Row(row, "RewardContent", {.spacing = 5, .align = kLeft}).Dock(kRight, {-182, 0}).SetSize({170, 60}).node();
   slot.RewardContent->Add<Mask>();
   slot.costText =
-      kit::Body(row, "costText").SingleLine().SetAlign(kRight).Dock(kRight, {-126, 0}).SetSize({66, 24}).Hide();
+      kit::Body(row, "costText").SingleLine().SetAlign(kRight).Dock(kRight, {-116, 0}).SetSize({62, 24}).Hide();
   kit::Art(*slot.costText, "Coin", kCoinSprite, {20, 20}).At(kRight, {13, 0});
-  slot.PlayButton = kit::PrimaryButton(row, "PlayButton", "Play", {84, 42}).Dock(kRight, {-10, 0});
+  slot.PlayButton = kit::PrimaryButton(row, "PlayButton", "Play", {76, 42}).Dock(kRight, {-10, 0});
   slot.PlayButton->SetInteractable(false);
 }
 
 void BuildOwnGameSlot(Node& rows, ContentListPanel& list, int index) {
-  Button& row = kit::Tile(rows, fmt::format("GoToItem{}", index), {0, 46});
+  Button& row = kit::Tile(rows, fmt::format("GoToItem{}", index), {0, 47});
   row.Bind(list, [&list, index] { list.GoToItem(index); });
   kit::Icon(row, "Icon", "gamepad", 24, theme::kHeader).At(kLeft, {26, 0});
   Label& title = kit::Body(row, "Title").SetAlign(kLeft).At(kLeft, {50, 0});
@@ -68,6 +65,13 @@ void BuildOwnGameSlot(Node& rows, ContentListPanel& list, int index) {
 }
 
 }  // namespace
+
+void AddEmptyWords(Node& parent, std::string name, std::string words, std::function<bool()> condition) {
+  Node& empty = parent.AddChild(std::move(name));
+  kit::Art(empty, "Mascot", "mascot/sleepy", {110, 110}).At(kCenter, {0, 30});
+  kit::Body(empty, "Words", std::move(words)).SetSize({380, 44}).At(kCenter, {0, -52});
+  ShowWhile(empty.Hide(), std::move(condition));
+}
 
 ChangeableReward& AddRewardFace(Node& owner, Node& face) {
   auto& reward = owner.Add<ChangeableReward>();
@@ -104,11 +108,12 @@ Node& BuildPublicGameList(const PlayPanel& play) {
 Node& BuildOwnGameList(Node& parent) {
   auto dialog = ListDialog(parent, "ContentListPanel", "My published games", {500, 400});
   auto& list = dialog.root.Add<ContentListPanel>();
-  Node& rows = kit::Column(dialog.body, "Games", {.spacing = 6, .align = kTop, .stretch = true}).Fill({.bottom = 62});
+  Node& well = kit::Well(dialog.body, "Well").Fill({.bottom = 50});
+  Node& rows = kit::Column(well, "Games", {.spacing = 6, .align = kTop, .stretch = true}).Fill({.all = 8});
   for (int index = 0; index < ContentListPanel::itemsPerPage; ++index) BuildOwnGameSlot(rows, list, index);
-  AddEmptyWords(dialog.body, "NoGames", "You have not published a game yet.",
+  AddEmptyWords(well, "NoGames", "You have not published a game yet. Tap Design on Vezazov10 to make one.",
                 [] { return LiveGameData().listContent.empty(); });
-  ShowWhile(kit::Caption(dialog.body, "SignedOut", "Sign in to open your games.").At(kBottom, {0, 54}),
+  ShowWhile(kit::Tag(dialog.card, "SignedOut", "Sign in to open them", kit::Tone::Coral).At(kTopRight, {-140, -23}),
             [] { return !SignedIn() && !LiveGameData().listContent.empty(); });
 
   Node& pager = kit::Row(dialog.body, "Pager").Strip(kBottom, theme::kControlHeight);

@@ -42,7 +42,7 @@ Task<> UGCControllers::StartStep() {
 
 void UGCControllers::ForgetAccount() {
   UserItems.clear();
-  ShowCoins(0);
+  Coin.Show(0);
 }
 
 std::string UGCControllers::Address(std::string_view path) {
@@ -72,18 +72,6 @@ Task<HttpResponse> UGCControllers::SendOrThrow(HttpRequest request, std::string_
   co_return response;
 }
 
-void UGCControllers::AddCoinLabel(Label& label) {
-  std::erase_if(Coin, [](const Ref<Label>& known) { return !known; });
-  Coin.push_back(label.SetText(std::to_string(shownCoins_)));
-}
-
-void UGCControllers::ShowCoins(int amount) {
-  shownCoins_ = amount;
-  for (const Ref<Label>& label : Coin) {
-    if (label) label->SetText(std::to_string(amount));
-  }
-}
-
 Task<> UGCControllers::GetItemsCoroutine() {
   if (!SignedIn()) co_return;
   const std::string userId = SupabaseManager::Instance->UserId();
@@ -95,8 +83,9 @@ Task<> UGCControllers::GetItemsCoroutine() {
   Log(LogLevel::Info, response.body);
   UserItems = ReadUserItems(reply->data);
   for (const UserUGCCreditItem& item : UserItems) {
-    if (IsCoin(item.item_id)) ShowCoins(item.amount);
+    if (IsCoin(item.item_id)) Coin.Show(item.amount);
   }
+  onItemsFetched.Invoke();
 }
 
 Task<> UGCControllers::BuyCoins(int amount, Ref<Node> panel) { return TradeCoins(true, amount, panel); }

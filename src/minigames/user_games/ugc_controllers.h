@@ -8,6 +8,7 @@
 #include "minigames/user_games/ugc_records.h"
 #include "platform/http.h"
 #include "shell/hub/panel_switcher.h"
+#include "shell/ui/amount_labels.h"
 
 namespace veyra {
 
@@ -21,12 +22,15 @@ class UGCControllers : public Component {
   std::string game_id = "veyra-tides";
   /// The signed-in player's coins and packs; empty until they have arrived.
   std::vector<UserUGCCreditItem> UserItems;
+  Event<> onItemsFetched;
   /// A readable answer to publishing has come; the creator panel closes its design view.
   Event<> onPublishAnswered;
 
+  static bool SignedIn();
+
   /// Each new hub hands over its picker and its labels.
   void Attach(MinigameSelector& selector);
-  void AddCoinLabel(Label& label);
+  void AddCoinLabel(Label& label) { Coin.Add(label); }
 
   // --- Items and coins
   void RefreshItems() { StartTask(GetItemsCoroutine()); }
@@ -51,6 +55,7 @@ class UGCControllers : public Component {
   Task<> PlayGame(std::string minigame, PublicGameSession game, Ref<Button> playButton);
   Task<> RefreshSessionID(std::string shortenId, Ref<UGCAbstract> game, Action ReplayAction);
   Task<> LeaveContent(std::string shortenId, std::string sessionId);
+  /// The claim is kept for the account that paid for the session, and is sent only in that account's name.
   Task<> SendRewardClaimRequest(RewardClaim claim);
 
   void OnCreate() override;
@@ -60,7 +65,6 @@ class UGCControllers : public Component {
   /// The address of a path under the content base.
   static std::string Address(std::string_view path);
   static HttpRequest Get(std::string_view path);
-  static bool SignedIn();
   /// With the current token.
   static Task<HttpResponse> Send(HttpRequest request);
   /// Likewise, behind the busy overlay.
@@ -70,17 +74,17 @@ class UGCControllers : public Component {
   void BeginStartStep();
   Task<> StartStep();
   void ForgetAccount();
-  void ShowCoins(int amount);
   Task<> TradeCoins(bool buying, int amount, Ref<Node> panel);
   void OpenPublicList();
   void AddPublicSlot(const UGCContentModel& content);
   Task<std::optional<std::string>> OpenSession(std::string shortenId);
+  Task<> SendKeptClaim(std::string userId, RewardClaim claim);
   void ShowReward(const RewardClaim& claim, const std::string& message);
   void RefreshBalances();
 
   Ref<MinigameSelector> minigameSelector;
-  std::vector<Ref<Label>> Coin;
-  int shownCoins_ = 0;
+  AmountLabels Coin;
+  std::string sessionOwner_;  ///< Who paid for the last session.
   RoutineHandle startStep_;
 };
 

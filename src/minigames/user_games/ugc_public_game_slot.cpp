@@ -2,7 +2,9 @@
 
 #include "engine/log.h"
 #include "minigames/user_games/changeable_reward.h"
-#include "shell/catalogue/records.h"
+#include "shell/catalogue/assets_manager.h"
+#include "shell/util/enum_names.h"
+#include "shell/util/lists.h"
 
 namespace veyra {
 
@@ -14,6 +16,10 @@ void UGCPublicGameSlot::Init(std::string name, std::string authorId, const Publi
   cost = game.cost;
   ListChangableSkins = game.skins;
 
+  const auto* counter = FindBy(game.skins, &ChangableSkinObject::skinType, GetNameOfEnum(ChangeableObjectType::MainObject));
+  if (const Item* skin = counter ? AssetsManager::Instance->FindSkin(counter->SkinId) : nullptr) {
+    gameImage->sprite = skin->splashArt;
+  }
   DescriptionTMP->SetText(std::move(description));
   gameIdText->SetText(gameId);
   costText->SetText(fmt::format("cost: {}", cost)).Show();

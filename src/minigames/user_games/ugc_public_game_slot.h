@@ -14,6 +14,7 @@ class UGCPublicGameSlot : public Component {
   int cost = 0;
   std::vector<ChangableSkinObject> ListChangableSkins;
 
+  Ref<Image> gameImage;  ///< The counter that its author chose.
   Ref<Label> gameIdText;
   Ref<Label> costText;
   Ref<Label> DescriptionTMP;

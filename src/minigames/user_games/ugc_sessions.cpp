@@ -18,6 +18,9 @@ constexpr const char* LEAVE_URL = "leave/";
 constexpr const char* ClaimUrl = "claim-reward";
 constexpr const char* kClaimKept =
     "Your prize could not be collected just now. It is safe, and is sent for again before your next play.";
+constexpr const char* kClaimAwaitsOwner =
+    "Your prize is kept for the account that paid for this play. Sign in to it, and the prize is collected before "
+    "your next play.";
 
 /// Whether the service has judged a claim, so that sending it again could change nothing.
 bool IsVerdict(const HttpResponse& response) {
@@ -33,7 +36,7 @@ Task<std::optional<std::string>> UGCControllers::OpenSession(std::string shorten
   if (!SignedIn()) co_return std::nullopt;
   const std::string userId = SupabaseManager::Instance->UserId();
   if (const auto unanswered = KeptClaim(userId)) {
-    co_await SendRewardClaimRequest(*unanswered);
+    co_await SendKeptClaim(userId, *unanswered);
     if (KeptClaim(userId)) co_return std::nullopt;
   }
 
@@ -43,13 +46,14 @@ Task<std::optional<std::string>> UGCControllers::OpenSession(std::string shorten
   const auto reply = PlainResponse::Read(response.body);
   if (!response.ok()) {
     LogError("Request failed: {}", response.error);
-    if (reply) UIPopup::Instance->OpenPopup(reply->message);
+    if (reply && !reply->message.empty()) UIPopup::Instance->OpenPopup(reply->message);
     co_return std::nullopt;
   }
   if (!reply || !reply->succeeded() || reply->data["session_id"].String().empty()) {
     LogError("Invalid response or request failed.");
     co_return std::nullopt;
   }
+  sessionOwner_ = userId;
   RefreshItems();
   co_return reply->data["session_id"].String();
 }
@@ -81,9 +85,14 @@ Task<> UGCControllers::LeaveContent(std::string shortenId, std::string sessionId
 }
 
 Task<> UGCControllers::SendRewardClaimRequest(RewardClaim claim) {
-  if (!SignedIn()) co_return;
   const std::string userId = SupabaseManager::Instance->UserId();
-  KeepClaim(userId, claim);
+  const std::string owner = sessionOwner_.empty() ? userId : sessionOwner_;
+  KeepClaim(owner, claim);
+  if (!SignedIn() || owner != userId) co_return UIPopup::Instance->OpenPopup(kClaimAwaitsOwner);
+  co_await SendKeptClaim(owner, claim);
+}
+
+Task<> UGCControllers::SendKeptClaim(std::string userId, RewardClaim claim) {
   const auto request = HttpRequest::Post(
       Address(ClaimUrl),
       Json::Object({{"session_id", claim.session_id}, {"shorten_id", claim.shorten_id}, {"data", claim.data}}));

@@ -1,6 +1,7 @@
 #include "minigames/vezazov10/vezazov10.h"
 
 #include "engine/log.h"
+#include "engine/tween.h"
 #include "minigames/slot_machine/prizes.h"
 #include "minigames/slot_machine/pufflo_slot_machine.h"
 #include "minigames/user_games/ugc_controllers.h"
@@ -13,6 +14,7 @@ namespace veyra {
 namespace {
 
 constexpr float kRestartSeconds = 2;
+constexpr float kReactionSeconds = 0.4f;
 constexpr int kTrashTier = 2;
 constexpr int kJackpot = 999;
 
@@ -45,7 +47,8 @@ void Vezazov10::Exit() {
 }
 
 void Vezazov10::ResetPanel(bool published) {
-  StopAllRoutines();
+  restart_.Stop();
+  roulette_.Stop();
   started = stopped = false;
   ShowRunning(false);
   ShowNumber(0);
@@ -68,6 +71,16 @@ void Vezazov10::ShowNumber(int number) {
   for (auto digit = textes.rbegin(); digit != textes.rend(); ++digit, number /= 10) {
     (*digit)->SetText(std::to_string(number % 10));
   }
+}
+
+void Vezazov10::ShowStop(bool won) {
+  if (!won) {
+    tween::ShakePosition(*counterImage, kReactionSeconds, {.strength = 7, .vibrato = 24});
+    return;
+  }
+  tween::PunchScale(*counterImage, 0.12f, kReactionSeconds);
+  tween::PunchPosition(*quillyImage, {0, 30}, 2 * kReactionSeconds, 5, 0);
+  pufflo->HandsUpYay();
 }
 
 void Vezazov10::SetAction(Button& button, Action action) {
@@ -129,8 +142,9 @@ void Vezazov10::StopGame() {
   stopped = true;
   StopButton->SetInteractable(false);
   hintText->SetText(counter == goal ? "Right on the number!" : "Not this time");
+  ShowStop(counter == goal);
   if (counter == goal) GetRewardForTier();
-  StartRoutine(RestartGame());
+  restart_ = StartTask(RestartGame());
 }
 
 void Vezazov10::GetRewardForTier() {
@@ -138,7 +152,7 @@ void Vezazov10::GetRewardForTier() {
   GiveRandomTrinket();
 }
 
-Routine Vezazov10::RestartGame() {
+Task<> Vezazov10::RestartGame() {
   co_await Seconds(kRestartSeconds);
   ShowRunning(false);
   started = stopped = false;
@@ -173,7 +187,7 @@ void Vezazov10::OnStartButtonClick() {
   ShowPromise();
   isStopPressed = false;
   SetAction(*StopButton, [this] { StopTheGame(); });
-  roulette_ = StartRoutine(RandomizeNumbers());
+  roulette_ = StartTask(RandomizeNumbers());
 }
 
 void Vezazov10::StopTheGame() {
@@ -181,13 +195,14 @@ void Vezazov10::StopTheGame() {
   isStopPressed = true;
 }
 
-Routine Vezazov10::RandomizeNumbers() {
+Task<> Vezazov10::RandomizeNumbers() {
   const float delay = totalTime / loops;
   while (!isStopPressed) {
     for (const Ref<Label>& digit : textes) digit->SetText(std::to_string(Rng().Int(0, 10)));
     co_await Seconds(delay);
   }
   ShowNumber(kJackpot);
+  ShowStop(true);
   HandleEarnedReward();
 }
 
@@ -213,12 +228,16 @@ void Vezazov10::ClaimReward(const std::string& rewardId, int amount, std::vector
 
 void Vezazov10::UpdateStartButton() {
   ShowRunning(false);
-  CostTMP->SetText(fmt::format("{} <sprite name=veyo-coin2>", moonPearlRequired));
-  hintText->SetText(fmt::format("Play again for {} <sprite name=silverflow>", moonPearlRequired));
-  SetAction(*_startButton, [this] {
-    UGCControllers& client = *UGCControllers::Instance;
-    client.StartTask(client.RefreshSessionID(shorten_id, this, [this] { OnStartButtonClick(); }));
-  });
+  const std::string price = fmt::format("{} <sprite name=silverflow>", moonPearlRequired);
+  CostTMP->SetText(price);
+  hintText->SetText("Play again for " + price);
+  SetAction(*_startButton, [this] { PlayAgain(); });
+}
+
+void Vezazov10::PlayAgain() {
+  if (!UGCControllers::SignedIn()) hintText->SetText("Sign in to play again");
+  UGCControllers& client = *UGCControllers::Instance;
+  client.StartTask(client.RefreshSessionID(shorten_id, this, [this] { OnStartButtonClick(); }));
 }
 
 }  // namespace veyra

@@ -33,6 +33,8 @@ class Vezazov10 : public UGCAbstract {
   std::vector<Ref<Graphic>> rewardTierCovers;
   std::vector<RewardHolder> rewardHolders;
   Ref<PuffloSlotMachine> pufflo;
+  Ref<Image> counterImage;
+  Ref<Image> quillyImage;
   Ref<Label> hintText;
   Ref<Node> lumionWallet;
   Ref<Node> coinWallet;
@@ -69,19 +71,23 @@ class Vezazov10 : public UGCAbstract {
   void ShowRunning(bool running);
   void ShowNumber(int number);
   void SetAction(Button& button, Action action);
+  void ShowStop(bool won);
   void Exit();
 
   void ShowGoal();
   void GetRewardForTier();
-  Routine RestartGame();
+  Task<> RestartGame();
 
   void ShowPromise();
-  Routine RandomizeNumbers();
+  Task<> RandomizeNumbers();
   void HandleEarnedReward();
   void ClaimReward(const std::string& rewardId, int amount, std::vector<std::string> clotheIDs);
   void UpdateStartButton();
+  void PlayAgain();
 
   std::vector<RewardData> rewards_;
+  // Tasks, so that a play goes on after the login gate has hidden the hub for a while.
+  RoutineHandle restart_;
   RoutineHandle roulette_;
   bool isStopPressed = false;
 };

@@ -5,6 +5,7 @@
 #include "collection/doll/doll_screen.h"
 #include "minigames/slot_machine/pufflo_slot_machine.h"
 #include "minigames/user_games/ugc_controllers.h"
+#include "minigames/vezazov10/booth.h"
 #include "shell/catalogue/catalogue_value.h"
 #include "shell/wallet/wallet_chip.h"
 
@@ -13,8 +14,6 @@ namespace {
 
 constexpr int kTiers = 3;
 constexpr int kHighestGoal = 999;
-constexpr float kStageHeight = 450;
-constexpr Vec2 kBoothCentre{78, 4};
 constexpr Vec2 kActionSize{180, 50};
 constexpr Vec2 kActionPlace{kBoothCentre.x, -188};
 
@@ -26,18 +25,14 @@ void ReadTuning(Vezazov10& game) {
   game.loops = tuning["loops"].Float(1);
 }
 
-void BuildBooth(Node& stage, Vezazov10& game) {
-  constexpr float kDigitPitch = 66;
-  Image& wall = kit::Art(stage, "Wall", "skins/wall_boardwalk").At(kCenter, kBoothCentre);
-  Image& counter = kit::Art(wall, "MainObject", "skins/counter_brass").At(kCenter, {0, -26});
-  Image& quilly = kit::Art(stage, "Quilly", "skins/quilly_violet").At(kCenter, {326, -116});
-  game.changeableObjects.insert(game.changeableObjects.end(), {{ChangeableObjectType::Wall, wall},
-                                                               {ChangeableObjectType::MainObject, counter},
-                                                               {ChangeableObjectType::Quilly, quilly}});
+void BindBooth(const Booth& booth, Vezazov10& game) {
+  game.changeableObjects = booth.objects;
+  game.counterImage = booth.counter;
+  game.quillyImage = booth.quilly;
   for (int place = 0; place < 3; ++place) {
-    game.textes.push_back(kit::Title(counter, fmt::format("number{}", place + 1), "0")
+    game.textes.push_back(kit::Title(booth.counter, fmt::format("number{}", place + 1), "0")
                               .SetFontSize(64)
-                              .At(kCenter, {(place - 1) * kDigitPitch, -1}));
+                              .At(kCenter, DigitPlace(place)));
   }
 }
 
@@ -89,10 +84,9 @@ Vezazov10& BuildVezazov10(Hub& hub) {
   auto& game = panel.Add<Vezazov10>();
   ReadTuning(game);
 
-  Image& background = panel.AddChild("Background").Add<Image>("skins/background_pier", Image::Mode::Cover).Fill();
-  game.changeableObjects.push_back({ChangeableObjectType::Background, background});
-  Node& stage = panel.AddChild("Stage").At(kBottom, {0, kStageHeight / 2});  // It stands on the background's ground.
-  BuildBooth(stage, game);
+  const Booth booth = BuildBooth(panel);
+  Node& stage = booth.stage;
+  BindBooth(booth, game);
   BuildTiers(stage, game);
   BuildFigures(stage, game);
   BuildControls(panel, stage, game);

@@ -1,4 +1,4 @@
-// Vezazov10's panel of the hub: a seaside booth whose every part can be reskinned.
+// Vezazov10's panel of the hub: the booth, its prizes, its figures and its controls.
 #pragma once
 
 #include "minigames/vezazov10/vezazov10.h"
