@@ -41,13 +41,16 @@ TEST_F(UserGamesTest, FriendsAndPublishedGamesWorkAsBeforeInEachNewHub) {
   game.Run("tap ClosePlayPanel\n tap OpenPanelBtn\n tap RequestListBtn\n tap AcceptBtn\n await Request Accepted");
   game.Run("tap CloseFriendCanvas");
   int purse = 1234;
-  for (const char* trip : {"", "tap plinkoButton\n tap EnterMinigame\n tap StartGame\n tap PauseGame\n tap ExitPlinkoGame"}) {
+  for (const char* trip :
+       {"", "tap plinkoButton\n tap EnterMinigame\n tap StartGame\n tap PauseGame\n tap ExitPlinkoGame"}) {
     if (*trip) game.Run(fmt::format("tap OpenPlayModeSelectPanel\n {}\n wait 3", trip));
     game.server().ClearRequests();
     game.Run("tap OpenPanelBtn\n tap FriendListBtn\n await lv. 9|damage: 43\n tap CloseFriendCanvas");
-    game.Run(fmt::format("tap OpenPlayModeSelectPanel\n tap OpenPublicGameButton\n await Pocket Change\n expect {}", purse));
+    game.Run(
+        fmt::format("tap OpenPlayModeSelectPanel\n tap OpenPublicGameButton\n await Pocket Change\n expect {}", purse));
     game.Run("tap PlayButton\n tap startButton\n tap StopButton\n await you win 3\n tap ClosePreview");
-    game.Run(fmt::format("expect {}\n tap LeaveVezazov10\n tap ClosePublicGamePanel\n tap ClosePlayPanel", purse += 3 - 2));
+    game.Run(
+        fmt::format("expect {}\n tap LeaveVezazov10\n tap ClosePublicGamePanel\n tap ClosePlayPanel", purse += 3 - 2));
     for (const char* path : {kListPath, kPlayPath, kClaimPath}) EXPECT_EQ(game.server().Count(path), 1) << path;
   }
 }

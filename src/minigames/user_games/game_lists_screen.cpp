@@ -30,8 +30,12 @@ void BuildPublicGameSlot(Node& row) {
   row.SetHeight(72).Add<Box>(kWhite, 12).SetBorder(1.5f, theme::kCardEdge);
   auto& slot = row.Add<UGCPublicGameSlot>();
   constexpr float kEmblemScale = 0.24f;
-  Node& emblem = kit::Panel(row, "Emblem", kWhite, 9).SetGradient(theme::kDusk, theme::kHorizon).Dock(kLeft, {6, 0}).SetSize({76, 60});
-  slot.gameImage = kit::Art(emblem, "gameImage", "skins/counter_brass").SetScale(kEmblemScale);
+  Node& emblem = kit::Panel(row, "Emblem", kWhite, 9)
+                     .SetGradient(theme::kDusk, theme::kHorizon)
+                     .Dock(kLeft, {6, 0})
+                     .SetSize({76, 60});
+  slot.gameImage = kit::Art(emblem, "gameImage", "skins/counter_brass");
+  slot.gameImage->node().SetScale(kEmblemScale);
   AddLuckyStars(*slot.gameImage);
   Node& words = row.AddChild("Words").Fill({.all = 6, .left = 92, .right = 356});
   slot.gameIdText =

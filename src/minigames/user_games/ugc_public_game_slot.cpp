@@ -16,7 +16,8 @@ void UGCPublicGameSlot::Init(std::string name, std::string authorId, const Publi
   cost = game.cost;
   ListChangableSkins = game.skins;
 
-  const auto* counter = FindBy(game.skins, &ChangableSkinObject::skinType, GetNameOfEnum(ChangeableObjectType::MainObject));
+  const auto* counter =
+      FindBy(game.skins, &ChangableSkinObject::skinType, GetNameOfEnum(ChangeableObjectType::MainObject));
   if (const Item* skin = counter ? AssetsManager::Instance->FindSkin(counter->SkinId) : nullptr) {
     gameImage->sprite = skin->splashArt;
   }

@@ -1,4 +1,5 @@
-// Vezazov10's seaside booth, whose every part can be reskinned: on the game's stage, and as a small picture of a design.
+// Vezazov10's seaside booth, whose every part can be reskinned: on the game's stage, and as a small picture of a
+// design.
 #pragma once
 
 #include "minigames/user_games/ugc_abstract.h"
