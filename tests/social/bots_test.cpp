@@ -196,6 +196,14 @@ TEST_F(Bots, AFormThatCannotBeSentSaysSoAndKeepsItsTexts) {
   EXPECT_EQ(screen().openTopic, "moon_cat");
 }
 
+TEST_F(Bots, TheCharacterCannotBeChangedWhileTheFormIsSent) {
+  FillForm("moon cat");
+  game.server().Hold(kSubmit);
+  game.Run("tap SendCreateBotButton\n wait 0.1");
+  EXPECT_ANY_THROW(game.Run("tap SlotSelune"));
+  game.Run("wait 2\n tap SlotSelune");
+}
+
 TEST_F(Bots, TheBareCallsReachTheServiceAndLeaveTheScreenAlone) {
   game.Await(client().CreateBot(kBotFamily, "Star Guide", "Twinkle", "Guides", "selune"));
   EXPECT_NE(game.server().Last(kSubmit).target.find("&character_id=star_guide&character_name=Star+Guide&"),

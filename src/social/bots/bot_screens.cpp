@@ -31,6 +31,15 @@ class FormWording : public Component {
   }
 };
 
+/// Keeps the character from being changed while the form is on its way, so that the test chat shows the one sent.
+class CastingLock : public Component {
+ public:
+  Ref<Group> casting;
+  Ref<Button> send;
+
+  void OnLateFrame() override { casting->interactable = send->interactable(); }
+};
+
 void BuildTabBar(Node& parent, ChatManager& screen) {
   constexpr Vec2 kTab{106, 38};
   Node& bar = kit::Row(parent, "HorizontalFeatureBtnGroup", {.spacing = 5, .align = kLeft}).SetSize({330, 40});
@@ -108,6 +117,9 @@ void BuildForm(Node& parent, ChatManager& screen) {
   screen.SendCreateBotButton =
       kit::IconTextButton(underDoll, "SendCreateBotButton", "sparkle", "Create", Tone::Gold, {128, 44})
           .At(kCenter, {69, 0});
+  auto& lock = form.Add<CastingLock>();
+  lock.casting = screen.characterPanel->ChatBotScroller->node().parent()->Add<Group>();
+  lock.send = screen.SendCreateBotButton;
   screen.CreateBotNotification = PlatedLabel(underDoll, "CreateBotNotification", 15, theme::kCard, theme::kNight)
                                      .Plain()
                                      .SetAlign(kBottom)
