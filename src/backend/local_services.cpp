@@ -67,6 +67,8 @@ Json LocalServices::Settings() const {
   return settings;
 }
 
+std::vector<std::string> LocalServices::Routes() const { return running_->router.Routes(); }
+
 std::string LocalServices::Address() const { return running_->backend.address; }
 
 }  // namespace veyra::backend

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/json.h"
 
@@ -33,6 +34,8 @@ class LocalServices {
   Json Settings() const;
   /// Scheme, host and port, without a closing slash.
   std::string Address() const;
+  /// Each as "GET /pages/*".
+  std::vector<std::string> Routes() const;
 
  private:
   struct Running;

@@ -1,12 +1,10 @@
 // The programs as a desktop runs them.
-#include <fcntl.h>
+#include "app/program.h"
+
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <csignal>
-#include <thread>
 
 #include "app/game.h"
 #include "drive/driver.h"
@@ -19,55 +17,6 @@ namespace veyra {
 namespace {
 
 namespace fs = std::filesystem;
-
-class Program {
- public:
-  explicit Program(std::vector<std::string> arguments, const char* name = "veyra") {
-    arguments.insert(arguments.begin(), fs::read_symlink("/proc/self/exe").replace_filename(name));
-    std::vector<char*> pointers;
-    for (std::string& argument : arguments) pointers.push_back(argument.data());
-    pointers.push_back(nullptr);
-    if ((id_ = ::fork()) != 0) return;
-    ::dup2(::creat(errors_.c_str(), 0600), STDERR_FILENO);
-    ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
-    ::setenv("XDG_DATA_HOME", home_.path().c_str(), 1);
-    ::execv(pointers[0], pointers.data());
-    ::_exit(127);
-  }
-  ~Program() {
-    if (Running()) End(SIGKILL);
-  }
-
-  bool Running() {
-    if (id_ > 0 && ::waitpid(id_, &status_, WNOHANG) == id_) id_ = 0;
-    return id_ > 0;
-  }
-  /// The exit code; without a signal it waits for the program's own end.
-  int End(int signal = 0) {
-    if (id_ > 0) {
-      ::kill(id_, signal);
-      ::waitpid(std::exchange(id_, 0), &status_, 0);
-    }
-    return WIFEXITED(status_) ? WEXITSTATUS(status_) : -1;
-  }
-  std::string Errors() const { return ReadFile(errors_).value_or(""); }
-
- private:
-  TempFolder home_;
-  fs::path errors_ = home_.path() / "errors";
-  pid_t id_ = 0;
-  int status_ = 0;
-};
-
-bool AwaitText(Program& program, const fs::path& file, std::string_view text) {
-  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(2);
-  while (program.Running() && std::chrono::steady_clock::now() < giveUp) {
-    if (ReadFile(file).value_or("").find(text) != std::string::npos) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
-  return false;
-}
 
 TEST(Program, RunsOncePerFolderTakesLinksAndSavesWhenTerminated) {
   const TempFolder folder;

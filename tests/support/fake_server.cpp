@@ -36,6 +36,7 @@ struct FakeServer::State {
   std::vector<SeenRequest> requests;
   std::set<int> connections;
   std::vector<std::thread> workers;
+  int waking = 0;  ///< Released, and still to find their rule.
   bool stopping = false;
 };
 
@@ -63,6 +64,8 @@ FakeServer::State::Handler FakeServer::State::Admit(const SeenRequest& request, 
   if (std::ranges::any_of(holds, [&](const std::string& path) { return request.target.starts_with(path); })) {
     heldTargets[clientPort] = request.target;
     changed.wait(lock, [&] { return stopping || !heldTargets.contains(clientPort); });
+    --waking;
+    changed.notify_all();
   }
   for (auto rule = rules.rbegin(); rule != rules.rend() && !stopping; ++rule) {
     if (request.target.starts_with(rule->first)) return rule->second;
@@ -109,8 +112,14 @@ void FakeServer::Answer(std::string path, std::function<FakeReply(const SeenRequ
 void FakeServer::Fail(std::string path) { state_->AddRule(std::move(path), {}); }
 
 void FakeServer::Pass(std::string path) {
-  Answer(std::move(path), [services = state_->services](const SeenRequest& request) {
-    return services.empty() ? FakeReply{404} : wire::Exchange(services, request);
+  Watch(std::move(path), [](const FakeReply&) {});
+}
+
+void FakeServer::Watch(std::string path, std::function<void(const FakeReply&)> watcher) {
+  Answer(std::move(path), [services = state_->services, watcher](const SeenRequest& request) {
+    const FakeReply reply = services.empty() ? FakeReply{404} : wire::Exchange(services, request);
+    watcher(reply);
+    return reply;
   });
 }
 
@@ -120,10 +129,11 @@ void FakeServer::Hold(std::string path) {
 }
 
 void FakeServer::Release(std::string_view path) {
-  const std::lock_guard lock(state_->mutex);
+  std::unique_lock lock(state_->mutex);
   std::erase_if(state_->holds, [path](const std::string& held) { return held.starts_with(path); });
-  std::erase_if(state_->heldTargets, [path](const auto& held) { return held.second.starts_with(path); });
+  state_->waking += std::erase_if(state_->heldTargets, [path](const auto& held) { return held.second.starts_with(path); });
   state_->changed.notify_all();
+  state_->changed.wait(lock, [this] { return state_->waking <= 0; });
 }
 
 bool FakeServer::Holds(int clientPort) const {

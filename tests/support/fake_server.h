@@ -46,6 +46,8 @@ class FakeServer {
   void Fail(std::string path);
   /// Passes them on to the services again.
   void Pass(std::string path);
+  /// Passes them on, and shows each reply to the function, on a thread of the server.
+  void Watch(std::string path, std::function<void(const FakeReply&)> watcher);
 
   /// Keeps them waiting while game time runs on.
   void Hold(std::string path);

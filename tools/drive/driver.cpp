@@ -229,7 +229,7 @@ void Driver::Monkey(int actions) {
   constexpr int kActionsBetweenDrawings = 20;
   for (int i = 0; i < actions; ++i) {
     MonkeyAction();
-    if (i % kActionsBetweenDrawings == 0) game_.engine().Draw(false);
+    if (monkeyActions_++ % kActionsBetweenDrawings == 0) game_.engine().Draw(false);
     ThrowUnhandledErrors();
   }
 }
@@ -248,15 +248,24 @@ void Driver::MonkeyAction() {
                                          "Привет 🌊"};
   constexpr Key kKeys[] = {Key::Space, Key::Enter, Key::Backspace, Key::Left, Key::Right, Key::Tab, Key::Paste};
   auto pick = [this](const auto& list) { return list[monkey_.Int(0, static_cast<int>(std::size(list)))]; };
+  constexpr std::chrono::minutes kAbsences[] = {std::chrono::minutes(7), std::chrono::hours(13), -std::chrono::hours(1)};
   std::vector<Reachable> controls = Sight(game_.engine()).Controls();
   int roll = monkey_.Int(0, 100);
-  if (game_.engine().input().focus() && roll < 60) return Type(pick(kTexts));
-  if (controls.empty() || roll < 12) return Wait(monkey_.Float(0.1f, 1.5f));
-  if (roll < 15) return Press(pick(kKeys));
-  if (roll == 15) return Pause();
-  Vec2 point = pick(controls).point;
-  if (roll < 22) return Drag(point, Direction(monkey_.Float(0, 360)) * monkey_.Float(20, 200));
-  Tap(point, roll < 25 ? monkey_.Float(0.2f, 1) : 0);
+  if (controls.empty() || roll < 8) return Wait(monkey_.Float(0.1f, 1));
+  if (roll < 10) return Press(pick(kKeys));
+  if (roll == 10) {
+    if (monkey_.Int(0, 4) == 0) game_.MoveClock(pick(kAbsences));
+    return Pause();
+  }
+  if (roll < 16) return Drag(pick(controls).point, Direction(monkey_.Float(0, 360)) * monkey_.Float(20, 300));
+  // Two taps in one frame, as from two fingers, reach what a covering panel has not yet had the time to hide.
+  if (roll < 20) {
+    const Vec2 other = pick(controls).point;
+    for (Kind kind : {Kind::PointerDown, Kind::PointerUp}) game_.engine().input().Post({kind, other});
+  }
+  Tap(roll < 32 ? pick(controls).point : curiosity_.Choose(controls, monkey_).point,
+      roll == 20 ? monkey_.Float(0.2f, 1) : 0);
+  if (game_.engine().input().focus()) Type(pick(kTexts));
 }
 
 }  // namespace veyra

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "drive/curiosity.h"
 #include "drive/sight.h"
 #include "engine/input.h"
 
@@ -39,6 +40,7 @@ class Driver {
   bool Shows(std::string_view text) const;
   std::string Dump() const;
   void Monkey(int actions);
+  const Curiosity& curiosity() const { return curiosity_; }
 
  private:
   void Perform(std::string_view command, std::string_view rest);
@@ -52,6 +54,8 @@ class Driver {
 
   Game& game_;
   Random monkey_;
+  Curiosity curiosity_;
+  int monkeyActions_ = 0;
 };
 
 }  // namespace veyra

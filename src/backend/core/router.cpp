@@ -39,6 +39,12 @@ void Router::Service::Post(const std::string& pattern, Guard guard, Handler hand
   router.routes_.push_back({"POST", prefix + pattern, guard, std::move(handler), errorForm});
 }
 
+std::vector<std::string> Router::Routes() const {
+  std::vector<std::string> names;
+  for (const Route& route : routes_) names.push_back(route.method + ' ' + route.pattern);
+  return names;
+}
+
 Reply Router::Answer(const Request& request) const {
   for (const Route& route : routes_) {
     if (route.method != request.method) continue;

@@ -35,6 +35,8 @@ class Router {
   Service Serve(std::string prefix, ErrorForm errorForm = PlainError) { return {*this, std::move(prefix), errorForm}; }
   /// May be called from any thread, once all routes are added.
   Reply Answer(const Request& request) const;
+  /// Each as "GET /pages/*".
+  std::vector<std::string> Routes() const;
 
  private:
   struct Route {
