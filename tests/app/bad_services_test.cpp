@@ -36,8 +36,9 @@ Json OfAnotherType(const Json& leaf) { return leaf.IsString() ? Json::Array().Pu
 Json Huge(const Json& leaf) { return leaf.IsNumber() ? Json(1e300) : leaf; }
 
 Json Scrambled(const Json& answer, std::uint64_t seed) {
-  const Json oddities[] = {Json(), -1, INT64_MIN, INT32_MAX, -1e300, true, "", "../{}\\U", std::string(5000, 'W'),
-                           Json::Array(), Json::Object()};
+  const Json oddities[] = {
+      Json(),        -1, INT64_MIN, INT32_MAX, -1e300, true, "", "../{}\\U", std::string(5000, 'W'), Json::Array(),
+      Json::Object()};
   Random random(seed);
   return WithAllLeaves(answer, [&](const Json& leaf) {
     return random.Int(0, 4) == 0 ? oddities[random.Int(0, std::size(oddities))] : leaf;
@@ -72,7 +73,7 @@ class BadService : public testing::TestWithParam<RequestCase> {
  private:
   bool Attempt(const Trouble& trouble, float extraSeconds) {
     if (!game_) {
-      game_.emplace(TestOptions{.signedIn = case_.signedIn, .save = RichSave().Dump()});
+      game_.emplace(TestOptions{.signedIn = case_.signedIn, .save = RichSave().Dump(), .serve = case_.serve});
       WaitCoarsely(*game_, kSettleSeconds);
       Play(*game_, case_.prepare + "; home");
     }
@@ -103,26 +104,30 @@ class BadService : public testing::TestWithParam<RequestCase> {
 
 TEST_P(BadService, LeavesNothingStuckAndShowsNoSuccess) {
   const bool showsSuccess = case_.succeeded != nullptr;
+  const bool byStatusAlone = case_.judgedBy == JudgedBy::Status;
   EXPECT_FALSE(Try("broken off", [&](FakeServer& server) { server.Fail(target_); }));
-  EXPECT_FALSE(Try("held", [&](FakeServer& server) { server.Hold(target_); }, HttpRequest::kDefaultTimeLimit));
+  EXPECT_FALSE(Try(
+      "held", [&](FakeServer& server) { server.Hold(target_); }, HttpRequest::kDefaultTimeLimit));
   EXPECT_FALSE(TryAnswer("refused", 500, R"({"message": 5, "msg": [], "detail": {}})"));
 
   constexpr std::size_t kDepth = 100'000;
   std::vector<std::string> rubbish = {"<html>\xFF{", std::string(kDepth, '[') + std::string(kDepth, ']')};
   if (IsLongForm()) rubbish.insert(rubbish.end(), {"", "null", "1e999", "\"text\"", "[7]"});
   for (const std::string& body : rubbish) {
-    EXPECT_EQ(TryAnswer("answered " + body.substr(0, 6), 200, body), case_.byStatusAlone) << body.substr(0, 6);
+    EXPECT_EQ(TryAnswer("answered " + body.substr(0, 6), 200, body), byStatusAlone) << body.substr(0, 6);
   }
 
   const auto real = std::make_shared<std::string>();
-  EXPECT_EQ(Try("in order", [&](FakeServer& server) {
-    server.Watch(target_, [real](const FakeReply& reply) { *real = reply.body; });
-  }), showsSuccess);
+  EXPECT_EQ(
+      Try("in order",
+          [&](FakeServer& server) { server.Watch(target_, [real](const FakeReply& reply) { *real = reply.body; }); }),
+      showsSuccess);
   game_.reset();
 
   const std::optional<Json> answer = Json::Parse(*real);
-  if (!answer || (case_.byStatusAlone && !IsLongForm())) return;
-  EXPECT_EQ(TryAnswer("wrong types", 200, WithLeaves(*answer, OfAnotherType).Dump()), case_.byStatusAlone);
+  if (!answer || (byStatusAlone && !IsLongForm())) return;
+  EXPECT_EQ(TryAnswer("wrong types", 200, WithLeaves(*answer, OfAnotherType).Dump()),
+            case_.judgedBy != JudgedBy::Values);
   // These may still say "success", and then they are one.
   if (const Json huge = WithAllLeaves(*answer, Huge); huge != *answer) TryAnswer("huge numbers", 200, huge.Dump());
   for (int seed = 1; seed <= (IsLongForm() ? kLongFormScrambles : 0); ++seed) {

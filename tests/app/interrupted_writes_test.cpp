@@ -137,7 +137,8 @@ TEST_P(Killed, WhileSavingLosesNothingThatWasSaved) {
     ASSERT_LE(game.End(SIGKILL), 0) << game.Errors();
 
     std::map<std::string, Json> files;
-    for (const char* name : {"save.json", "preferences.json", "gotrue.cache", "notifications.json", "chatObjectList.json"}) {
+    for (const char* name :
+         {"save.json", "preferences.json", "gotrue.cache", "notifications.json", "chatObjectList.json"}) {
       const auto json = Json::Parse(ReadFile(data / name).value_or(""));
       ASSERT_TRUE(json) << name;
       files[name] = *json;
@@ -148,7 +149,9 @@ TEST_P(Killed, WhileSavingLosesNothingThatWasSaved) {
     EXPECT_EQ(FilesHolding(data, ".unreadable"), std::vector<std::string>{});
     const auto temporary = FilesHolding(data, ".tmp");
     for (const std::string& name : temporary) EXPECT_TRUE(files.contains(fs::path(name).stem())) << name;
-    halfWritten += caught && std::ranges::any_of(temporary, [&](const std::string& name) { return fs::last_write_time(data / name) > started; });
+    halfWritten += caught && std::ranges::any_of(temporary, [&](const std::string& name) {
+                     return fs::last_write_time(data / name) > started;
+                   });
   }
   fmt::print("{} kills, {} of them between the start of a write and its end\n", kills, halfWritten);
 }

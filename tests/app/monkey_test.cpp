@@ -53,8 +53,11 @@ TEST_P(Monkey, BreaksNothingAndFindsTheWayBack) {
   const int seed = GetParam();
   const bool signedIn = seed % 2 == 0;
   // Every third player is a new one, whose wallets run dry.
-  TestGame game({.signedIn = signedIn, .save = seed % 3 ? RichSave().Dump() : "", .seed = std::uint64_t(seed),
-   .width = kSizes[seed % std::size(kSizes)].first, .height = kSizes[seed % std::size(kSizes)].second});
+  TestGame game({.signedIn = signedIn,
+                 .save = seed % 3 ? RichSave().Dump() : "",
+                 .seed = std::uint64_t(seed),
+                 .width = kSizes[seed % std::size(kSizes)].first,
+                 .height = kSizes[seed % std::size(kSizes)].second});
   Driver monkey(game.game(), seed);
   std::set<std::string> scenes;
   const Length length = ThisLength();

@@ -21,8 +21,8 @@ constexpr int kMostTapsHome = 120;
 std::optional<int> RankAsWayOut(const Node& control) {
   const std::string name = ToLower(control.name);
   const auto holds = [&name](std::string_view word) { return Contains(name, word); };
-  // The chat with a bot that is being made is left by a tab.
-  if (control.name == "OpenBotHistoryPanelBtn") return 1;
+  // The chat with a bot that is being made ends with its publishing.
+  if (control.name == "PublicBotTestingButton") return 1;
   if (name.starts_with("open")) return std::nullopt;
   constexpr std::string_view kExits[] = {"close", "exit", "leave", "cancel", "skip", "done", "returnbtn"};
   constexpr std::string_view kAnswers[] = {"confirm", "continue", "pausegame", "accept", "allow", "stop"};

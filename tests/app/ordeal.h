@@ -17,7 +17,8 @@ void WaitCoarsely(TestGame& game, float seconds, const Action& look = {});
 /// Backs out of whatever is open with the controls that a player would try. Throws when the hub stays out of reach.
 void ReturnToHub(TestGame& game);
 
-/// A drive script in which `;` ends a line too, and `home`, `restart` and `type NUMBER` (a new one each time) are lines.
+/// A drive script in which `;` ends a line too, and `home`, `restart` and `type NUMBER` (a new one each time) are
+/// lines.
 void Play(TestGame& game, std::string_view script);
 
 /// Throws when a wallet or a count is below zero.

@@ -16,6 +16,12 @@ auto Says(std::string text) {
 
 bool IsSignedIn(TestGame&) { return SupabaseManager::Instance->IsSingedIn(); }
 
+/// The services' own links would lead past the test's server.
+void AnswerChatWithAPicture(FakeServer& server) {
+  const Json message = Json::Object({{"content", server.Address() + "/pictures/ui/star.png"}});
+  server.Answer("/bot/generate", 200, Json::Object({{"msg", message}}).Dump());
+}
+
 const std::string kCloud = "tap OpenUserPanel; tap cloudSaveButton;";
 const std::string kReferral = "tap OpenUserPanel; tap OpenReferralPanel;";
 const std::string kChat = "tap OpenCharactersPanel; tap PremiumChatBtn;";
@@ -41,23 +47,25 @@ std::vector<RequestCase> MakeCases() {
   const auto creditsAreNot = [](int amount) {
     return [amount](TestGame&) { return CreditManager::Instance->CurrentBalance != amount; };
   };
+  using enum JudgedBy;
   // clang-format off
   return {
-      {"SignUp", "POST /auth/v1/signup", "", Credentials("new@example.com"), "tap SignUp", IsSignedIn, false, false},
+      {"SignUp", "POST /auth/v1/signup", "", Credentials("new@example.com"), "tap SignUp", IsSignedIn, Values, false},
       {"SignIn", "POST /auth/v1/token", signOut, Credentials(TestOptions::kEmail), "tap SignIn", IsSignedIn},
-      {"Refresh", "POST /auth/v1/token", "", "", "clock 55; restart"},
-      {"Authorize", "GET /auth/v1/authorize", "", "tap loginButton", "tap GoogleButton", IsSignedIn, false, false},
-      {"User", "GET /auth/v1/user", "", "tap loginButton", "tap GoogleButton", IsSignedIn, false, false},
+      // The wait sees out the pause after a refresh that failed.
+      {"Refresh", "POST /auth/v1/token", "", "wait 21", "clock 55"},
+      {"Authorize", "GET /auth/v1/authorize", "", "tap loginButton", "tap GoogleButton", IsSignedIn, Values, false},
+      {"User", "GET /auth/v1/user", "", "tap loginButton", "tap GoogleButton", IsSignedIn, Values, false},
       {"SignOut", "POST /auth/v1/logout", signOut, "tap loginButton; tap GoogleButton; home", signOut},
       {"Probe", "GET /auth/v1/settings", "", "", "restart"},
 
       {"CloudSave", "POST /v1/storage/save", kCloud + "tap OpenConfirmSavePanel; tap confirmButton",
-       kCloud + "tap OpenConfirmSavePanel", "tap confirmButton", Says("Saved to the cloud"), true},
+       kCloud + "tap OpenConfirmSavePanel", "tap confirmButton", Says("Saved to the cloud"), Status},
       {"CloudLoad", "POST /v1/storage/load", kCloud + "tap OpenConfirmSavePanel; tap confirmButton",
        kCloud + "tap OpenConfirmLoadPanel", "tap confirmButton", Says("Loaded from the cloud")},
       {"ReferralCode", "GET /v1/referral/get-referral-code", "", "", "restart;" + kReferral, Says("ref code:")},
       {"Redeem", "POST /v1/referral/add-presentee", "", kReferral + "tap referralCodeInputField; type KELPIE",
-       "tap redeemButton", Says("and a costume!"), true},
+       "tap redeemButton", Says("and a costume!"), Status},
 
       {"Balance", "GET /v1/credit/get-balance", "", "", "restart; tap OpenShop", Says("3000")},
       {"CreditConfiguration", "GET /v1/credit/get-public-config", "", "", "restart"},
@@ -65,7 +73,7 @@ std::vector<RequestCase> MakeCases() {
       {"BuyPack", "POST /v1/credit/buy-item", "", "tap OpenShop; tap purchaseButton", "tap confirmButton",
        Says("You've obtained")},
       {"BuyLumion", "POST /v1/credit/buy-item", "", "tap OpenShop; tap OpenLumionConverter; tap MoreCredits",
-       "tap Convert", [](TestGame&) { return MoneyManager::Instance->lumion.amount > RichSave()["Lumion"].Int(); }, true},
+       "tap Convert", [](TestGame&) { return MoneyManager::Instance->lumion.amount > RichSave()["Lumion"].Int(); }, Status},
       {"OwnedPacks", "GET /v1/items/get-user-items/*", "tap OpenShop; tap purchaseButton; tap confirmButton", "",
        "restart"},
       {"Designs", "POST /v1/tailor/query-public-orders", "", "", "restart; tap OpenShop; tap OpenTailorShop",
@@ -73,14 +81,15 @@ std::vector<RequestCase> MakeCases() {
 
       {"Chat", "POST /bot/generate", "", kChat + "tap Emoji1F60A", "tap SendChatButton",
        [](TestGame& game) { return !game.File("chatObjectList.json").empty(); }},
-      {"ChatPicture", "GET /pictures/...", "", kChat + "tap Emoji1F4F7", "tap SendChatButton"},
+      {.name = "ChatPicture", .route = "GET /pictures/...", .approach = kChat + "tap Emoji1F4F7",
+       .send = "tap SendChatButton", .serve = AnswerChatWithAPicture},
       {"Bots", "GET /bot/characters", "", kChat, "tap OpenOnlineBotButton; tap ChatWithPublicBotPanelBtn",
        Says("harbour_guide")},
       {.name = "CreateBot", .route = "POST /bot/characters", .approach = kBotForm, .send = "tap SendCreateBotButton",
-       .succeeded = Says("moon_cat"), .target = "/bot/characters/?"},
+       .succeeded = Says("moon_cat"), .judgedBy = Form, .target = "/bot/characters/?"},
       {"UpdateBot", "POST /bot/characters/*", "",
        kBotForm + "type NUMBER; tap SendCreateBotButton; tap UpdateBotButton", "tap SendCreateBotButton",
-       Says("Say it with emoji")},
+       Says("Say it with emoji"), Form},
       {"Vote", "POST /ratings/objects/*/rate", "", kPublicBots + "tap InfoButton", "tap ThumbUpButton", Says("Liked")},
       {"Download", "POST /ratings/objects/*/download", "", kPublicBots + "tap InfoButton", "tap ChatButton"},
 
@@ -90,11 +99,11 @@ std::vector<RequestCase> MakeCases() {
       {"FriendRequests", "GET /v1/users/incoming-friend-requests", "", "",
        "restart; tap OpenPanelBtn; tap RequestListBtn", Says("MOONCRAB")},
       {"AskFriend", "POST /v1/users/send-friend-request", "", "tap OpenPanelBtn; tap codeField; type OLDSALT",
-       "tap SendRequestBtn", Says("Request Sent"), true},
+       "tap SendRequestBtn", Says("Request Sent"), Status},
       {"AcceptFriend", "POST /v1/users/accept-friend-request", "", "tap OpenPanelBtn; tap RequestListBtn",
-       "tap AcceptBtn", Says("Request Accepted"), true},
+       "tap AcceptBtn", Says("Request Accepted"), Status},
       {"DeclineFriend", "POST /v1/users/decline-friend-request", "", "tap OpenPanelBtn; tap RequestListBtn",
-       "tap DeclineBtn", Says("Request Declined"), true},
+       "tap DeclineBtn", Says("Request Declined"), Status},
 
       {"Coins", "GET /v1/content/get-items/*", kBuyCoins, "", "restart;" + kPlay},
       {"BuyCoins", "POST /v1/content/buy-coins", "", kPlay + "tap OpenCoinBuyer; tap MoreCoins", "tap Convert",
@@ -129,9 +138,12 @@ const std::vector<RequestCase>& RequestCases() {
 }
 
 const std::vector<std::string>& RoutesWithoutAScreen() {
-  static const std::vector<std::string> routes = {
-      "POST /api/openai/v1/chat/completions", "POST /v1/tailor/query-orders", "POST /v1/users/unfriend",
-      "GET /v1/content/get-ranked-contents",  "POST /v1/tracking",            "GET /pages/*"};
+  static const std::vector<std::string> routes = {"POST /api/openai/v1/chat/completions",
+                                                  "POST /v1/tailor/query-orders",
+                                                  "POST /v1/users/unfriend",
+                                                  "GET /v1/content/get-ranked-contents",
+                                                  "POST /v1/tracking",
+                                                  "GET /pages/*"};
   return routes;
 }
 

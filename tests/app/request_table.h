@@ -8,6 +8,9 @@
 
 namespace veyra {
 
+/// How much of an answer decides whether it is a success: any 200, any JSON object, or what that holds.
+enum class JudgedBy { Status, Form, Values };
+
 struct RequestCase {
   std::string name;
   /// As the services list it.
@@ -19,11 +22,11 @@ struct RequestCase {
   std::string send;
   /// Empty when the player is shown nothing.
   std::function<bool(TestGame&)> succeeded;
-  /// The body of its answer is not read, so any 200 is a success.
-  bool byStatusAlone = false;
+  JudgedBy judgedBy = JudgedBy::Values;
   bool signedIn = true;
   /// How its targets begin, where the route's start would catch others too.
   std::string target;
+  std::function<void(FakeServer&)> serve;
 
   std::string Target() const;
 };

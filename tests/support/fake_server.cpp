@@ -131,7 +131,8 @@ void FakeServer::Hold(std::string path) {
 void FakeServer::Release(std::string_view path) {
   std::unique_lock lock(state_->mutex);
   std::erase_if(state_->holds, [path](const std::string& held) { return held.starts_with(path); });
-  state_->waking += std::erase_if(state_->heldTargets, [path](const auto& held) { return held.second.starts_with(path); });
+  state_->waking +=
+      std::erase_if(state_->heldTargets, [path](const auto& held) { return held.second.starts_with(path); });
   state_->changed.notify_all();
   state_->changed.wait(lock, [this] { return state_->waking <= 0; });
 }

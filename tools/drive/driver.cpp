@@ -248,7 +248,8 @@ void Driver::MonkeyAction() {
                                          "Привет 🌊"};
   constexpr Key kKeys[] = {Key::Space, Key::Enter, Key::Backspace, Key::Left, Key::Right, Key::Tab, Key::Paste};
   auto pick = [this](const auto& list) { return list[monkey_.Int(0, static_cast<int>(std::size(list)))]; };
-  constexpr std::chrono::minutes kAbsences[] = {std::chrono::minutes(7), std::chrono::hours(13), -std::chrono::hours(1)};
+  constexpr std::chrono::minutes kAbsences[] = {std::chrono::minutes(7), std::chrono::hours(13),
+                                                -std::chrono::hours(1)};
   std::vector<Reachable> controls = Sight(game_.engine()).Controls();
   int roll = monkey_.Int(0, 100);
   if (controls.empty() || roll < 8) return Wait(monkey_.Float(0.1f, 1));

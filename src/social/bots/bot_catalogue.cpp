@@ -94,7 +94,7 @@ Task<> ChatRequestManager::AddRate(std::string characterName, int rating, std::v
       co_await BotService::Send([&](const BotService& bots) { return bots.Rate(characterName, rating); });
   dots.Kill();
   const Json counts = response.json();
-  if (response.ok() && counts.IsObject()) {
+  if (response.ok() && ratingResponse::Fits(counts)) {
     UpdateCounts(characterName, ratingResponse::From(counts));
     loadingText->SetText(rating > 0 ? "Liked" : rating < 0 ? "Disliked" : "Unrated");
     co_await Seconds(kVoteOutcomeSeconds);

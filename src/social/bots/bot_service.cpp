@@ -1,6 +1,7 @@
 #include "social/bots/bot_service.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/log.h"
@@ -81,9 +82,17 @@ ratingResponse ratingResponse::From(const Json& json) {
           MemberInAnyCase(json, "downloads").Int()};
 }
 
+bool ratingResponse::Fits(const Json& json) {
+  return json.IsObject() &&
+         std::ranges::all_of(std::array{"thumbs_up", "thumbs_down", "downloads"}, [&](const char* key) {
+           const Json& count = MemberInAnyCase(json, key);
+           return count.IsNumber() || count.IsNull();
+         });
+}
+
 std::optional<ResponseMessage> ResponseMessage::From(const Json& botResponse) {
   const Json& msg = botResponse["msg"];
-  if (!msg.IsObject()) return std::nullopt;
+  if (!msg.IsObject() || !(msg["content"].IsString() || msg["content"].IsNull())) return std::nullopt;
   return ResponseMessage{msg["content"].String(), msg["emotion"].String(), msg["raw_emotion"].String()};
 }
 

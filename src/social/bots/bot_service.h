@@ -33,6 +33,8 @@ struct MetaData {
 };
 
 struct ratingResponse {
+  /// Whether it is an object whose counts, where it has them, are numbers.
+  static bool Fits(const Json& json);
   static ratingResponse From(const Json& json);
 
   int thumbs_up = 0;
