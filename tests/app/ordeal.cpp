@@ -25,7 +25,7 @@ std::optional<int> RankAsWayOut(const Node& control) {
   if (control.name == "PublicBotTestingButton") return 1;
   if (name.starts_with("open")) return std::nullopt;
   constexpr std::string_view kExits[] = {"close", "exit", "leave", "cancel", "skip", "done", "returnbtn"};
-  constexpr std::string_view kAnswers[] = {"confirm", "continue", "pausegame", "accept", "allow", "stop"};
+  constexpr std::string_view kAnswers[] = {"confirm", "continue", "pausegame", "accept", "allow", "stop", "setreward"};
   if (std::ranges::any_of(kExits, holds)) return 0;
   if (std::ranges::any_of(kAnswers, holds)) return 1;
   return std::nullopt;
