@@ -166,7 +166,8 @@ void Engine::Step(float realSeconds) {
   if (state_->nextScene) SwapScene();
   lifecycle.CreatePending();
   root().UpdateLayout();
-  state_->audio.Update(realSeconds);
+  // The sound device opens with the first update, which can wait until the first frame has been shown.
+  if (time.frame > 1) state_->audio.Update(realSeconds);
   lifecycle.FreeBuried();
 }
 
@@ -188,6 +189,7 @@ void Engine::Run(const std::function<bool()>& shouldQuit) {
     auto now = Clock::now();
     Step(std::min(std::chrono::duration<float>(now - std::exchange(last, now)).count(), kLongestFrame));
     Draw();
+    if (time().frame == 1) window.SetIcon(state_->options.icon);
     due = std::max(due + Clock::duration(std::chrono::seconds(1)) / state_->targetFrameRate, Clock::now());
     std::this_thread::sleep_until(due);
   }

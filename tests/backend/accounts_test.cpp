@@ -145,7 +145,7 @@ TEST_F(AccountsTest, NoPasswordOrTokenIsStoredOrLogged) {
   services.reset();
 
   const std::string stored = ReadFile(dataDir / "services.db").value();
-  EXPECT_NE(stored.find("$argon2id$v=19$m=65536"), stored.npos);
+  EXPECT_NE(stored.find("$argon2id$v=19$m=19456,t=3"), stored.npos);
   for (const std::string& secret : {std::string(kPassword), ada.token, ada.refreshToken}) {
     EXPECT_EQ((stored + log).find(secret), stored.npos);
   }

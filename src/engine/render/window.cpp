@@ -69,15 +69,18 @@ Window::Window(const EngineOptions& options) {
   }
   if (!window_) throw std::runtime_error(std::string("Cannot open a window: ") + SDL_GetError());
   SDL_SetWindowMinimumSize(window_.get(), kCanvasSize.x / 2, kCanvasSize.y / 2);
-  if (auto icon = Picture::Decode(ReadAsset("art/" + options.icon + ".png").value_or(""))) {
-    SDL_SetWindowIcon(window_.get(), ViewAsSurface(*icon).get());
-  }
   renderer_ = std::make_unique<Renderer>(window_.get(), !options.headless);
   float dpi = 0;
   if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window_.get()), &dpi, nullptr, nullptr) == 0 && dpi > 0) dpi_ = dpi;
 }
 
 Window::~Window() = default;
+
+void Window::SetIcon(const std::string& sprite) {
+  if (auto icon = Picture::Decode(ReadAsset("art/" + sprite + ".png").value_or(""))) {
+    SDL_SetWindowIcon(window_.get(), ViewAsSurface(*icon).get());
+  }
+}
 
 Screen Window::screen() const {
   Screen screen{.dpi = dpi_};

@@ -20,6 +20,7 @@ class Window {
   ~Window();
 
   Renderer& renderer() { return *renderer_; }
+  void SetIcon(const std::string& sprite);
   Screen screen() const;
   bool minimised() const;
   /// False once the player has closed the window.
