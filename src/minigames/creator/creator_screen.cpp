@@ -125,7 +125,7 @@ void BuildRewards(Node& side, SetUIPanel& panel) {
   panel.RewardObjectContent = kit::Row(rewards, "RewardObjectContent", {.spacing = 12}).Strip(kTop, kSlotHeight).node();
   panel.RewardObjPrefab = BuildRewardSlot;
   kit::Caption(rewards, "Hint",
-               "The coins that you offer leave your purse and pay for ten wins. You keep your outfits, and you "
+               "The coins that you offer are set aside as the prize pool. You keep your outfits, and you "
                "earn the cost of every play.")
       .Fill({.all = 6, .top = kSlotHeight + 4, .bottom = kButtonRow + 4});
   panel.SetRewardButton =

@@ -38,6 +38,7 @@ void BuildPublicGameSlot(Node& row) {
   slot.gameImage->node().SetScale(kEmblemScale);
   AddLuckyStars(*slot.gameImage);
   Node& words = row.AddChild("Words").Fill({.all = 6, .left = 92, .right = 356});
+  words.Add<Mask>();  // Another player wrote them, at any length.
   slot.gameIdText =
       kit::Heading(words, "gameIdText", "Unavailable game").Plain().SingleLine().SetAlign(kLeft).Strip(kTop, 28);
   slot.DescriptionTMP = kit::Caption(words, "DescriptionTMP").Plain().SetAlign(kTopLeft).Fill({.top = 28});
