@@ -10,6 +10,7 @@
 #include "backend/local_services.h"
 #include "engine/assets.h"
 #include "engine/log.h"
+#include "platform/picture_files.h"
 
 namespace veyra {
 namespace {
@@ -48,7 +49,15 @@ Game::Game(const GameOptions& options)
   engine_->LoadScene(0);
 }
 
-Game::~Game() { engine_->Quit(); }
+Game::~Game() {
+  engine_->Quit();
+  AwaitSavedPictures();
+}
+
+void Game::AwaitTransfers() {
+  platform_.http().AwaitTransfers();
+  AwaitSavedPictures();
+}
 
 void Game::StartLocalServices() {
   try {

@@ -49,6 +49,16 @@ struct Engine::State {
     Painter(window->renderer(), ToPixels(area, width, height), {{0, 0}, {width, height}}).Draw(node);
   }
 
+  /// Without a handle when nothing can be drawn.
+  Texture Snapshot(Node& node, const Rect& area, int width, int height, Color background) {
+    Renderer* renderer = OpenRenderer();
+    if (!renderer || width <= 0 || height <= 0 || area.size().x <= 0 || area.size().y <= 0) return {};
+    root.UpdateLayout();
+    renderer->BeginFrame(Renderer::Loading::Everything);
+    Paint(node, area, width, height);
+    return renderer->DrawToTexture(width, height, background);
+  }
+
   template <class Call>
   void TellEveryComponent(Call call) {
     lifecycle.CreatePending();
@@ -235,13 +245,23 @@ Picture Engine::CaptureScreen() {
   return Capture(root(), root().rect(), state_->screen.width, state_->screen.height, kBlack);
 }
 
+Task<Picture> Engine::CaptureScreenGradually() {
+  constexpr int kStrips = 4;
+  const Screen size = state_->screen;
+  const Texture drawn = state_->Snapshot(root(), root().rect(), size.width, size.height, kBlack);
+  if (!drawn.handle) co_return Picture{};
+  Picture picture{size.width, size.height, {}};
+  for (int strip = 1; strip <= kStrips; ++strip) {
+    co_await NextFrame();
+    if (!state_->window->renderer().ReadUpTo(drawn, size.height * strip / kStrips, picture)) co_return Picture{};
+  }
+  co_return picture;
+}
+
 Picture Engine::Capture(Node& node, const Rect& area, int width, int height, Color background) {
-  Renderer* renderer = state_->OpenRenderer();
-  if (!renderer || width <= 0 || height <= 0 || area.size().x <= 0 || area.size().y <= 0) return {};
-  root().UpdateLayout();
-  renderer->BeginFrame(Renderer::Loading::Everything);
-  state_->Paint(node, area, width, height);
-  return renderer->Read(width, height, background);
+  const Texture drawn = state_->Snapshot(node, area, width, height, background);
+  Picture picture{width, height, {}};
+  return drawn.handle && state_->window->renderer().ReadUpTo(drawn, height, picture) ? std::move(picture) : Picture{};
 }
 
 }  // namespace veyra

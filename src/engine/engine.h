@@ -88,6 +88,8 @@ class Engine : public Object {
   void Draw(bool present = true);
   /// The whole canvas at the screen's size; empty when nothing can be drawn.
   Picture CaptureScreen();
+  /// The same, as it is now, but fetched from the renderer over some frames, so that none of them is held.
+  Task<Picture> CaptureScreenGradually();
   /// A part of a node's own space, with only that node and its descendants drawn.
   Picture Capture(Node& node, const Rect& area, int width, int height, Color background);
 

@@ -228,10 +228,10 @@ TEST(Gacha, SpaceSavesAScreenshotUnlessThePlayerIsTyping) {
   TestGame game({.width = 320, .height = 180});
   Node& form = game.NewNode();
   kit::Field(form, "Note", "");
-  game.Run("tap Note\n key Space");
+  game.Run("tap Note\n key Space\n wait 0.2");
   EXPECT_TRUE(game.File("screenshot.png").empty());
   form.Destroy();
-  game.Run("key Space");
+  game.Run("key Space\n wait 0.2");
   EXPECT_TRUE(Picture::Decode(game.File("screenshot.png")));
 }
 

@@ -16,6 +16,7 @@ TEST(Sharing, AScreenshotIsPreviewedSavedAndItsInvitationCopied) {
   EXPECT_EQ(GameInput().Clipboard(), "Come and play this game with me\n\n#orvelnest #veyratides");
 
   ScreenShotController::instance->Share();
+  game.Run("await Your picture is saved");
   EXPECT_NE(ShareSheet::Instance->placeText->text(), first);
   game.Run("tap ShareDone\n tap CancelScreenshot\n wait 0.5");
   EXPECT_TRUE(camera.node().shown());

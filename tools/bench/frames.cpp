@@ -2,6 +2,8 @@
 #include <fmt/core.h>
 #include <malloc.h>
 
+#include <thread>
+
 #include "app/game.h"
 #include "bench/bench.h"
 #include "drive/driver.h"
@@ -19,6 +21,7 @@ constexpr double kFrameLimit = 1;
 constexpr double kTapLimit = 16;
 constexpr double kLongListLimit = 100;
 constexpr int kFramesPerScreen = 300;
+constexpr int kFramesPaced = 5;
 const std::string kOpenChat = "tap PremiumChatBtn";
 const std::string kOpenEchoes = "tap openEchoInventoryBtn";
 
@@ -39,6 +42,9 @@ class TimedGame {
         if (draws) game.engine().Draw(false);
       });
       if (!IsBehindCover()) frames_.push_back(time);
+      // A frame that set work going on other threads is followed at the real pace, so that the work has its real time.
+      pacedFrames_ = time > kFrameLimit ? kFramesPaced : std::max(pacedFrames_ - 1, 0);
+      if (pacedFrames_ > 0) std::this_thread::sleep_for(std::chrono::duration<float>(Driver::kFrameSeconds));
     };
   }
 
@@ -56,6 +62,7 @@ class TimedGame {
 
  private:
   std::vector<double> frames_;
+  int pacedFrames_ = 0;
 };
 
 /// The time beyond that of as many idle frames.

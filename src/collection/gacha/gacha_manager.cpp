@@ -6,6 +6,7 @@
 #include "engine/input.h"
 #include "platform/files.h"
 #include "platform/jwt.h"
+#include "platform/picture_files.h"
 #include "platform/platform.h"
 #include "services/adverts/watch_ads_panel.h"
 #include "services/session/supabase_manager.h"
@@ -55,9 +56,14 @@ void GachaManager::OnFirstFrame() {
 }
 
 void GachaManager::OnFrame() {
-  if (!GameInput().KeyPressed(Key::Space)) return;
+  if (GameInput().KeyPressed(Key::Space)) StartTask(SaveScreenshot());
+}
+
+Task<> GachaManager::SaveScreenshot() {
+  const auto path = DataPath("screenshot.png");
+  const auto picture = std::make_shared<const Picture>(co_await Engine::Current().CaptureScreenGradually());
   try {
-    WriteFileSafely(DataPath("screenshot.png"), Engine::Current().CaptureScreen().EncodePng());
+    co_await SavePicture(path, picture);
   } catch (const FileError& error) {
     LogError("The screenshot could not be written: {}", error.what());
   }

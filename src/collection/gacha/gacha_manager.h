@@ -69,6 +69,7 @@ class GachaManager : public Component, public IDataPersistence {
 
  private:
   Routine SetUpBanners();
+  Task<> SaveScreenshot();
   void DestroyPlaceHolderBanners();
   std::vector<Ref<BannerButton>> SpawnBanners(const std::vector<const BannerData*>& banners);
   void InitializeBanners(std::vector<const BannerData*> banners, std::vector<Ref<BannerButton>> buttons);

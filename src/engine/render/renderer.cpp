@@ -79,16 +79,27 @@ void Renderer::Present() {
   SDL_RenderPresent(renderer_.get());
 }
 
-Picture Renderer::Read(int width, int height, Color background) {
+Texture Renderer::DrawToTexture(int width, int height, Color background) {
   SDL_Renderer* renderer = renderer_.get();
   Texture target;
   target.handle.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height));
   if (!target.handle || SDL_SetRenderTarget(renderer, target.handle.get()) != 0) return {};
   Submit(background);
-  Picture picture{width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height * 4)};
-  bool read = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, picture.rgba.data(), width * 4) == 0;
   SDL_SetRenderTarget(renderer, nullptr);
-  return read ? picture : Picture{};
+  return target;
+}
+
+bool Renderer::ReadUpTo(const Texture& drawn, int endRow, Picture& picture) {
+  SDL_Renderer* renderer = renderer_.get();
+  const std::size_t pitch = picture.width * 4;
+  const int firstRow = static_cast<int>(picture.rgba.size() / pitch);
+  picture.rgba.reserve(pitch * picture.height);
+  picture.rgba.resize(pitch * endRow);
+  const SDL_Rect rows{0, firstRow, picture.width, endRow - firstRow};
+  bool read = SDL_SetRenderTarget(renderer, drawn.handle.get()) == 0 &&
+              SDL_RenderReadPixels(renderer, &rows, SDL_PIXELFORMAT_RGBA32, &picture.rgba[firstRow * pitch], pitch) == 0;
+  SDL_SetRenderTarget(renderer, nullptr);
+  return read;
 }
 
 }  // namespace veyra

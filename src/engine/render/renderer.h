@@ -23,8 +23,10 @@ class Renderer {
   /// Positions are in pixels.
   void Add(std::span<const Vertex> vertices, std::span<const int> triangles, const Texture* texture, bool additive);
   void Present();
-  /// Empty when it fails.
-  Picture Read(int width, int height, Color background);
+  /// Without a handle when it fails.
+  Texture DrawToTexture(int width, int height, Color background);
+  /// Appends the rows that the picture lacks, up to that one, from a texture of its size.
+  bool ReadUpTo(const Texture& drawn, int endRow, Picture& picture);
 
   SpriteTextures& sprites() { return sprites_; }
   GlyphAtlas& glyphs() { return glyphs_; }

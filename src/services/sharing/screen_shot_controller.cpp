@@ -24,8 +24,12 @@ void ScreenShotController::TakeScreenshot() {
 }
 
 void ScreenShotController::OnLateFrame() {
-  if (!std::exchange(captureWanted_, false)) return;
-  Picture picture = Engine::Current().CaptureScreen();
+  if (captureWanted_ && !capture_.running()) capture_ = StartTask(Capture());
+}
+
+Task<> ScreenShotController::Capture() {
+  Picture picture = co_await Engine::Current().CaptureScreenGradually();
+  captureWanted_ = false;
   ScreenshotCaptured(picture.empty() ? Sprite() : Sprite(std::move(picture)), "Hi");
 }
 

@@ -33,10 +33,12 @@ class ScreenShotController : public Component {
   void OnLateFrame() override;
 
  private:
+  Task<> Capture();
   Routine ShareOnceCaptured();
   void DressForCapture(bool capturing);
   void SetPreviewOpen(bool open);
 
+  RoutineHandle capture_;
   bool captureWanted_ = false;
   bool captureFailed_ = false;
 };

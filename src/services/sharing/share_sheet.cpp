@@ -1,23 +1,22 @@
 #include "services/sharing/share_sheet.h"
 
-#include <future>
-
 #include "engine/log.h"
 #include "platform/files.h"
+#include "platform/picture_files.h"
 #include "platform/platform.h"
 #include "shell/kit/kit.h"
 
 namespace veyra {
 namespace {
 
-/// Named by the time, and never that of an earlier picture.
-std::filesystem::path NewPicturePath() {
+/// Named by the time, and never that of an earlier picture, be it still on its way to the disk.
+std::filesystem::path NewPicturePath(std::vector<std::string>& given) {
   const std::string stem = "pictures/" + FormatLocal(Now(), "%Y-%m-%d_%H-%M-%S");
   auto path = DataPath(stem + ".png");
   std::error_code ignored;
-  for (int copy = 2; std::filesystem::exists(path, ignored); ++copy)
+  for (int copy = 2; std::filesystem::exists(path, ignored) || std::ranges::count(given, path.string()) > 0; ++copy)
     path = DataPath(fmt::format("{}_{}.png", stem, copy));
-  return path;
+  return given.emplace_back(path);
 }
 
 }  // namespace
@@ -29,20 +28,14 @@ void ShareSheet::Share(const Picture& picture, const std::string& text) {
   outcomeText->SetText("Saving your picture...").SetColor(theme::kInkSoft);
   placeText->SetText("");
   sheet->Show();
-  StartTask(Save(picture));
+  StartTask(Save(thumbnail->sprite));
 }
 
-Task<> ShareSheet::Save(Picture picture) {
-  // Encoding takes many frames' time. A stepped clock holds still for it, as it does for a request.
-  auto encoding = std::async(std::launch::async, &Picture::EncodePng, std::move(picture));
-  while (!Platform::Current().headless() && encoding.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
-    co_await NextFrame();
-  }
-  const std::string png = encoding.get();
+Task<> ShareSheet::Save(Sprite picture) {
   try {
-    if (png.empty()) throw FileError("There is no picture.");
-    const auto path = NewPicturePath();
-    WriteFileSafely(path, png);
+    const auto path = NewPicturePath(givenPaths_);
+    const auto pixels = picture ? picture.data()->pixels : nullptr;
+    co_await SavePicture(path, pixels);
     outcomeText->SetText("Your picture is saved").SetColor(theme::kSuccess);
     placeText->SetText(path.string());
   } catch (const FileError& error) {

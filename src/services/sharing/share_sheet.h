@@ -21,7 +21,9 @@ class ShareSheet : public Component {
   void OnCreate() override { ClaimInstance(Instance); }
 
  private:
-  Task<> Save(Picture picture);
+  Task<> Save(Sprite picture);
+
+  std::vector<std::string> givenPaths_;
 };
 
 void BuildShareSheet(Node& persistent);
