@@ -39,7 +39,7 @@ TEST(Sharing, AFailedCaptureGivesTheButtonBackAndAFailedWriteIsTold) {
 
   WriteFileSafely(DataPath("pictures"), "a file where the folder should be");
   ShareSheet::Instance->Share(Picture{1, 1, {0, 0, 0, 255}}, "Look");
-  EXPECT_TRUE(game.Shows("could not be saved"));
+  game.Run("await could not be saved");
 }
 
 }  // namespace

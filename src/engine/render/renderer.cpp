@@ -96,8 +96,9 @@ bool Renderer::ReadUpTo(const Texture& drawn, int endRow, Picture& picture) {
   picture.rgba.reserve(pitch * picture.height);
   picture.rgba.resize(pitch * endRow);
   const SDL_Rect rows{0, firstRow, picture.width, endRow - firstRow};
-  bool read = SDL_SetRenderTarget(renderer, drawn.handle.get()) == 0 &&
-              SDL_RenderReadPixels(renderer, &rows, SDL_PIXELFORMAT_RGBA32, &picture.rgba[firstRow * pitch], pitch) == 0;
+  bool read =
+      SDL_SetRenderTarget(renderer, drawn.handle.get()) == 0 &&
+      SDL_RenderReadPixels(renderer, &rows, SDL_PIXELFORMAT_RGBA32, &picture.rgba[firstRow * pitch], pitch) == 0;
   SDL_SetRenderTarget(renderer, nullptr);
   return read;
 }
