@@ -26,8 +26,8 @@ TEST(Program, RunsOncePerFolderTakesLinksAndSavesWhenTerminated) {
   Program second({"--data-dir", folder.path()});
   EXPECT_EQ(second.End(), 1);
   EXPECT_NE(second.Errors().find("already running"), std::string::npos);
-  EXPECT_EQ(Program({"--data-dir", folder.path(), "com.orvelnest.veyratides://hello/"}).End(), 0);
-  EXPECT_TRUE(AwaitText(game, folder.path() / "veyra.log", "url: com.orvelnest.veyratides://hello/"));
+  EXPECT_EQ(Program({"--data-dir", folder.path(), "com.orvelnest.veyra://hello/"}).End(), 0);
+  EXPECT_TRUE(AwaitText(game, folder.path() / "veyra.log", "url: com.orvelnest.veyra://hello/"));
 
   EXPECT_EQ(game.End(SIGTERM), 0) << game.Errors();
   EXPECT_EQ(Json::Parse(ReadFile(folder.path() / "save.json").value()).value()["Lumion"].Int(), 10000);

@@ -13,7 +13,7 @@
 
 namespace veyra::backend {
 
-inline constexpr const char* kAppId = "com.orvelnest.veyratides";
+inline constexpr const char* kAppId = "com.orvelnest.veyra";
 inline constexpr const char* kPassword = "tide pool secret";
 
 struct Response {

@@ -80,6 +80,22 @@ TEST(Combat, EveryHitReactionLeavesTheEchoAsItStood) {
   }
 }
 
+TEST(Combat, AClipCanCallForAHitABubbleOrAnotherClip) {
+  ExpeditionGame game;
+  CombatPanel& combat = *Map().CombatPanel;
+  combat.SetShown(true);
+  combat.SetupCombatPanel({}, {});
+  auto& handler = game.Find<AnimationHandler>();
+  handler.PlayRandomEmotion();
+  EXPECT_EQ(std::ranges::count_if(combat.EchoEmotion, [](const auto& bubble) { return bubble->shown(); }), 1);
+  handler.PlayEchoHit();
+  combat.StartRoutine(combat.PlayAnimation(kRockClip, combat.RockAnimator, 0.5f));
+  game.Wait(0.3f);
+  EXPECT_EQ(game.Logged("play animation: "), 1);
+  game.Wait(0.3f);
+  EXPECT_EQ(game.Logged("play animation: RockMove"), 1);
+}
+
 TEST(Farming, ALockedFieldIsGreyAndTakesNothingUntilItsLevelIsReached) {
   ExpeditionGame game;
   LiveGameData().AddCatchItem(10);

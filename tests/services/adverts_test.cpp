@@ -5,6 +5,7 @@
 #include "shell/state/game_data_json.h"
 #include "shell/wallet/money_manager.h"
 #include "support/test_game.h"
+#include "platform/device_id.h"
 
 namespace veyra {
 namespace {
@@ -110,6 +111,14 @@ TEST(Adverts, ALoadedFormIsShownOnlyWhileAnAnswerIsMissing) {
   consent.LoadConsentForm();
   game.Run("tap DeclineAdverts");
   EXPECT_FALSE(form.shown() || consent.CanRequestAds());
+}
+
+TEST(Adverts, TheTestersKeyAsksForConsentAgainAndTheDeviceIdIsADigest) {
+  TestGame game;
+  game.NewNode().Add<Testing>().service = game.Find<DesktopConsent>();
+  AdMobManager::instance->consentFormManager->ResetConsent();
+  game.Run("key S\n tap DeclineAdverts");
+  EXPECT_EQ(Md5Hex("a"), "0cc175b9c0f1b6a831c399e269772661");
 }
 
 /// Puts a manager with the given units in place of the game's.

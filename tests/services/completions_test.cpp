@@ -107,6 +107,20 @@ TEST(Completions, AToolsArgumentsAreConvertedAndEveryFailureIsReportedAsOne) {
   }
 }
 
+TEST(Completions, ATextArgumentMustHaveItsTypesForm) {
+  const std::tuple<ToolType, const char*, const char*> cases[] = {
+      {ToolType::Char, "é", "ab"},
+      {ToolType::Uri, "https://example.com/a", "example"},
+      {ToolType::Guid, "0123abcd-0123-ABCD-0123-0123456789ab", "0123abcd-0123"},
+      {ToolType::DateTime, "2026-03-14T09:26:53", "tomorrow"},
+      {ToolType::TimeSpan, "01:30:00", "01:75:00"},
+  };
+  for (const auto& [type, good, bad] : cases) {
+    EXPECT_TRUE(type.Convert(good)) << good;
+    EXPECT_FALSE(type.Convert(bad)) << bad;
+  }
+}
+
 TEST(Completions, TheMemoryBankKeepsEachThoughtOnceAndStaysInItsFolder) {
   TestGame game;
   auto& bank = game.NewNode().Add<MemoryBankManager>();

@@ -105,15 +105,18 @@ TEST_F(NpcTalk, OddAnswersAreLoggedAndEndOnlyThatAnswer) {
   EXPECT_NE(manager->_output->text(), "");
 }
 
-TEST(Conversation, IsReadInAnyCaseAndKeepsWhatTheGameDoesNotUse) {
-  auto session = DataType::Session::FromJson(
-      *Json::Parse(R"({"Stat":{"charCount":4},"Mask":{"lang":"en","ModelConfig":{"MaxToken":7,"top_p":1}}})"));
-  EXPECT_EQ(session.mask.modelConfig.maxToken, 7);
-  session.mask.modelConfig.maxToken = 8;
-  const Json saved = session.ToJson();
-  EXPECT_EQ(saved["Stat"]["charCount"].Int(), 4);
-  EXPECT_EQ(saved["Mask"]["ModelConfig"]["top_p"].Int(), 1);
-  EXPECT_EQ(saved["Mask"]["ModelConfig"]["MaxToken"].Int(), 8);
+TEST_F(NpcTalk, TheConversationIsReadInAnyCaseAndSavedWithWhatTheGameDoesNotUse) {
+  manager->currentSession = DataType::Session::FromJson(*Json::Parse(R"({"Stat": {"charCount": 4},
+      "Mask": {"Data": {"memory": {"Sea": ["wet"]}}, "ModelConfig": {"MaxToken": 7, "top_p": 1, "stop": null}},
+      "messages": [{"Role": "user", "Content": "Hi"}]})"));
+  manager->SaveJson();
+  const Json saved = Json::Parse(game.File(manager->path)).value();
+  EXPECT_EQ(saved["stat"]["charCount"].Int(), 4);
+  EXPECT_EQ(saved["mask"]["data"]["memory"].Dump(), R"({"Sea":["wet"]})");
+  EXPECT_EQ(saved["mask"]["modelConfig"]["top_p"].Int(), 1);
+  EXPECT_EQ(saved["mask"]["modelConfig"]["maxToken"].Int(), 7);
+  EXPECT_TRUE(saved["mask"]["modelConfig"]["stop"].IsNull());
+  EXPECT_EQ(saved["messages"].At(0)["content"].String(), "Hi");
 }
 
 }  // namespace

@@ -41,14 +41,14 @@ TEST(Referral, ARefusalShowsTheServicesWordsOrOurOwnAndGivesTheButtonBack) {
     EXPECT_TRUE(referral.redeemButton->interactable());
     EXPECT_FALSE(LoadingOverlayHolder::instance->LoadingOverlay->shown());
   }
-  EXPECT_EQ(game.server().Last(kRedeem).body, R"({"referral_code":"A\"B","app_id":"com.orvelnest.veyratides"})");
+  EXPECT_EQ(game.server().Last(kRedeem).body, R"({"referral_code":"A\"B","app_id":"com.orvelnest.veyra"})");
 }
 
 TEST(Referral, TheOwnCodeIsThisAppsAndGoesWithTheSession) {
   TestGame game;
   ReferralManager& referral = *ReferralManager::Instance;
   game.server().Answer(kOwnCode, 200, R"([{"referral_code":"A"}, {"app_id":"other","referral_code":"B"},
-                                          {"app_id":"com.orvelnest.veyratides","referral_code":"C"}])");
+                                          {"app_id":"com.orvelnest.veyra","referral_code":"C"}])");
   game.SignIn();
   game.Wait(0.2f);
   EXPECT_EQ(referral.userReferralCodeUI->text(), "ref code: C");

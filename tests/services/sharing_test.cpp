@@ -3,6 +3,7 @@
 #include "services/sharing/screenshot_screen.h"
 #include "services/sharing/share_sheet.h"
 #include "support/test_game.h"
+#include "services/sharing/facebook_manager.h"
 
 namespace veyra {
 namespace {
@@ -40,6 +41,32 @@ TEST(Sharing, AFailedCaptureGivesTheButtonBackAndAFailedWriteIsTold) {
   WriteFileSafely(DataPath("pictures"), "a file where the folder should be");
   ShareSheet::Instance->Share(Picture{1, 1, {0, 0, 0, 255}}, "Look");
   game.Run("await could not be saved");
+}
+
+TEST(SocialSdk, TheAppIsActivatedOnceTheServiceIsUpAndTimeStopsUnderItsScreens) {
+  struct SlowSdk : SocialSdk {
+    bool IsInitialized() const override { return up; }
+    void Init(Action onComplete, std::function<void(bool)> onCoverChanged) override {
+      complete = std::move(onComplete);
+      cover = std::move(onCoverChanged);
+    }
+    bool up = false;
+    Action complete;
+    std::function<void(bool)> cover;
+  };
+  TestGame game;
+  EXPECT_EQ(game.Events("activate_app").size(), 1u);
+  auto& sdk = game.NewNode().Add<SlowSdk>();
+  game.NewNode().Spawn("Second", [&](Node& node) { node.Add<FacebookManager>().sdk = sdk; });
+  sdk.complete();
+  EXPECT_EQ(game.Logged("Failed to Initialize"), 1);
+  sdk.up = true;
+  sdk.complete();
+  EXPECT_EQ(game.Events("activate_app").size(), 2u);
+  for (const bool isGameShown : {false, true}) {
+    sdk.cover(isGameShown);
+    EXPECT_EQ(GameTime().scale, isGameShown ? 1 : 0);
+  }
 }
 
 }  // namespace

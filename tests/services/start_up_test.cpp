@@ -9,6 +9,8 @@
 #include "shell/kit/kit.h"
 #include "shell/state/game_data_json.h"
 #include "support/test_game.h"
+#include "services/account/panel_controllers.h"
+#include "services/session/session_listener.h"
 
 namespace veyra {
 namespace {
@@ -178,6 +180,28 @@ TEST(UserPanel, DeletionIsOnTheLastPageAndOnlySignsOut) {
   game.server().ClearRequests();
   game.Run("tap DeleteAccountButton\n tap confirmButton\n await Play as a guest");
   EXPECT_EQ(game.server().Count(), game.server().Count("/auth/v1/logout"));
+}
+
+TEST(PanelControllers, FollowTheSessionEvenWhileTheyAreClosed) {
+  TestGame game;
+  game.NewNode().Spawn("Panels", [](Node& panels) {
+    panels.AddChild("Login").Add<LoginPanelController>();
+    panels.AddChild("Npc").Add<NPCPanelController>().button = kit::PrimaryButton(panels, "Talk", "Talk");
+    auto& user = panels.AddChild("User").Add<UserPanelController>();
+    user.signinButton = kit::PrimaryButton(panels, "In", "In");
+    user.signoutButton = kit::PrimaryButton(panels, "Out", "Out");
+  });
+  game.Frames();
+  const auto state = [&] {
+    return std::tuple(game.Find<LoginPanelController>().node().shown(),
+                      game.Find<NPCPanelController>().button->interactable(),
+                      game.Find<UserPanelController>().signinButton->node().shown());
+  };
+  EXPECT_EQ(state(), std::tuple(true, false, true));
+  game.SignIn();
+  EXPECT_EQ(state(), std::tuple(false, true, false));
+  SessionListener::Instance->OnSignedOut.Invoke();
+  EXPECT_EQ(state(), std::tuple(false, false, true));
 }
 
 }  // namespace

@@ -1,6 +1,4 @@
 // The doll's face: what each emotion looks and sounds like, and where the face lies on each body.
-#include <cstring>
-
 #include "collection/doll/character_handler.h"
 #include "collection/gifts/gift_rules.h"
 #include "shell/audio/audio_manager.h"
@@ -16,6 +14,7 @@ constexpr float kParticlesBelowEye = 30;
 constexpr Color kPlainIris = Color::Hex(0x6663D8);
 constexpr float kBlinkSeconds = 0.1f;
 
+/// Pictures are named by their keys in doll.json.
 struct Expression {
   Ref<Particles> Doll::*particle;
   const char* eye;
@@ -34,38 +33,38 @@ struct Physique {
 // clang-format off
 /// In the order of EmotionType.
 constexpr Expression kExpressions[kEmotionCount] = {
-    {nullptr,                     "eye_normal",       nullptr,              &SoundEvents::normalEmotion, "accent_normal"},
-    {&Doll::happyParticle,        "eye_anya",         "mouth_anya",         &SoundEvents::happyEmotion},
-    {&Doll::sadParticle,          "eye_sad",          nullptr,              &SoundEvents::sadEmotion},
-    {&Doll::angryParticle,        "eye_angry",        nullptr,              &SoundEvents::angryEmotion},
-    {&Doll::happyParticle,        "eye_anya",         "mouth_anya",         nullptr, "accent_giggle"},
-    {&Doll::loveParticle,         "eye_anya",         "mouth_anya",         &SoundEvents::loveEmotion, "accent_love"},
-    {&Doll::angryParticle,        "eye_serious",      nullptr,              &SoundEvents::seriousEmotion},
-    {&Doll::surprisedParticle,    "eye_serious",      nullptr,              &SoundEvents::surprisedEmotion, "accent_surprised"},
-    {&Doll::embarrassedParticle,  "eye_embarrassed",  nullptr,              &SoundEvents::Embarrasseded},
-    {&Doll::disappointedParticle, "eye_disappointed", nullptr,              &SoundEvents::Disappointed},
-    {&Doll::satisfiedParticle,    "eye_satisfied",    nullptr,              &SoundEvents::Satisfied},
-    {&Doll::cheerfulParticle,     "eye_cheerful",     nullptr,              &SoundEvents::Cheerful},
-    {&Doll::shockedParticle,      "eye_shocked",      nullptr,              &SoundEvents::Shocked},
-    {&Doll::annoyedParticle,      "eye_annoyed",      nullptr,              &SoundEvents::Annoyed},
-    {&Doll::confusedParticle,     "eye_confused",     nullptr,              &SoundEvents::Confused},
-    {&Doll::furiousParticle,      "eye_furious",      nullptr,              &SoundEvents::Furious},
-    {&Doll::boredParticle,        "eye_bored",        nullptr,              &SoundEvents::Bored},
-    {&Doll::mischievousParticle,  "eye_mischievous",  nullptr,              &SoundEvents::Mischievous},
-    {&Doll::suspiciousParticle,   "eye_suspicious",   nullptr,              &SoundEvents::Suspicious},
-    {&Doll::menacingParticle,     "eye_menacing",     nullptr,              &SoundEvents::Menacing},
-    {&Doll::disturbedParticle,    "eye_disturbed",    nullptr,              &SoundEvents::Disturbed},
-    {&Doll::curiousParticle,      "eye_curious",      nullptr,              &SoundEvents::Curious},
-    {&Doll::stomachFullParticle,  "eye_stomach_full", "mouth_stomach_full", &SoundEvents::sickEmotion},
+    {nullptr,                     "normalEye",        nullptr,            &SoundEvents::normalEmotion, "normalAccent"},
+    {&Doll::happyParticle,        "anyaEye",          "anyaMouth",        &SoundEvents::happyEmotion},
+    {&Doll::sadParticle,          "sadEye",           nullptr,            &SoundEvents::sadEmotion},
+    {&Doll::angryParticle,        "angryEye",         nullptr,            &SoundEvents::angryEmotion},
+    {&Doll::happyParticle,        "anyaEye",          "anyaMouth",        nullptr, "giggleAccent"},
+    {&Doll::loveParticle,         "anyaEye",          "anyaMouth",        &SoundEvents::loveEmotion, "loveAccent"},
+    {&Doll::angryParticle,        "seriousEye",       nullptr,            &SoundEvents::seriousEmotion},
+    {&Doll::surprisedParticle,    "seriousEye",       nullptr,            &SoundEvents::surprisedEmotion, "surprisedAccent"},
+    {&Doll::embarrassedParticle,  "EmbarrassededEye", nullptr,            &SoundEvents::Embarrasseded},
+    {&Doll::disappointedParticle, "DisappointedEye",  nullptr,            &SoundEvents::Disappointed},
+    {&Doll::satisfiedParticle,    "SatisfiedEye",     nullptr,            &SoundEvents::Satisfied},
+    {&Doll::cheerfulParticle,     "CheerfulEye",      nullptr,            &SoundEvents::Cheerful},
+    {&Doll::shockedParticle,      "ShockedEye",       nullptr,            &SoundEvents::Shocked},
+    {&Doll::annoyedParticle,      "AnnoyedEye",       nullptr,            &SoundEvents::Annoyed},
+    {&Doll::confusedParticle,     "ConfusedEye",      nullptr,            &SoundEvents::Confused},
+    {&Doll::furiousParticle,      "FuriousEye",       nullptr,            &SoundEvents::Furious},
+    {&Doll::boredParticle,        "BoredEye",         nullptr,            &SoundEvents::Bored},
+    {&Doll::mischievousParticle,  "MischievousEye",   nullptr,            &SoundEvents::Mischievous},
+    {&Doll::suspiciousParticle,   "SuspiciousEye",    nullptr,            &SoundEvents::Suspicious},
+    {&Doll::menacingParticle,     "MenacingEye",      nullptr,            &SoundEvents::Menacing},
+    {&Doll::disturbedParticle,    "DisturbedEye",     nullptr,            &SoundEvents::Disturbed},
+    {&Doll::curiousParticle,      "CuriousEye",       nullptr,            &SoundEvents::Curious},
+    {&Doll::stomachFullParticle,  "stomachFullEye",   "stomachFullMouth", &SoundEvents::sickEmotion},
 };
 
 /// In the order of BodyType; the last row serves any other value.
 constexpr Physique kPhysiques[] = {
-    {1.00f, 14, -130, "skin_male_tall"},
-    {0.85f, 12, -100, "skin_male_medium"},
-    {0.85f, 15, -130, "skin_female_tall"},
-    {0.80f,  9, -100, "skin_female_medium"},
-    {0.72f,  8,    0, "skin_female_short"},
+    {1.00f, 14, -130, "skinMaleTall"},
+    {0.85f, 12, -100, "skinMaleMedium"},
+    {0.85f, 15, -130, "skinFemaleTall"},
+    {0.80f,  9, -100, "skinFemaleMedium"},
+    {0.72f,  8,    0, "skinFemaleShort"},
     {0.80f, 10, -100, nullptr},
 };
 // clang-format on
@@ -80,18 +79,19 @@ const Physique& PhysiqueOf(BodyType bodyType) {
   return kPhysiques[std::min(static_cast<std::size_t>(bodyType), std::size(kPhysiques) - 1)];
 }
 
-Sprite DollArt(const char* name) { return name ? Sprite(std::string("doll/") + name) : Sprite(); }
-
-/// "doll/iris_sad" for "eye_sad"; none for eyes that are shut or have a colour of their own.
-Sprite IrisArt(const char* eye) {
+/// "doll/iris_sad" for "doll/eye_sad"; none for eyes that are shut or have a colour of their own.
+Sprite IrisArt(const Sprite& eye) {
   if (!eye) return {};
-  const std::string name = std::string("doll/iris") + std::strchr(eye, '_');
+  std::string name(eye.name());
+  name.replace(0, name.find('_'), "doll/iris");
   return Sprite::Exists(name) ? Sprite(name) : Sprite();
 }
 
 }  // namespace
 
-Sprite CharacterHandler::GetCorrespondingEye(EmotionType emotion) {
+Sprite CharacterHandler::DollArt(const char* key) const { return key ? sprites.at(key) : emptySprite; }
+
+Sprite CharacterHandler::GetCorrespondingEye(EmotionType emotion) const {
   const Sprite sprite = DollArt(ExpressionOf(emotion).eye);
   if (!sprite) LogWarning("Can't find corresponding eye for emotion: {}", GetNameOfEnum(emotion));
   return sprite;
@@ -100,7 +100,7 @@ Sprite CharacterHandler::GetCorrespondingEye(EmotionType emotion) {
 float CharacterHandler::GetEyeScaleMultiplier(BodyType bodyType) { return PhysiqueOf(bodyType).eyeScale; }
 float CharacterHandler::GetMouthDistanceFromEye(BodyType bodyType) { return PhysiqueOf(bodyType).mouthDistance; }
 float CharacterHandler::GetYForBodyType(BodyType bodyType) { return PhysiqueOf(bodyType).zoomedY; }
-Sprite CharacterHandler::GetCorrespondingBodySprite(BodyType bodyType) { return DollArt(PhysiqueOf(bodyType).skin); }
+Sprite CharacterHandler::GetCorrespondingBodySprite(BodyType bodyType) const { return DollArt(PhysiqueOf(bodyType).skin); }
 
 void CharacterHandler::ShowEmotion(EmotionType emotion, const Character& character) {
   if (emotion == EmotionType::Menacing) angryParticle->Play();
@@ -133,7 +133,7 @@ void CharacterHandler::PlayPrismaltParticles() {
 
 void CharacterHandler::SetEye(EmotionType emotion, BodyType bodyType) {
   eye->sprite = GetCorrespondingEye(emotion);
-  iris->sprite = IrisArt(ExpressionOf(emotion).eye);
+  iris->sprite = IrisArt(eye->sprite);
   const auto own = currentCharacter ? irisColors.find(currentCharacter->itemID) : irisColors.end();
   iris->color = own == irisColors.end() ? kPlainIris : own->second;
   accent->sprite = DollArt(ExpressionOf(emotion).accent);

@@ -23,6 +23,8 @@ class CharacterHandler : public Component {
   static inline Ref<CharacterHandler> Instance;
 
   Sprite emptySprite;
+  /// The eyes, mouths, accents and skins, by their keys in doll.json.
+  std::map<std::string, Sprite> sprites;
   Ref<Image> skinImage;
   Ref<Image> head, headBack, face, faceBack, glasses, body, bodyBack, leg, legBack, shoes;
   Ref<Image> eye;   ///< Its children are the highlights of the neutral eye.
@@ -67,12 +69,12 @@ class CharacterHandler : public Component {
   void ToggleEyeDots(bool visible);
   void BlinkEye();
   Node& EyeRect() const { return eye->node(); }
-  static Sprite GetCorrespondingEye(EmotionType emotion);
+  Sprite GetCorrespondingEye(EmotionType emotion) const;
   static float GetEyeScaleMultiplier(BodyType bodyType);
   static float GetMouthDistanceFromEye(BodyType bodyType);
   /// Where the view stands while it is zoomed in.
   static float GetYForBodyType(BodyType bodyType);
-  static Sprite GetCorrespondingBodySprite(BodyType bodyType);
+  Sprite GetCorrespondingBodySprite(BodyType bodyType) const;
 
   // --- Motion
   void BounceCharacter();
@@ -129,6 +131,7 @@ class CharacterHandler : public Component {
   Task<> BlinkForever();
   Task<> GlanceForever();
   Routine ParadeEmotions();
+  Sprite DollArt(const char* key) const;
   void ShowFace(EmotionType emotion, BodyType bodyType);
   void GlideX(float x, float seconds);
   void GlideY(float y, float seconds);

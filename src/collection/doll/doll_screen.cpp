@@ -91,6 +91,7 @@ Node& BuildFigure(Doll& doll, const CatalogueValue& tuning) {
   Node& figure = doll.node().SetSize(kFrame).AddChild("Figure");
   for (const auto& [name, layer] : kLayersBehindEyes) doll.*layer = kit::Art(figure, name, {}, kFrame);
   BuildFace(figure, doll);
+  for (const auto& [key, art] : tuning["sprites"].Members()) doll.sprites[key] = art.Art();
   for (const auto& [id, colour] : tuning["irisColors"].Members()) doll.irisColors[id] = colour.Colour();
   doll.glasses = kit::Art(figure, "glasses", {}, kFrame);
   doll.head = kit::Art(figure, "head", {}, kFrame);

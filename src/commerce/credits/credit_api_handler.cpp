@@ -11,8 +11,8 @@
 namespace veyra {
 namespace {
 
-/// The name under which the credit service knows the game.
-const std::string kCreditAppId = "com.orvelnest.veyra";
+constexpr const char* kUserItemsPath = "/v1/items/get-user-items/com.orvelnest.veyra";
+constexpr const char* kConversionRatePath = "/v1/credit/get-conversion-rate-ingame/com.orvelnest.veyra";
 constexpr const char* kLumionPackId = "com.orvelnest.veyra.lumionpack.1.items_71";
 /// The rate is the game's own; the service's reply only shows that exchanges are open.
 constexpr const char* kBuiltInRate = R"({"conversion_rate": 100})";
@@ -79,7 +79,7 @@ Task<std::optional<std::string>> CreditAPIHandler::BuyItem(std::string itemID, i
 Task<std::optional<std::vector<UserItem>>> CreditAPIHandler::GetUserItems(float timeout, Action OnTimedOut) const {
   try {
     RequireSession();
-    const HttpRequest request = PlayerRequest("GET", CreditServiceUrl("/v1/items/get-user-items/" + kCreditAppId));
+    const HttpRequest request = PlayerRequest("GET", CreditServiceUrl(kUserItemsPath));
     const HttpResponse response = co_await SendWithin(request, timeout, OnTimedOut);
     RequireSuccess(response);
     LogInfo("Successfully retrieved user's items");
@@ -97,7 +97,7 @@ Task<std::optional<std::vector<UserItem>>> CreditAPIHandler::GetUserItems(float 
 Task<int> CreditAPIHandler::GetConversionRate(float timeout, Action OnTimedOut) const {
   try {
     RequireSession();
-    const auto request = HttpRequest::Get(CreditServiceUrl("/v1/credit/get-conversion-rate-ingame/" + kCreditAppId));
+    const auto request = HttpRequest::Get(CreditServiceUrl(kConversionRatePath));
     const HttpResponse response = co_await SendWithin(request, timeout, OnTimedOut);
     RequireSuccess(response);
     LogInfo("Successfully retrieved conversion rate: {}", kBuiltInRate);

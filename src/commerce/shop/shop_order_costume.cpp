@@ -19,11 +19,11 @@ Task<> BuyForCredits(std::string itemID) {
 
 }  // namespace
 
-std::string CreditPackQuestion(const ClothingGroup& pack, std::string_view noun, int price) {
+std::string CreditPackQuestion(const ClothingGroup& pack, fmt::format_string<int&> usual, int price) {
   if (pack.packID == kChristmasPackID) {
     return fmt::format("Purchase Christmas Pack (5 skins ) for {0}<sprite name=veyo-coin2> ?", price);
   }
-  return fmt::format("Purchase this {1} for {0}<sprite name=veyo-coin2> ?", price, noun);
+  return fmt::format(usual, price);
 }
 
 void AskToBuyForCredits(std::string question, std::string itemID) {
@@ -38,7 +38,7 @@ void ShopOrderCostume::Setup(const ClothingGroup& pack, const CostumeOrderPublic
 
 void ShopOrderCostume::SetupVeyra(const ClothingGroup& pack, const TailorAPIHandler::CreditPackInfo& publicInfo,
                                   Action purchase) {
-  Show(pack, CreditPackQuestion(pack, "skin", publicInfo.price),
+  Show(pack, CreditPackQuestion(pack, "Purchase this skin for {0}<sprite name=veyo-coin2> ?", publicInfo.price),
        fmt::format("{}<sprite name=veyo-coin>", publicInfo.price), std::move(purchase));
 }
 

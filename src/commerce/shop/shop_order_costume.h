@@ -1,6 +1,8 @@
 // The tile of a costume pack that is sold for credits, in the shop and at the tailor's, and the purchase behind it.
 #pragma once
 
+#include <fmt/core.h>
+
 #include <string>
 
 #include "commerce/shop/shop_tuning.h"
@@ -36,8 +38,8 @@ class ShopOrderCostume : public Component {
 
 Template PackTile(float width, PackLooks looks);
 
-/// The shop's question for a pack, which `noun` stands for unless it is the Christmas pack.
-std::string CreditPackQuestion(const ClothingGroup& pack, std::string_view noun, int price);
+/// The question before a pack is bought: the usual one, with the price, unless it is the Christmas pack.
+std::string CreditPackQuestion(const ClothingGroup& pack, fmt::format_string<int&> usual, int price);
 /// Asks, and on a yes has the wallet buy one of the service's item.
 void AskToBuyForCredits(std::string question, std::string itemID);
 

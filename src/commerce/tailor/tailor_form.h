@@ -15,6 +15,8 @@ class TailorFormHandler : public Component {
   Ref<Button> sendRequestButton;
 
   void CheckValidRequestAndSend();
+  /// Where a valid order would leave, if the service took any.
+  void SendRequestToServer() {}
   bool ValidImage() const;
   static bool ValidMessage(const std::string& message);
 

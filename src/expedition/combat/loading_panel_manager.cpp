@@ -4,6 +4,16 @@
 #include "expedition/map/map_manager.h"
 
 namespace veyra {
+namespace {
+
+void HideLoadingPanelInGameNoReward() { MapManager::Instance->MapCanvas->Show(); }
+
+void HideLoadingPanelInGame() {
+  HideLoadingPanelInGameNoReward();
+  MapManager::Instance->HushveilFieldRewardPanel->Show();
+}
+
+}  // namespace
 
 void LoadingPanelManager::OnCreate() {
   panelImage = loadingPanel->Hide().Require<Box>();
@@ -27,12 +37,8 @@ void LoadingPanelManager::ShowLoadingPanelV2(Ref<Node> ActiveCanvas, Ref<Node> D
 
 void LoadingPanelManager::ReturnToMap(bool rewarded) {
   MapManager::Instance->CombatScene->Hide();
-  FadeThroughBlack(
-      [rewarded] {
-        MapManager::Instance->MapCanvas->Show();
-        if (rewarded) MapManager::Instance->HushveilFieldRewardPanel->Show();
-      },
-      [] { LogInfo("HideLoadingPanelInGame"); });
+  FadeThroughBlack(rewarded ? HideLoadingPanelInGame : HideLoadingPanelInGameNoReward,
+                   [] { LogInfo("HideLoadingPanelInGame"); });
 }
 
 Routine LoadingPanelManager::ShowNotification(std::string message, float delayTime) {

@@ -133,8 +133,8 @@ void AdMobManager::LoadInto(AdMobUnit& unit, std::shared_ptr<FullScreenAd>& slot
   auto onLoaded = [=, this, self = Ref(this), &unit, &slot](std::shared_ptr<FullScreenAd> ad,
                                                             const std::string& error) {
     if (!self) return;
-    if (!ad)
-      return LogError("{} ad failed to load an ad with error : {}", rewarded ? "Rewarded" : "interstitial", error);
+    if (!ad && rewarded) return LogError("Rewarded ad failed to load an ad with error : {}", error);
+    if (!ad) return LogError("interstitial ad failed to load an ad with error : {}", error);
     slot = std::move(ad);
     unit.adLoaded = true;
     if (rewarded) slot->onOpened.Subscribe(*this, [this] { OnAdOpeningEvent.Invoke(); });

@@ -44,6 +44,8 @@ class AdMobManager : public Component {
   Event<> OnAdOpeningEvent;
   Event<> OnUserEarnedRewardEvent;
   Event<> OnAdClosedEvent;
+  /// For a subclass to raise; this class only logs how a load or a showing went.
+  Event<> OnAdLoadedEvent, OnAdFailedToLoadEvent, OnAdFailedToShowEvent;
 
   bool AdAvailable(const std::string& adUnitName) const;
   void ShowAds(const std::string& adUnitName);

@@ -4,8 +4,12 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <regex>
 
 #include "engine/strings.h"
+#include "platform/url.h"
+#include "platform/wall_clock.h"
+#include "engine/utf8.h"
 
 namespace veyra {
 namespace {
@@ -61,11 +65,29 @@ std::optional<Json> ToInteger(const Json& number, const TypeRow& row) {
   return number.IsInteger() ? number : Json(Json(rounded).Int64());
 }
 
-std::optional<Json> ToText(const Json& value, bool singleCharacter) {
+/// Whether a text has the form that its type asks for.
+bool WellFormed(const std::string& text, ToolType::Kind kind) {
+  const auto matches = [&](const char* pattern) { return std::regex_match(text, std::regex(pattern)); };
+  switch (kind) {
+    case ToolType::Char:
+      return DecodeUtf8(text).size() == 1;
+    case ToolType::Uri:
+      return Url::Parse(text).has_value();
+    case ToolType::Guid:
+      return matches("[[:xdigit:]]{8}(-[[:xdigit:]]{4}){3}-[[:xdigit:]]{12}");
+    case ToolType::DateTime:
+      return ParseIso(text).has_value();
+    case ToolType::TimeSpan:
+      return matches(R"(-?(\d{1,8}\.)?([01]?\d|2[0-3]):[0-5]\d(:[0-5]\d(\.\d{1,7})?)?)");
+    default:
+      return true;
+  }
+}
+
+std::optional<Json> ToText(const Json& value, ToolType::Kind kind) {
   if (value.IsArray() || value.IsObject()) return std::nullopt;
   const std::string text = value.IsString() || value.IsNull() ? value.String() : value.Dump();
-  const auto startsCharacter = [](char byte) { return (byte & 0xC0) != 0x80; };
-  if (singleCharacter && std::ranges::count_if(text, startsCharacter) != 1) return std::nullopt;
+  if (!WellFormed(text, kind)) return std::nullopt;
   return text;
 }
 
@@ -132,7 +154,7 @@ std::optional<Json> ToolType::Convert(const Json& value) const {
       return onlyIf(value.IsArray(), items);
     }
     default:
-      return ToText(value, kind == Char);
+      return ToText(value, kind);
   }
 }
 

@@ -5,73 +5,123 @@
 namespace veyra::DataType {
 namespace {
 
-/// The name as the object spells it.
-std::string KeyIn(const Json& object, std::string_view name) {
-  for (const auto& [key, value] : object.Members()) {
-    if (EqualsIgnoreCase(key, name)) return key;
-  }
-  return std::string(name);
+void EachField(ModelConfig& record, auto visit) {
+  visit("model", record.model);
+  visit("temperature", record.temperature);
+  visit("presence_penalty", record.presence_penalty);
+  visit("frequency_penalty", record.frequency_penalty);
+  visit("top_p", record.top_p);
+  visit("streaming", record.streaming);
+  visit("stop", record.stop);
+  visit("maxToken", record.maxToken);
+  visit("logit_bias", record.logit_bias);
 }
 
-const Json& Member(const Json& object, std::string_view name) { return object[KeyIn(object, name)]; }
-
-Json With(Json object, const std::vector<Json::Member>& members) {
-  for (const auto& [name, value] : members) object.Set(KeyIn(object, name), value);
-  return object;
+void EachField(NPCData& record, auto visit) {
+  visit("name", record.name);
+  visit("profession", record.profession);
+  visit("region", record.region);
+  visit("description", record.description);
+  visit("knowledge", record.knowledge);
+  visit("personalities", record.personalities);
+  visit("role", record.role);
+  visit("limit", record.limit);
+  visit("score", record.score);
+  visit("iconPath", record.iconPath);
+  visit("options", record.options);
+  visit("memory", record.memory);
 }
 
-ModelConfig ReadModelConfig(const Json& json) {
-  ModelConfig config{.model = Member(json, "model").String(),
-                     .temperature = Member(json, "temperature").Float(),
-                     .presence_penalty = Member(json, "presence_penalty").Float(),
-                     .frequency_penalty = Member(json, "frequency_penalty").Float(),
-                     .streaming = Member(json, "streaming").Bool(),
-                     .maxToken = Member(json, "maxToken").Int()};
-  if (const Json& stop = Member(json, "stop"); stop.IsArray()) {
-    config.stop.emplace();
-    for (const Json& word : stop.Items()) config.stop->push_back(word.String());
+void EachField(Mask& record, auto visit) {
+  visit("data", record.data);
+  visit("context", record.context);
+  visit("modelConfig", record.modelConfig);
+  visit("lang", record.lang);
+  visit("builtin", record.builtin);
+  visit("createdAt", record.createdAt);
+  visit("id", record.id);
+}
+
+void EachField(Stat& record, auto visit) {
+  visit("tokenCount", record.tokenCount);
+  visit("workCount", record.workCount);
+  visit("charCount", record.charCount);
+}
+
+void EachField(Session& record, auto visit) {
+  visit("id", record.id);
+  visit("mask", record.mask);
+  visit("stat", record.stat);
+  visit("messages", record.messages);
+}
+
+template <class T>
+concept Optional = requires(T value) { value.has_value(); };
+template <class T>
+concept Map = requires { typename T::mapped_type; };
+
+template <class T>
+void Read(const Json& json, T& value) {
+  if constexpr (std::same_as<T, std::string>) {
+    value = json.String();
+  } else if constexpr (std::same_as<T, bool>) {
+    value = json.Bool();
+  } else if constexpr (std::same_as<T, int>) {
+    value = json.Int();
+  } else if constexpr (std::same_as<T, std::int64_t>) {
+    value = json.Int64();
+  } else if constexpr (std::same_as<T, float>) {
+    value = json.Float();
+  } else if constexpr (std::same_as<T, ChatMessage>) {
+    Json lowered;
+    for (const auto& [key, member] : json.Members()) lowered.Set(ToLower(key), member);
+    value = ChatMessage::FromJson(lowered);
+  } else if constexpr (Optional<T>) {
+    if (!json.IsNull()) Read(json, value.emplace());
+  } else if constexpr (Map<T>) {
+    for (const auto& [key, member] : json.Members()) Read(member, value[key]);
+  } else if constexpr (std::ranges::range<T>) {
+    for (const Json& item : json.Items()) Read(item, value.emplace_back());
+  } else {
+    EachField(value, [&json](std::string_view name, auto& field) {
+      for (const auto& [key, member] : json.Members()) {
+        if (EqualsIgnoreCase(key, name)) return Read(member, field);
+      }
+    });
   }
-  if (const Json& biases = Member(json, "logit_bias"); biases.IsObject()) {
-    config.logit_bias.emplace();
-    for (const auto& [token, bias] : biases.Members()) (*config.logit_bias)[token] = bias.Float();
+}
+
+template <class T>
+Json Write(T value) {
+  if constexpr (std::is_arithmetic_v<T> || std::same_as<T, std::string>) {
+    return value;
+  } else if constexpr (std::same_as<T, ChatMessage>) {
+    return value.ToJson();
+  } else if constexpr (Optional<T>) {
+    return value ? Write(*value) : Json();
+  } else if constexpr (Map<T>) {
+    Json object = Json::Object();
+    for (const auto& [key, member] : value) object.Set(key, Write(member));
+    return object;
+  } else if constexpr (std::ranges::range<T>) {
+    Json list = Json::Array();
+    for (const auto& item : value) list.Push(Write(item));
+    return list;
+  } else {
+    Json object = Json::Object();
+    EachField(value, [&object](const char* name, const auto& field) { object.Set(name, Write(field)); });
+    return object;
   }
-  return config;
 }
 
 }  // namespace
 
 Session Session::FromJson(const Json& json) {
-  Session session{.file = json};
-  const Json& mask = Member(json, "mask");
-  for (const auto& [key, text] : Member(mask, "context").Members()) session.mask.context[key] = text.String();
-  session.mask.modelConfig = ReadModelConfig(Member(mask, "modelConfig"));
-  for (const Json& message : Member(json, "messages").Items()) {
-    Json lowered;
-    for (const auto& [key, value] : message.Members()) lowered.Set(ToLower(key), value);
-    session.messages.push_back(ChatMessage::FromJson(lowered));
-  }
+  Session session;
+  Read(json, session);
   return session;
 }
 
-Json Session::ToJson() const {
-  const ModelConfig& config = mask.modelConfig;
-  const Json& oldMask = Member(file, "mask");
-  const Json modelConfig =
-      With(Member(oldMask, "modelConfig"),
-           {{"model", config.model},
-            {"temperature", config.temperature},
-            {"presence_penalty", config.presence_penalty},
-            {"frequency_penalty", config.frequency_penalty},
-            {"streaming", config.streaming},
-            {"stop", config.stop ? Json::ArrayOf(*config.stop) : Json()},
-            {"maxToken", config.maxToken},
-            {"logit_bias",
-             config.logit_bias ? Json::Object({config.logit_bias->begin(), config.logit_bias->end()}) : Json()}});
-  const Json context = Json::Object({mask.context.begin(), mask.context.end()});
-  Json list = Json::Array();
-  for (const auto& message : messages) list.Push(message.ToJson());
-  return With(file,
-              {{"mask", With(oldMask, {{"context", context}, {"modelConfig", modelConfig}})}, {"messages", list}});
-}
+Json Session::ToJson() const { return Write(*this); }
 
 }  // namespace veyra::DataType

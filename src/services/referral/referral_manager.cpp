@@ -22,8 +22,8 @@ bool CheckSignedIn() {
   return signedIn;
 }
 
-HttpRequest ReferralRequest(const char* method, const char* operation) {
-  return HttpRequest(method, Setting("RestServiceBaseUrl") + "/v1/referral/" + operation)
+HttpRequest ReferralRequest(const char* method, const char* path) {
+  return HttpRequest(method, Setting("RestServiceBaseUrl") + path)
       .Header("Content-Type", "application/json")
       .Header("Authorization", BearerHeader());
 }
@@ -51,7 +51,7 @@ Task<> ReferralManager::Redeem(std::string referralCode) {
     OnReferralCodeRedeemedFailed.Invoke(kNotSignedIn);
     co_return;
   }
-  HttpRequest request = ReferralRequest("POST", "add-presentee");
+  HttpRequest request = ReferralRequest("POST", "/v1/referral/add-presentee");
   request.JsonBody(Json::Object({{"referral_code", referralCode}, {"app_id", AppId()}}));
   redeemButton->SetInteractable(false);
   BusyOverlay busy;
@@ -80,7 +80,7 @@ void ReferralManager::ReloadReferralCode() {
 
 Task<> ReferralManager::LoadCode() {
   userReferralCodeUI->SetText("Loading...");
-  const HttpRequest request = ReferralRequest("GET", "get-referral-code");
+  const HttpRequest request = ReferralRequest("GET", "/v1/referral/get-referral-code");
   const HttpResponse response = co_await Http().Send(request);
   userReferralCodeUI->SetText("");
   const Json codes = response.ok() ? response.json() : Json();

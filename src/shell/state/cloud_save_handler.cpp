@@ -7,8 +7,8 @@
 namespace veyra {
 namespace {
 
-HttpRequest StorageRequest(const char* route, const CloudSaveHandler::APIRequest& body, std::string_view accessToken) {
-  return HttpRequest::Post(Setting("RestServiceBaseUrl") + "/v1/storage" + route, body.ToJson()).Bearer(accessToken);
+HttpRequest StorageRequest(const char* path, const CloudSaveHandler::APIRequest& body, std::string_view accessToken) {
+  return HttpRequest::Post(Setting("RestServiceBaseUrl") + path, body.ToJson()).Bearer(accessToken);
 }
 
 std::optional<GameData> ReadCopy(const Json& copies) {
@@ -36,7 +36,7 @@ Json CloudSaveHandler::APIRequest::ToJson() const {
 }
 
 Task<> CloudSaveHandler::Save(GameData gameData, std::string accessToken) const {
-  const HttpRequest request = StorageRequest("/save", APIRequest(gameData), accessToken);
+  const HttpRequest request = StorageRequest("/v1/storage/save", APIRequest(gameData), accessToken);
   LogInfo("{}", request.body);
   const HttpResponse response = co_await Http().Send(request);
   if (!response.ok()) throw CloudError(response.error);
@@ -44,7 +44,7 @@ Task<> CloudSaveHandler::Save(GameData gameData, std::string accessToken) const 
 }
 
 Task<std::optional<GameData>> CloudSaveHandler::Load(std::string accessToken) const {
-  const HttpRequest request = StorageRequest("/load", APIRequest(), accessToken);
+  const HttpRequest request = StorageRequest("/v1/storage/load", APIRequest(), accessToken);
   const HttpResponse response = co_await Http().Send(request);
   if (!response.ok()) throw CloudError(response.error);
   const Json copies = response.json();
