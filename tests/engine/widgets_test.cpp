@@ -4,6 +4,7 @@
 #include "engine/widgets/text_field.h"
 #include "engine/widgets/text_layout.h"
 #include "engine_fixture.h"
+#include "engine/log.h"
 
 namespace veyra {
 namespace {
@@ -118,6 +119,20 @@ TEST_F(WidgetsTest, ACaptureShowsOrderMasksAndGroupAlpha) {
   EXPECT_EQ(redAt(400, 190), 0) << "above the box; rows run downwards";
   EXPECT_EQ(redAt(460, 260), 0) << "outside the mask";
   EXPECT_FALSE(Picture::Decode(picture->EncodePng(), 1000)) << "more pixels than the limit";
+}
+
+TEST_F(WidgetsTest, AFullGlyphAtlasStartsAfreshAndTextIsDrawnAsBefore) {
+  int cleared = 0;
+  const LogSink sink([&](LogLevel, std::string_view line) { cleared += line.starts_with("Font asset cleared"); });
+  Label& label = NewNode().Fill().Add<Label>().SetFontSize(120);
+  const auto draw = [&](char32_t emoji) {
+    label.SetText(EncodeUtf8(std::u32string{emoji, emoji + 1, emoji + 2, emoji + 3}));
+    return engine.CaptureScreen().rgba;
+  };
+  const auto first = draw(U'🐀');
+  for (char32_t emoji = U'🐄'; cleared == 0 && emoji < U'📸'; emoji += 4) draw(emoji);
+  EXPECT_EQ(cleared, 1);
+  EXPECT_TRUE(draw(U'🐀') == first);
 }
 
 }  // namespace

@@ -105,8 +105,8 @@ TEST(BotRules, NamesCountsAndNoticesAreTidied) {
                                                 {999999, "1000K"}, {1000000, "1000K"}, {1000001, "1M"},
                                                 {2500000, "2.5M"}};
   for (const auto& [count, text] : counts) EXPECT_EQ(FormatCount(count), text);
-  EXPECT_EQ(ReadErrorNotice(Json::Object({{"detail", "409 Error:  Taken Error: x "}})), "Taken Error: x");
-  EXPECT_EQ(ReadErrorNotice(Json::Object({{"detail", "Taken"}})), "");
+  EXPECT_EQ(ErrorResponse{"409 Error:  Taken Error: x "}.Notice(), "Taken Error: x");
+  EXPECT_EQ(ErrorResponse{"Taken"}.Notice(), "");
 }
 
 }  // namespace

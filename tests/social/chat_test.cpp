@@ -47,6 +47,26 @@ TEST_F(Chat, TheComposerHoldsTenEmojiAndSendsNothingWhenEmpty) {
   EXPECT_TRUE(Bubble(1).isLoaded);
 }
 
+TEST_F(Chat, APickerMadeFromRangesTypesItsEmojiAndEachPressIsLoggedOnce) {
+  screen().EmojiCategories = {{"cats", {"1F638-1F63A"}}};
+  screen().LoadAndSpamEmojis("cats");
+  game.ClearLog();
+  game.Run("hold Emoji1F639 0.2");
+  EXPECT_EQ(screen().ContentPanel->childCount(), 3);
+  EXPECT_EQ(client().InputField->text(), EmojiEscape(0x1F639));
+  EXPECT_EQ(game.Logged("Clicked on object: "), 1);
+}
+
+TEST_F(Chat, QueuedFillsShowAHiddenBarAndEndAtTheLast) {
+  UniversalBar& bar = screen().HeartLevelBar->Hide();
+  bar.QueueFillAmount(0.8f);
+  bar.QueueFillAmount(0.3f);
+  game.Wait(bar.animationDuration);
+  EXPECT_NEAR(Fill(), 0.8f, 0.05f);
+  game.Wait(1);
+  EXPECT_FLOAT_EQ(Fill(), 0.3f);
+}
+
 TEST_F(Chat, AnAnswersEmotionMovesBothHeartStores) {
   const std::tuple<const char*, int, int> steps[] = {{"Sad", -20, 0},      {"happy", 0, 20},        {"LOVE", 50, 70},
                                                      {"Thrilled", 50, 70}, {"StomachFull", 50, 70}, {"Bored", 40, 60}};

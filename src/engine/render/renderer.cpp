@@ -34,7 +34,7 @@ void Renderer::BeginFrame(Loading loading) {
   indices_.clear();
   batches_.clear();
   sprites_.BeginFrame(loading == Loading::WithinBudget ? std::chrono::nanoseconds(4ms) : 1h);
-  glyphs_.BeginFrame();
+  glyphs_.CheckAndClearFontAssetIfFull();
 }
 
 void Renderer::Add(std::span<const Vertex> vertices, std::span<const int> triangles, const Texture* texture,

@@ -90,7 +90,7 @@ void SpriteTextures::Adopt(Entry& entry, const PreparedPicture& prepared) {
   }
 }
 
-void GlyphAtlas::BeginFrame() {
+void GlyphAtlas::CheckAndClearFontAssetIfFull() {
   if (pages_.size() <= kMostPages) return;
   LogInfo("Font atlas is full, clearing font asset...");
   glyphs_.clear();

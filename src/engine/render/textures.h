@@ -70,8 +70,8 @@ class GlyphAtlas {
 
   explicit GlyphAtlas(SDL_Renderer* renderer) : renderer_(renderer) {}
 
-  /// Starts afresh when it has grown too large.
-  void BeginFrame();
+  /// Starts afresh when it has grown too large. Only between frames, as a draw list points at its pages.
+  void CheckAndClearFontAssetIfFull();
   const Glyph& Find(char32_t character, float pixelSize);
 
  private:

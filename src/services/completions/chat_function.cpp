@@ -4,12 +4,12 @@
 #include <array>
 #include <cmath>
 #include <limits>
-#include <regex>
 
 #include "engine/strings.h"
 #include "platform/url.h"
 #include "platform/wall_clock.h"
 #include "engine/utf8.h"
+#include "engine/patterns.h"
 
 namespace veyra {
 namespace {
@@ -67,18 +67,17 @@ std::optional<Json> ToInteger(const Json& number, const TypeRow& row) {
 
 /// Whether a text has the form that its type asks for.
 bool WellFormed(const std::string& text, ToolType::Kind kind) {
-  const auto matches = [&](const char* pattern) { return std::regex_match(text, std::regex(pattern)); };
   switch (kind) {
     case ToolType::Char:
       return DecodeUtf8(text).size() == 1;
     case ToolType::Uri:
       return Url::Parse(text).has_value();
     case ToolType::Guid:
-      return matches("[[:xdigit:]]{8}(-[[:xdigit:]]{4}){3}-[[:xdigit:]]{12}");
+      return Matches(text, "[[:xdigit:]]{8}(-[[:xdigit:]]{4}){3}-[[:xdigit:]]{12}");
     case ToolType::DateTime:
       return ParseIso(text).has_value();
     case ToolType::TimeSpan:
-      return matches(R"(-?(\d{1,8}\.)?([01]?\d|2[0-3]):[0-5]\d(:[0-5]\d(\.\d{1,7})?)?)");
+      return Matches(text, R"(-?(\d{1,8}\.)?([01]?\d|2[0-3]):[0-5]\d(:[0-5]\d(\.\d{1,7})?)?)");
     default:
       return true;
   }

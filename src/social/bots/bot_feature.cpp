@@ -6,20 +6,14 @@
 #include "social/chat/chat_manager.h"
 #include "social/chat/chat_request_manager.h"
 #include "social/chat/chat_widgets.h"
+#include "engine/patterns.h"
 
 namespace veyra {
 namespace {
 
-constexpr std::string_view kNameLetters = "abcdefghijklmnopqrstuvwxyz0123456789 ";
-constexpr std::string_view kTextLetters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_ ,.";
 constexpr float kSlideSeconds = 0.5f;
 constexpr float kListNoticeSeconds = 1;
 constexpr float kFormNoticeSeconds = 1.5f;
-
-std::string KeepOnly(std::string text, std::string_view letters) {
-  std::erase_if(text, [&](char letter) { return letters.find(letter) == letters.npos; });
-  return text;
-}
 
 void MoveHighlight(Ref<Button>& highlighted, Button& button) {
   if (highlighted) kit::SetSelected(*highlighted, false);
@@ -210,11 +204,11 @@ void ChatManager::CloseOtherInputPanel(Button& button) {
 }
 
 void ChatManager::ValidateBotNameInput(const std::string& input) {
-  BotNameInputField->SetText(KeepOnly(input, kNameLetters));
+  BotNameInputField->SetText(WithoutMatches(input, "[^a-z0-9 ]"));
 }
 
 void ChatManager::ValidateInput(const std::string& input) {
-  const std::string cleaned = KeepOnly(input, kTextLetters);
+  const std::string cleaned = WithoutMatches(input, "[^a-zA-Z0-9_ ,.]");
   if (TextField* field = GetCurrentInputField(); field && cleaned != input) field->SetText(cleaned);
 }
 

@@ -50,9 +50,9 @@ Task<> ChatRequestManager::GenerateUrlAndSendRequest(std::string botName, std::s
 
   if (!response.ok()) {
     const bool answered = response.result == HttpResponse::Result::ProtocolError;
-    form->StartTask(
-        form->ShowCreateBotNotification(answered ? ReadErrorNotice(response.json()) : DescribeFailure(response)));
-  } else if (!response.json().IsObject()) {
+    const std::string notice = answered ? ErrorResponse::From(response.json()).Notice() : DescribeFailure(response);
+    form->StartTask(form->ShowCreateBotNotification(notice));
+  } else if (!CreateBotResponse::From(response.json())) {
     LogError("Failed to deserialize the response.");
   } else if (form->formVisit == visit) {
     CurrentBotName = draft.characterName;

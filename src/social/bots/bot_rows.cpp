@@ -31,7 +31,7 @@ void BotHistoryUI::Setup(const ChatObject& conversation, const Character& base) 
   const BotCharacter& partner = conversation.Character;
   const std::string topic = conversation.TopicId.value_or("");
   character = &base;
-  Describe(partner.IsBot() ? topic : base.itemName, partner.description.value_or(""), base.splashArt,
+  Describe(partner.IsPublicBot() ? topic : base.itemName, partner.description.value_or(""), base.splashArt,
            partner.characterId.value_or(""));
   HeartLevel->SetText(std::to_string(conversation.HeartLevel));
   const BotCostume costume{partner.head.value_or(""), partner.body.value_or(""), partner.legs.value_or("")};

@@ -90,10 +90,15 @@ bool ratingResponse::Fits(const Json& json) {
          });
 }
 
-std::optional<ResponseMessage> ResponseMessage::From(const Json& botResponse) {
-  const Json& msg = botResponse["msg"];
-  if (!msg.IsObject() || !(msg["content"].IsString() || msg["content"].IsNull())) return std::nullopt;
-  return ResponseMessage{msg["content"].String(), msg["emotion"].String(), msg["raw_emotion"].String()};
+BotResponse BotResponse::From(const Json& json) {
+  const Json& msg = json["msg"];
+  if (!msg.IsObject() || !(msg["content"].IsString() || msg["content"].IsNull())) return {};
+  return {ResponseMessage{msg["content"].String(), msg["emotion"].String(), msg["raw_emotion"].String()}};
+}
+
+std::optional<CreateBotResponse> CreateBotResponse::From(const Json& json) {
+  if (!json.IsObject()) return std::nullopt;
+  return CreateBotResponse{json["msg"].String()};
 }
 
 std::optional<BotService> BotService::ForPlayer() {
@@ -198,9 +203,8 @@ std::string DescribeFailure(const HttpResponse& response) {
   return "Failed to process the data. Please try again later.";
 }
 
-std::string ReadErrorNotice(const Json& errorResponse) {
+std::string ErrorResponse::Notice() const {
   constexpr std::string_view kMark = "Error:";
-  const std::string detail = errorResponse["detail"].String();
   const auto at = detail.find(kMark);
   return at == detail.npos ? "" : Trim(detail.substr(at + kMark.size()));
 }

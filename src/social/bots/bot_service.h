@@ -50,12 +50,30 @@ struct CharacterFromResponse {
 using BotList = std::vector<CharacterFromResponse>;
 
 struct ResponseMessage {
-  /// None for an answer without a message.
-  static std::optional<ResponseMessage> From(const Json& botResponse);
-
   std::string content;  ///< Words, or a link to a picture.
   std::string emotion;
   std::string raw_emotion;
+};
+
+struct BotResponse {
+  static BotResponse From(const Json& json);
+
+  std::optional<ResponseMessage> msg;
+};
+
+struct CreateBotResponse {
+  /// None for an answer that is no record.
+  static std::optional<CreateBotResponse> From(const Json& json);
+
+  std::string msg;
+};
+
+struct ErrorResponse {
+  static ErrorResponse From(const Json& json) { return {json["detail"].String()}; }
+  /// The reason of the refusal, for the player; empty when it gives none.
+  std::string Notice() const;
+
+  std::string detail;
 };
 
 /// What is sent to create or update a bot.
@@ -94,8 +112,6 @@ class BotService {
 std::optional<BotList> ReadBotList(const Json& answer);
 /// What to tell the player of an answer that is of no use.
 std::string DescribeFailure(const HttpResponse& response);
-/// The reason of a refusal; empty when it gives none.
-std::string ReadErrorNotice(const Json& errorResponse);
 /// A typed name as the service stores it: "star  guide " becomes "star_guide".
 std::string ModifyString(std::string_view input);
 /// 999, 1.5K, 2.5M.

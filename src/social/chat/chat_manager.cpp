@@ -34,6 +34,12 @@ void ChatManager::OnFirstFrame() {
   BindLists();
 }
 
+void ChatManager::OnFrame() {
+  const Input& input = GameInput();
+  if (!input.PointerPressed()) return;
+  if (const Node* hit = input.HitTest(input.pointer())) LogInfo("Clicked on object: {}", hit->name);
+}
+
 void ChatManager::ShowConversation(const Character* partner) {
   client->currentCharacter = partner;
   openTopic = client->Topic(client->CharacterName);

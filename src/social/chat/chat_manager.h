@@ -148,6 +148,8 @@ class ChatManager : public Component {
   void SetSelectedBotSlot(PublicBotSlot* publicBotSlot);
   void StartLoadingAnimation();
   void StopLoadingAnimation();
+  /// The tween of StartLoadingAnimation leaves it nothing to do.
+  void AnimateLoadingText() {}
   Task<> ShowLoadingText(std::string text);
 
   // --- The stored conversations
@@ -171,6 +173,7 @@ class ChatManager : public Component {
   void ChatWithBot(std::string msg);
 
   void OnFirstFrame() override;
+  void OnFrame() override;
 
  private:
   void BindForm();

@@ -78,7 +78,7 @@ void AddText(ChatObjectUI& ui, Box& background, float fontSize) {
 
 void ChatObjectUI::SetUp(std::string msg) {
   FitToText(std::move(msg), kUserHeight);
-  StartTask(WaitForUILoaded(kUserRefreshDelay));
+  StartTask(WaitForUILoaded());
 }
 
 void ChatObjectUI::StartLoadingEffect(Sprite splashart) {
@@ -102,7 +102,7 @@ void ChatObjectUI::SetUpResonator(std::string msg, Sprite SplashArt) {
   RealChatOB->Show();
   ShowFace(*ResonatorImage, std::move(SplashArt));
   FitToText(std::move(msg), kBotHeight);
-  StartTask(WaitForUILoaded(kBotRefreshDelay));
+  StartTask(WaitForUILoadedResonator());
 }
 
 Task<> ChatObjectUI::SetUpResonatorFromUrl(std::string url, Sprite SplashArt) {
@@ -121,7 +121,7 @@ Task<> ChatObjectUI::SetUpLinkedAnswer(std::string url, Sprite SplashArt) {
   }
   ImageUILoaded();
   ShowPicture(std::move(*picture));
-  co_await WaitForUILoaded(kBotRefreshDelay);
+  co_await WaitForUILoadedResonator();
 }
 
 void ChatObjectUI::ShowPicture(Picture picture) {
@@ -160,7 +160,11 @@ void ChatObjectUI::SetHeight(float height) {
   screen->contentSizeFitter->Invalidate();
 }
 
-Task<> ChatObjectUI::WaitForUILoaded(float refreshDelay) {
+Task<> ChatObjectUI::WaitForUILoaded() { return ComeIntoView(kUserRefreshDelay); }
+
+Task<> ChatObjectUI::WaitForUILoadedResonator() { return ComeIntoView(kBotRefreshDelay); }
+
+Task<> ChatObjectUI::ComeIntoView(float refreshDelay) {
   co_await Seconds(kSettleSeconds);
   co_await screen->RefreshCanvas(refreshDelay, ChatManager::kScrollSeconds);
 }

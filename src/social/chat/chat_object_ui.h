@@ -42,7 +42,9 @@ class ChatObjectUI : public Component {
   void ShowPicture(Picture picture);
   void FitToText(std::string msg, float usualHeight);
   void SetHeight(float height);
-  Task<> WaitForUILoaded(float refreshDelay);
+  Task<> WaitForUILoaded();
+  Task<> WaitForUILoadedResonator();
+  Task<> ComeIntoView(float refreshDelay);
 
   RoutineHandle dots_;
 };

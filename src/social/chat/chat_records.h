@@ -18,7 +18,11 @@ struct BotCharacter {
   StoredText description;
   StoredText head, body, legs;
 
-  bool IsBot() const { return botName && !botName->empty(); }
+  void UpdateBotCharacter(std::string name, std::string id, std::string headId, std::string bodyId, std::string legsId,
+                          std::string Description) {
+    *this = {name, id, Description, headId, bodyId, legsId};
+  }
+  bool IsPublicBot() const { return botName && !botName->empty(); }
 };
 
 struct MessageObject {

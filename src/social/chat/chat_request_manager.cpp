@@ -59,12 +59,10 @@ std::string ChatRequestManager::Topic(const std::string& characterName) const {
 
 BotCharacter ChatRequestManager::Partner() const {
   const BotCostume costume = chatManager->ChosenCostume();
-  return {.botName = CurrentBotName,
-          .characterId = CharacterName,
-          .description = CurrentBotName.empty() ? kPlainDescription : CurrentBotDescription,
-          .head = costume.head,
-          .body = costume.body,
-          .legs = costume.legs};
+  BotCharacter partner;
+  partner.UpdateBotCharacter(CurrentBotName, CharacterName, costume.head, costume.body, costume.legs,
+                             CurrentBotName.empty() ? kPlainDescription : CurrentBotDescription);
+  return partner;
 }
 
 ChatObject* ChatRequestManager::GetChatObject(const std::string& topicId) {
@@ -73,10 +71,10 @@ ChatObject* ChatRequestManager::GetChatObject(const std::string& topicId) {
 
 void ChatRequestManager::AddOrUpdateChatObject(const std::string& topicId, const std::string& usermsg,
                                                const std::string& botmsg, int newHeart, const BotCharacter& partner) {
-  LogInfo("Add or Update Chat Object {}", partner.IsBot() ? "True" : "False");
+  LogInfo("Add or Update Chat Object {}", partner.IsPublicBot() ? "True" : "False");
   ChatObject* conversation = GetChatObject(topicId);
   if (!conversation) {
-    if (!partner.IsBot()) LogInfo("New Character: {}", kPlainDescription);
+    if (!partner.IsPublicBot()) LogInfo("New Character: {}", kPlainDescription);
     conversation = &chatObjectList.emplace_back(ChatObject{.TopicId = topicId});
   }
   const std::string now = FormatLocal(Now(), kTimestampPattern);

@@ -43,7 +43,7 @@ Task<HttpResponse> Ask(std::string botName, std::string model, std::string topic
 }
 
 std::optional<ResponseMessage> AnswerOf(const HttpResponse& response) {
-  return response.ok() ? ResponseMessage::From(response.json()) : std::nullopt;
+  return response.ok() ? BotResponse::From(response.json()).msg : std::nullopt;
 }
 
 void ShowAnswer(ChatManager& screen, ChatObjectUI& bubble, const std::string& content) {
@@ -103,7 +103,7 @@ Task<> ChatRequestManager::TakeTurn(std::string topic, std::string shownText, st
   const LockedButtons sending({screen.SendChatButton});
   InputField->SetText("");
   Turn turn{topic, Partner(), shownText};
-  LogInfo("{}: {}", turn.partner.IsBot() ? "Current Bot Name" : "Character Name", topic);
+  LogInfo("{}{}", turn.partner.IsPublicBot() ? "Current Bot Name: " : "Character Name: ", topic);
   ShowQuestion(turn);
   screen.Echo("");
   // The label's own routine, so that it ends when the chat is left.

@@ -20,6 +20,14 @@ Profile ReadProfile(const Json& json) {
   return profile;
 }
 
+template <class Record>
+std::vector<Record> ReadList(const Json& reply) {
+  if (!reply["data"].IsArray()) throw JsonError("\"data\" is no list");
+  std::vector<Record> records;
+  for (const Json& item : reply["data"].Items()) records.push_back(Record::Read(item));
+  return records;
+}
+
 }  // namespace
 
 FriendData FriendData::Read(const Json& json) {
@@ -32,6 +40,10 @@ FriendData FriendData::Read(const Json& json) {
 FriendRequest FriendRequest::Read(const Json& json) {
   return {RequiredText(json, "friend_code"), json["status"].AsString()};
 }
+
+ResponseFromServerV2 ResponseFromServerV2::Read(const Json& json) { return {ReadList<FriendData>(json)}; }
+
+FriendRequestResponse FriendRequestResponse::Read(const Json& json) { return {ReadList<FriendRequest>(json)}; }
 
 IDResponse IDResponse::Read(const Json& json) { return {RequiredText(json, "data")}; }
 

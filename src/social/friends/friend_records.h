@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/json.h"
 #include "shell/util/ordered_map.h"
@@ -31,6 +32,18 @@ struct FriendRequest {
   std::string status;
 
   static FriendRequest Read(const Json& json);
+};
+
+struct ResponseFromServerV2 {
+  std::vector<FriendData> Data;
+
+  static ResponseFromServerV2 Read(const Json& json);
+};
+
+struct FriendRequestResponse {
+  std::vector<FriendRequest> data;
+
+  static FriendRequestResponse Read(const Json& json);
 };
 
 struct IDResponse {

@@ -58,11 +58,9 @@ constexpr struct {
 
 template <class TModel>
 std::vector<TModel> ReadModels(const Json& reply) {
+  if constexpr (std::is_same_v<TModel, FriendData>) return ResponseFromServerV2::Read(reply).Data;
+  if constexpr (std::is_same_v<TModel, FriendRequest>) return FriendRequestResponse::Read(reply).data;
   if constexpr (std::is_same_v<TModel, IDResponse>) return {IDResponse::Read(reply)};
-  if (!reply["data"].IsArray()) throw JsonError("\"data\" is no list");
-  std::vector<TModel> models;
-  for (const Json& item : reply["data"].Items()) models.push_back(TModel::Read(item));
-  return models;
 }
 
 template <class T>
