@@ -126,6 +126,14 @@ TEST(CreditWallet, ALateSignInOnANewDeviceBringsThePacksBack) {
   EXPECT_EQ(LiveGameData().GetObtainedItem("costume-body-knight")->quantity, 1);
 }
 
+TEST(CreditWallet, TheOwnedItemsCanBeAskedForWithoutGrantingThem) {
+  Shopper game;
+  game.BuyElsewhere("items_122");
+  const auto items = game.Await(CreditManager::Instance->GetUserItems()).value();
+  EXPECT_EQ(std::ranges::count(items, "costume_pack_baker", &UserItem::id), 1);
+  EXPECT_FALSE(Owns("costume-body-baker") || Busy());
+}
+
 TEST(CreditWallet, AFailedRefreshKeepsWhatWasKnown) {
   Shopper game;
   game.server().Fail(kBalance);

@@ -51,6 +51,9 @@ TEST(Tailor, AFailedQueryIsAskedAgainAndOnlyListedDesignsGetATile) {
   EXPECT_EQ(game.server().Last(kBuy).json()["item_id"].String(), "costume_pack_baker");
   EXPECT_FALSE(Owns("costume-body-baker") || Busy());
   EXPECT_TRUE(game.Events("order_costume_purchased").empty());
+
+  tailor.SpawnOrderPacks();
+  EXPECT_EQ(tailor.costumesHolder->childCount(), 3 + 4) << "it lists both packs again, and keeps the old tiles";
 }
 
 TEST(Tailor, TheCompletedOrdersAreFetchedWithTheGamesOwnToken) {

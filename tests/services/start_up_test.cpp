@@ -11,6 +11,7 @@
 #include "support/test_game.h"
 #include "services/account/panel_controllers.h"
 #include "services/session/session_listener.h"
+#include "services/start_up/new_loading_scene.h"
 
 namespace veyra {
 namespace {
@@ -202,6 +203,20 @@ TEST(PanelControllers, FollowTheSessionEvenWhileTheyAreClosed) {
   EXPECT_EQ(state(), std::tuple(false, true, false));
   SessionListener::Instance->OnSignedOut.Invoke();
   EXPECT_EQ(state(), std::tuple(false, false, true));
+}
+
+TEST(StartUp, TheRocksFloatUntilTheyAreStopped) {
+  TestGame game({.firstRun = true});
+  game.Wait(3);
+  auto& backdrop = game.Find<NewLoadingScene>();
+  const auto drift = [&] {
+    const float before = backdrop.RockList.at(0)->position().y;
+    game.Wait(0.2f);
+    return backdrop.RockList.at(0)->position().y - before;
+  };
+  EXPECT_NE(drift(), 0);
+  backdrop.StopFloating();
+  EXPECT_EQ(drift(), 0);
 }
 
 }  // namespace

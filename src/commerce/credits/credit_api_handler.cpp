@@ -48,7 +48,7 @@ Task<int> CreditAPIHandler::GetBalance(float timeout, Action OnTimedOut) const {
     const auto reply =
         ReadReply(response, "get-balance Error: ", "get-balance Failed to deserialize object into Balance object");
     if (!reply) co_return kNoBalance;
-    const int balance = RequireRecord(*reply)["balance"].AsInt();
+    const int balance = Balance::Read(*reply).balance;
     LogInfo("get-balance: {}", balance);
     co_return balance;
   } catch (const JsonError& error) {
@@ -68,8 +68,7 @@ Task<std::optional<std::string>> CreditAPIHandler::BuyItem(std::string itemID, i
     const HttpResponse response = co_await SendWithin(request, timeout, OnTimedOut);
     RequireSuccess(response);
     LogInfo("Purchase request sent!");
-    const Json message = RequireRecord(ParseReply(response))["message"];
-    if (!message.IsNull()) co_return message.AsString();
+    co_return Message::Read(ParseReply(response)).message;
   } catch (const CallFailure& failure) {
     LogError("Error sending purchase request to server: {}", failure.what());
   }

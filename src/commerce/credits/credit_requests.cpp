@@ -44,4 +44,9 @@ const Json& RequireRecord(const Json& value) {
   return value;
 }
 
+Message Message::Read(const Json& reply) {
+  const Json& message = RequireRecord(reply)["message"];
+  return message.IsNull() ? Message() : Message{message.AsString()};
+}
+
 }  // namespace veyra

@@ -28,4 +28,17 @@ std::optional<Json> ReadReply(const HttpResponse& response, std::string_view err
 /// Throws a JsonError unless the value is an object.
 const Json& RequireRecord(const Json& value);
 
+// The replies of both credit hosts. Each Read throws a JsonError for a value of another shape.
+struct Balance {
+  int balance = 0;
+
+  static Balance Read(const Json& reply) { return {RequireRecord(reply)["balance"].AsInt()}; }
+};
+
+struct Message {
+  std::optional<std::string> message;
+
+  static Message Read(const Json& reply);
+};
+
 }  // namespace veyra

@@ -61,7 +61,7 @@ Task<int> CreditSystemManager::GetBalance() {
   const HttpResponse response = co_await Http().Send(request);
   try {
     const auto reply = ReadReply(response, "Error: ", "Failed to deserialize object into Balance object");
-    if (reply) co_return RequireRecord(*reply)["balance"].AsInt();
+    if (reply) co_return Balance::Read(*reply).balance;
   } catch (const JsonError& error) {
     LogError("Exception: {}", error.what());
   }
@@ -81,7 +81,7 @@ Task<> CreditSystemManager::BuyItem(std::string itemID, int amount) {
   }
   LogInfo("Purchase request sent!");
   try {
-    LogInfo("Message: {}", ParseReply(response)["message"].AsString());
+    LogInfo("Message: {}", Message::Read(ParseReply(response)).message.value_or(""));
   } catch (const JsonError& error) {
     LogError("{}", error.what());
   }

@@ -9,6 +9,7 @@
 #include "shell/ui/ui_popup.h"
 #include "shell/util/enum_names.h"
 #include "shell/util/lists.h"
+#include "engine/patterns.h"
 
 namespace veyra {
 namespace {
@@ -16,12 +17,7 @@ namespace {
 constexpr float kShakeSeconds = 0.5f;
 constexpr tween::Shake kShake{.strength = 10};
 
-std::string LettersDigitsAndSpaces(std::string text) {
-  std::erase_if(text, [](char c) {
-    return !((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == ' ');
-  });
-  return text;
-}
+std::string LettersDigitsAndSpaces(const std::string& text) { return WithoutMatches(text, "[^a-zA-Z0-9 ]"); }
 
 void PointOut(TextField& field, Tween& shake, std::string_view problem) {
   Log(LogLevel::Info, problem);

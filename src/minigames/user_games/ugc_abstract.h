@@ -48,6 +48,8 @@ class UGCAbstract : public Component {
   /// Nothing for a blank character.
   void SetCharacterUI(const CharacterEquippedClothing& character);
   void SetCharacterUI(const std::string& character, const std::vector<std::string>& clothIDs);
+  /// The hosts of these games make no small talk.
+  void TalkRandom() {}
 
   void OnFirstFrame() override;
 

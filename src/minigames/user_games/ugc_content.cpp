@@ -15,6 +15,7 @@ using Status = ResponseFromServer::Status;
 constexpr const char* CREATE_CONTENT_PATH = "create-content";
 constexpr const char* GET_CONTENT_PATH = "get-contents";
 constexpr const char* GET_RANKED_PATH = "get-ranked-contents";
+constexpr const char* BASE_PATH_TRACKING = "/v1/tracking/";
 
 HttpRequest GetJson(std::string address) {
   return HttpRequest::Get(std::move(address)).Header("Content-Type", "application/json");
@@ -126,7 +127,7 @@ Task<> UGCControllers::FetchAndProcessRankedUGCContent() {
 }
 
 Task<std::string> UGCControllers::Tracking(UGCTrackingModel model) {
-  const auto request = HttpRequest::Post(Setting("UgcServiceBaseUrl") + "/v1/tracking/", model.ToJson());
+  const auto request = HttpRequest::Post(Setting("UgcServiceBaseUrl") + BASE_PATH_TRACKING, model.ToJson());
   const HttpResponse response = co_await SendOrThrow(request);
   const auto reply = ResponseFromServer::Read(response.body);
   if (reply.status == Status::Error) throw std::runtime_error(reply.messge);

@@ -11,6 +11,7 @@
 namespace veyra {
 namespace {
 
+constexpr const char* BASE_PATH = "/v1/content/";
 constexpr const char* GetUserItems = "get-items/com.orvelnest.veyra";
 constexpr const char* BuyCoinUrl = "buy-coins";
 constexpr const char* SellCoinUrl = "sell-coins";
@@ -46,7 +47,7 @@ void UGCControllers::ForgetAccount() {
 }
 
 std::string UGCControllers::Address(std::string_view path) {
-  return fmt::format("{}/v1/content/{}", Setting("UgcServiceBaseUrl"), path);
+  return Setting("UgcServiceBaseUrl").append(BASE_PATH).append(path);
 }
 
 HttpRequest UGCControllers::Get(std::string_view path) {
@@ -78,10 +79,10 @@ Task<> UGCControllers::GetItemsCoroutine() {
   const HttpRequest request = Get(GetUserItems);
   const HttpResponse response = co_await Send(request);
   if (!response.ok()) co_return Log(LogLevel::Error, response.error);
-  const auto reply = PlainResponse::Read(response.body);
+  const auto reply = ReadPlain<GetItemsResponse>(response.body);
   if (!reply || userId != SupabaseManager::Instance->UserId()) co_return;
   Log(LogLevel::Info, response.body);
-  UserItems = ReadUserItems(reply->data);
+  UserItems = reply->items;
   for (const UserUGCCreditItem& item : UserItems) {
     if (IsCoin(item.item_id)) Coin.Show(item.amount);
   }
@@ -104,7 +105,7 @@ Task<> UGCControllers::TradeCoins(bool buying, int amount, Ref<Node> panel) {
   if (std::string problem; !response.body.empty() && !Json::Parse(response.body, &problem)) {
     co_return LogError("Failed to parse JSON response: {}", problem);
   }
-  const auto reply = PlainResponse::Read(response.body);
+  const auto reply = ReadPlain<BuyCoinsResponse>(response.body);
   if (reply && reply->succeeded()) co_return RefreshBalances();
   LogError("{}{}", buying ? "Error buying coins: " : "Error selling coins: ", reply ? reply->message : "Unknown error");
 }

@@ -70,18 +70,10 @@ ResponseFromServer ResponseFromServer::Read(std::string_view body) {
   return reply;
 }
 
-std::optional<PlainResponse> PlainResponse::Read(std::string_view body) {
-  const Json json = Json::Parse(body).value_or(Json());
-  if (!json.IsObject()) return std::nullopt;
-  return PlainResponse{json["status"].String(), json["message"].String(), json["data"]};
-}
-
-std::vector<UserUGCCreditItem> ReadUserItems(const Json& data) {
-  std::vector<UserUGCCreditItem> items;
-  for (const Json& item : data["items"].Items()) {
+GetItemsResponse::GetItemsResponse(const Json& json) : PlainResponse(json) {
+  for (const Json& item : json["data"]["items"].Items()) {
     items.push_back({item["item_id"].String(), item["in_game_id"].String(), item["amount"].Int()});
   }
-  return items;
 }
 
 Json ParseMetadataText(std::string_view text) {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <vector>
+#include <concepts>
 
 #include "engine/json.h"
 #include "shell/catalogue/minigame_records.h"
@@ -89,19 +90,41 @@ struct ResponseFromServer {
   static ResponseFromServer Read(std::string_view body);
 };
 
-/// The replies about items, coins, sessions and claims.
+/// What the replies about items, coins, sessions and claims share. They never throw: a wrong type reads as empty.
 struct PlainResponse {
+  explicit PlainResponse(const Json& json) : status(json["status"].String()), message(json["message"].String()) {}
+  bool succeeded() const { return status == "success"; }
+
   std::string status;
   std::string message;
-  Json data;
-
-  bool succeeded() const { return status == "success"; }
-  /// None for a body that is no object.
-  static std::optional<PlainResponse> Read(std::string_view body);
 };
 
-/// Never throws: what is no list is an empty one.
-std::vector<UserUGCCreditItem> ReadUserItems(const Json& data);
+using BuyCoinsResponse = PlainResponse;
+using ClaimRewardResponse = PlainResponse;
+
+struct GetItemsResponse : PlainResponse {
+  explicit GetItemsResponse(const Json& json);
+
+  std::vector<UserUGCCreditItem> items;
+};
+
+struct ResponseDataDetails {
+  std::string session_id;
+};
+
+/// The reply that opens a session.
+struct ResponseData : PlainResponse {
+  explicit ResponseData(const Json& json) : PlainResponse(json), data{json["data"]["session_id"].String()} {}
+
+  ResponseDataDetails data;
+};
+
+/// None for a body that is no object.
+template <std::derived_from<PlainResponse> Reply>
+std::optional<Reply> ReadPlain(std::string_view body) {
+  const Json json = Json::Parse(body).value_or(Json());
+  return json.IsObject() ? std::optional(Reply(json)) : std::nullopt;
+}
 
 /// One of the metadata's JSON texts; an empty text reads as null.
 Json ParseMetadataText(std::string_view text);

@@ -43,19 +43,19 @@ Task<std::optional<std::string>> UGCControllers::OpenSession(std::string shorten
   const HttpRequest request = Get(PlayUrl + PercentEncode(shortenId));
   const HttpResponse response = co_await SendBusy(request);
   // The body is not logged: the session's id is part of the claim's key.
-  const auto reply = PlainResponse::Read(response.body);
+  const auto reply = ReadPlain<ResponseData>(response.body);
   if (!response.ok()) {
     LogError("Request failed: {}", response.error);
     if (reply && !reply->message.empty()) UIPopup::Instance->OpenPopup(reply->message);
     co_return std::nullopt;
   }
-  if (!reply || !reply->succeeded() || reply->data["session_id"].String().empty()) {
+  if (!reply || !reply->succeeded() || reply->data.session_id.empty()) {
     LogError("Invalid response or request failed.");
     co_return std::nullopt;
   }
   sessionOwner_ = userId;
   RefreshItems();
-  co_return reply->data["session_id"].String();
+  co_return reply->data.session_id;
 }
 
 Task<> UGCControllers::PlayGame(std::string minigame, PublicGameSession game, Ref<Button> playButton) {
@@ -97,7 +97,7 @@ Task<> UGCControllers::SendKeptClaim(std::string userId, RewardClaim claim) {
       Address(ClaimUrl),
       Json::Object({{"session_id", claim.session_id}, {"shorten_id", claim.shorten_id}, {"data", claim.data}}));
   const HttpResponse response = co_await SendBusy(request);
-  const auto reply = PlainResponse::Read(response.body);
+  const auto reply = ReadPlain<ClaimRewardResponse>(response.body);
   if (!response.ok()) LogError("Error: {}", response.error);
   if (!IsVerdict(response) || (response.ok() && !reply)) co_return UIPopup::Instance->OpenPopup(kClaimKept);
 
