@@ -185,8 +185,9 @@ TEST(UserPanel, DeletionIsOnTheLastPageAndOnlySignsOut) {
 
 TEST(PanelControllers, FollowTheSessionEvenWhileTheyAreClosed) {
   TestGame game;
-  game.NewNode().Spawn("Panels", [](Node& panels) {
-    panels.AddChild("Login").Add<LoginPanelController>();
+  Ref<Node> login;
+  game.NewNode().Spawn("Panels", [&](Node& panels) {
+    login = panels.AddChild("Login").Add<LoginPanelController>().node();
     panels.AddChild("Npc").Add<NPCPanelController>().button = kit::PrimaryButton(panels, "Talk", "Talk");
     auto& user = panels.AddChild("User").Add<UserPanelController>();
     user.signinButton = kit::PrimaryButton(panels, "In", "In");
@@ -194,7 +195,7 @@ TEST(PanelControllers, FollowTheSessionEvenWhileTheyAreClosed) {
   });
   game.Frames();
   const auto state = [&] {
-    return std::tuple(game.Find<LoginPanelController>().node().shown(),
+    return std::tuple(login->shown(),
                       game.Find<NPCPanelController>().button->interactable(),
                       game.Find<UserPanelController>().signinButton->node().shown());
   };
