@@ -14,9 +14,15 @@ void Place(Image& layer, const ClothingSizeSettings& row) {
   layer.node().SetPosition(row.offset).SetScale(row.scaleFactor).SetRotation(row.rotation);
 }
 
-const char* LogName(ClotheType layer) {
-  return layer == ClotheType::Head ? "headClothe" : layer == ClotheType::Body ? "bodyClothe" : "legsClothe";
-}
+/// A changeable layer, and what the log says of it.
+constexpr struct {
+  ClotheType layer;
+  const char *chosen, *own, *bare;
+} kLayerLines[] = {
+    {ClotheType::Head, "headClothe: ", "headClothe is not null ", "headClothe is null "},
+    {ClotheType::Body, "bodyClothe: ", "bodyClothe is not null ", "bodyClothe is null"},
+    {ClotheType::Leg, "legsClothe: ", "legsClothe is not null ", "legsClothe is null"},
+};
 
 }  // namespace
 
@@ -133,11 +139,10 @@ void CharacterHandler::EquipClothesForNewCharacter(const std::string& characterI
 }
 
 void CharacterHandler::EquipCostume(const std::string& headID, const std::string& bodyID, const std::string& legsID) {
-  const std::pair<ClotheType, std::string> outfit[] = {
-      {ClotheType::Head, headID}, {ClotheType::Body, bodyID}, {ClotheType::Leg, legsID}};
-  for (const auto& [layer, id] : outfit) {
+  for (const auto& [layer, chosen, own, bare] : kLayerLines) {
+    const std::string& id = layer == ClotheType::Head ? headID : layer == ClotheType::Body ? bodyID : legsID;
     if (const CharacterClothing* clothe = AssetsManager::Instance->FindClothing(id)) {
-      LogInfo("{}: {}", LogName(layer), id);
+      LogInfo("{}{}", chosen, id);
       EquipClotheNoSave(*clothe, false);
     } else {
       TakeOffNoSave(layer);
@@ -147,13 +152,13 @@ void CharacterHandler::EquipCostume(const std::string& headID, const std::string
 
 void CharacterHandler::ResetCostumeToDefault() {
   if (!currentCharacter) return;
-  for (const ClotheType layer : kChangeableLayers) {
-    if (const CharacterClothing* own = currentCharacter->defaultClothes.GetClotheOfType(layer)) {
-      LogInfo("{} is not null {}", LogName(layer), own->itemID);
-      EquipClotheNoSave(*own, false);
+  for (const auto& [layer, chosen, own, bare] : kLayerLines) {
+    if (const CharacterClothing* piece = currentCharacter->defaultClothes.GetClotheOfType(layer)) {
+      LogInfo("{}{}", own, piece->itemID);
+      EquipClotheNoSave(*piece, false);
     } else {
       if (layer != ClotheType::Body) TakeOffNoSave(layer);
-      LogInfo("{} is null", LogName(layer));
+      Log(LogLevel::Info, bare);
     }
   }
 }

@@ -11,7 +11,7 @@ namespace veyra {
 namespace {
 
 constexpr std::u32string_view Charset = U"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-constexpr std::u32string_view kUnescapedMarks = U"-_.~:,";
+constexpr std::u32string_view kUnescaped = U"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_.~:,";
 
 std::u32string Utf16Units(std::u32string_view characters) {
   constexpr char32_t kFirstPaired = 0x10000, kHighSurrogate = 0xD800, kLowSurrogate = 0xDC00, kPerSurrogate = 0x400;
@@ -53,7 +53,7 @@ std::string CipherEncrypt(std::string_view input, std::string_view key) {
 std::string CustomEncodeUri(std::string_view input) {
   std::string encoded;
   for (const char32_t unit : Utf16Units(DecodeUtf8(input))) {
-    if (Charset.find(unit) != Charset.npos || kUnescapedMarks.find(unit) != Charset.npos) {
+    if (kUnescaped.find(unit) != kUnescaped.npos) {
       encoded += static_cast<char>(unit);
     } else {
       encoded += fmt::format("%{:02X}", static_cast<unsigned>(unit));

@@ -1,5 +1,7 @@
 #include "shell/catalogue/minigame_records.h"
 
+#include "engine/log.h"
+
 #include "engine/json.h"
 
 namespace veyra {
@@ -13,6 +15,7 @@ Json WriteSkins(const std::vector<ChangableSkinObject>& skins) {
 std::vector<ChangableSkinObject> ReadSkins(const Json& json) {
   std::vector<ChangableSkinObject> skins;
   for (const Json& skin : json.AsArray()) {
+    if (skin.IsNull()) LogError("changableSkinObject is null!");
     if (!skin.AsObject().empty()) skins.push_back({skin["skinType"].AsString(), skin["SkinId"].AsString()});
   }
   return skins;
