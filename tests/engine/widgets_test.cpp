@@ -1,10 +1,10 @@
+#include "engine/log.h"
 #include "engine/utf8.h"
 #include "engine/widgets/controls.h"
 #include "engine/widgets/scroll_view.h"
 #include "engine/widgets/text_field.h"
 #include "engine/widgets/text_layout.h"
 #include "engine_fixture.h"
-#include "engine/log.h"
 
 namespace veyra {
 namespace {

@@ -1,3 +1,4 @@
+#include "platform/device_id.h"
 #include "services/adverts/advert_screens.h"
 #include "services/adverts/consent_form_manager.h"
 #include "services/adverts/desktop_consent.h"
@@ -5,7 +6,6 @@
 #include "shell/state/game_data_json.h"
 #include "shell/wallet/money_manager.h"
 #include "support/test_game.h"
-#include "platform/device_id.h"
 
 namespace veyra {
 namespace {

@@ -14,8 +14,7 @@ constexpr const char* kRefresh = "/auth/v1/token?grant_type=refresh_token";
 
 SupabaseManager& Manager() { return *SupabaseManager::Instance; }
 
-std::string CallbackFor(const std::string& token,
-                        const std::string& prefix = "com.orvelnest.veyra://login-callback/") {
+std::string CallbackFor(const std::string& token, const std::string& prefix = "com.orvelnest.veyra://login-callback/") {
   return prefix + "#access_token=" + token + "&expires_in=3600&refresh_token=r&token_type=bearer";
 }
 
@@ -151,16 +150,15 @@ TEST(SignIn, AProvidersPageOpensInTheBrowserAndItsLinkComesBack) {
   TestGame game;
   game.server().Answer("/auth/v1/authorize", 200, "Choose an account");
   game.Run("tap loginButton\n tap FacebookButton\n await in your browser");
-  EXPECT_EQ(game.platform().openedUrls(),
-            std::vector{
-                game.server().Address() +
-                "/auth/v1/authorize?provider=facebook&redirect_to=com.orvelnest.veyra%3A%2F%2Flogin-callback%2F"});
+  EXPECT_EQ(
+      game.platform().openedUrls(),
+      std::vector{game.server().Address() +
+                  "/auth/v1/authorize?provider=facebook&redirect_to=com.orvelnest.veyra%3A%2F%2Flogin-callback%2F"});
 
   const std::string token = game.TokenOf("link@example.com");
   for (const std::string& link :
-       {CallbackFor(token, "https://login-callback/"),
-        CallbackFor(token, "com.orvelnest.veyra://x/login-callback"), CallbackFor("forged"),
-        CallbackFor(token) + "&error_description=denied", CallbackFor("")}) {
+       {CallbackFor(token, "https://login-callback/"), CallbackFor(token, "com.orvelnest.veyra://x/login-callback"),
+        CallbackFor("forged"), CallbackFor(token) + "&error_description=denied", CallbackFor("")}) {
     ASSERT_TRUE(DataFolder::HandOver(game.dataDir(), link));
     game.Frames(5);
     EXPECT_EQ(VeyoDeeplinkmanager::Instance->deeplinkURL, link);

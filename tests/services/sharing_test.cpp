@@ -1,9 +1,9 @@
 #include "platform/files.h"
+#include "services/sharing/facebook_manager.h"
 #include "services/sharing/screen_shot_controller.h"
 #include "services/sharing/screenshot_screen.h"
 #include "services/sharing/share_sheet.h"
 #include "support/test_game.h"
-#include "services/sharing/facebook_manager.h"
 
 namespace veyra {
 namespace {

@@ -1,17 +1,17 @@
 #include "services/account/login_panel.h"
+#include "services/account/panel_controllers.h"
 #include "services/account/user_panel.h"
+#include "services/session/session_listener.h"
 #include "services/session/supabase_manager.h"
 #include "services/start_up/loading_scene.h"
 #include "services/start_up/loading_screen.h"
+#include "services/start_up/new_loading_scene.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/catalogue/assets_manager.h"
 #include "shell/hub/scene_loader.h"
 #include "shell/kit/kit.h"
 #include "shell/state/game_data_json.h"
 #include "support/test_game.h"
-#include "services/account/panel_controllers.h"
-#include "services/session/session_listener.h"
-#include "services/start_up/new_loading_scene.h"
 
 namespace veyra {
 namespace {
@@ -195,8 +195,7 @@ TEST(PanelControllers, FollowTheSessionEvenWhileTheyAreClosed) {
   });
   game.Frames();
   const auto state = [&] {
-    return std::tuple(login->shown(),
-                      game.Find<NPCPanelController>().button->interactable(),
+    return std::tuple(login->shown(), game.Find<NPCPanelController>().button->interactable(),
                       game.Find<UserPanelController>().signinButton->node().shown());
   };
   EXPECT_EQ(state(), std::tuple(true, false, true));

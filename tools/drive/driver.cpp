@@ -51,7 +51,7 @@ Key KeyNamed(std::string_view name) {
       {"delete", Key::Delete}, {"left", Key::Left},   {"right", Key::Right},
       {"up", Key::Up},         {"down", Key::Down},   {"home", Key::Home},
       {"end", Key::End},       {"a", Key::A},         {"d", Key::D},
-      {"s", Key::S}, {"copy", Key::Copy},     {"paste", Key::Paste}};
+      {"s", Key::S},           {"copy", Key::Copy},   {"paste", Key::Paste}};
   for (auto [known, key] : kKeys) {
     if (std::ranges::equal(known, name, [](char a, unsigned char b) { return a == std::tolower(b); })) return key;
   }

@@ -100,7 +100,9 @@ Sprite CharacterHandler::GetCorrespondingEye(EmotionType emotion) const {
 float CharacterHandler::GetEyeScaleMultiplier(BodyType bodyType) { return PhysiqueOf(bodyType).eyeScale; }
 float CharacterHandler::GetMouthDistanceFromEye(BodyType bodyType) { return PhysiqueOf(bodyType).mouthDistance; }
 float CharacterHandler::GetYForBodyType(BodyType bodyType) { return PhysiqueOf(bodyType).zoomedY; }
-Sprite CharacterHandler::GetCorrespondingBodySprite(BodyType bodyType) const { return DollArt(PhysiqueOf(bodyType).skin); }
+Sprite CharacterHandler::GetCorrespondingBodySprite(BodyType bodyType) const {
+  return DollArt(PhysiqueOf(bodyType).skin);
+}
 
 void CharacterHandler::ShowEmotion(EmotionType emotion, const Character& character) {
   if (emotion == EmotionType::Menacing) angryParticle->Play();

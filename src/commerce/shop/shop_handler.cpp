@@ -282,7 +282,8 @@ void ShopHandler::PurchaseItem(const ClothingGroup& clothingGroup, int price) {
   if (!SupabaseManager::Instance->IsSingedIn()) {
     return UIPopup::Instance->OpenPopup("You must login and have internet connection to buy this item");
   }
-  AskToBuyForCredits(CreditPackQuestion(clothingGroup, "Purchase this item for {0}<sprite name=veyo-coin2> ?", price), clothingGroup.items_id);
+  AskToBuyForCredits(CreditPackQuestion(clothingGroup, "Purchase this item for {0}<sprite name=veyo-coin2> ?", price),
+                     clothingGroup.items_id);
 }
 
 }  // namespace veyra

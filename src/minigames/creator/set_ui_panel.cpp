@@ -2,6 +2,7 @@
 
 #include "engine/log.h"
 #include "engine/numbers.h"
+#include "engine/patterns.h"
 #include "minigames/picker/minigame_selector.h"
 #include "minigames/user_games/ugc_controllers.h"
 #include "shell/catalogue/assets_manager.h"
@@ -9,7 +10,6 @@
 #include "shell/ui/ui_popup.h"
 #include "shell/util/enum_names.h"
 #include "shell/util/lists.h"
-#include "engine/patterns.h"
 
 namespace veyra {
 namespace {

@@ -2,10 +2,10 @@
 // key's field empty, and throws JsonError for a wrong type.
 #pragma once
 
+#include <concepts>
 #include <optional>
 #include <string>
 #include <vector>
-#include <concepts>
 
 #include "engine/json.h"
 #include "shell/catalogue/minigame_records.h"

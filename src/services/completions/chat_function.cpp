@@ -5,11 +5,11 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/patterns.h"
 #include "engine/strings.h"
+#include "engine/utf8.h"
 #include "platform/url.h"
 #include "platform/wall_clock.h"
-#include "engine/utf8.h"
-#include "engine/patterns.h"
 
 namespace veyra {
 namespace {

@@ -56,9 +56,13 @@ void EachField(Session& record, auto visit) {
 }
 
 template <class T>
-concept Optional = requires(T value) { value.has_value(); };
+concept Optional = requires(T value) {
+  value.has_value();
+};
 template <class T>
-concept Map = requires { typename T::mapped_type; };
+concept Map = requires {
+  typename T::mapped_type;
+};
 
 template <class T>
 void Read(const Json& json, T& value) {

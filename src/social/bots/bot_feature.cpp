@@ -2,11 +2,11 @@
 #include "collection/characters/character_panel.h"
 #include "collection/doll/character_handler.h"
 #include "engine/log.h"
+#include "engine/patterns.h"
 #include "shell/ui/ui_popup.h"
 #include "social/chat/chat_manager.h"
 #include "social/chat/chat_request_manager.h"
 #include "social/chat/chat_widgets.h"
-#include "engine/patterns.h"
 
 namespace veyra {
 namespace {
