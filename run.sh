@@ -6,6 +6,6 @@ root=$(cd "$(dirname "$0")" && pwd)
   cd "$root"
   tools/install_packages.sh
   cmake --preset release --log-level=WARNING >/dev/null
-  cmake --build --preset release --target veyra
+  cmake --build --preset release --target veyra veyra-services
 )
 exec "$root/build/release/bin/veyra" "$@"

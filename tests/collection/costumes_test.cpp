@@ -78,7 +78,7 @@ TEST_F(Costumes, ABotsOutfitLeavesTheRecordAlone) {
 TEST_F(Costumes, NewPiecesAppearWithoutAPurchaseAndPackPiecesComeFirst) {
   OpenPanel();
   OpenWardrobe();
-  EXPECT_TRUE(game.Shows("Nothing to wear here yet"));
+  EXPECT_TRUE(game.Shows("More costumes come from"));
   game.Run("tap exitButton");
 
   const AssetsManager& catalogue = *AssetsManager::Instance;

@@ -9,6 +9,7 @@
 #include "collection/gifts/gift_screen.h"
 #include "collection/reveal/gacha_reward_ui.h"
 #include "services/sharing/screenshot_screen.h"
+#include "shell/ui/device_handler.h"
 #include "shell/ui/shown_while.h"
 #include "shell/wallet/wallet_chip.h"
 
@@ -30,6 +31,9 @@ class Stage : public Component {
   Ref<Node> scenery;
 
   void OnLateFrame() override {
+    // The doll grows on a tablet, whose canvas is no wider; at full size it would lie under the controls beside it.
+    constexpr float kTabletStageScale = 0.8f;
+    node().SetScale(DeviceHandler::IsAndroidTabletOrIPad() ? kTabletStageScale : 1);
     scenery->SetShown(doll->shown())
         .SetPosition({doll->position().x, std::min(doll->position().y, 0.0f)})
         .SetScale(doll->scale());
@@ -133,7 +137,7 @@ Button& Fading(Button& button) {
 }
 
 void BuildButtons(Node& screen, CharacterPanel& panel) {
-  panel.openButton = Fading(kit::IconButton(screen, "openButton", "users", Tone::Violet, 44))
+  panel.openButton = Fading(kit::IconButton(screen, "openButton", "star", Tone::Violet, 44))
                          .At(kBottomLeft, {kOpenButton.out, kBottomRowY});
   panel.PremiumChatBtn = kit::IconTextButton(screen, "PremiumChatBtn", "chat", "Chat", Tone::Teal, {88, 40})
                              .At(kBottomRight, {-274, kBottomRowY});

@@ -56,7 +56,7 @@ void CostumesPanel::SpawnCostumes() {
   TakeTile(*emptyCostumeButtonTemplate).Setup(nullptr, !doll.GetEquippedClotheOfType(currentFilter), true);
   SpawnCharacterDefaultCostumes(doll.currentCharacter);
   for (const CharacterClothing* piece : clothings) SpawnCostume(*piece);
-  emptyText->SetShown(currentSpawnedCostumes.size() == 1);
+  emptyText->SetShown(std::ssize(currentSpawnedCostumes) <= kColumns);
 }
 
 void CostumesPanel::SpawnCharacterDefaultCostumes(const Character* character) {
@@ -78,7 +78,7 @@ void CostumesPanel::RefreshCostumesButtonSelected(const CharacterClothing* selec
 void CostumesPanel::RefreshFilterButtonSelected(int index) {
   for (int each = 0; each < std::ssize(filterButtons); ++each) {
     filterButtons[each]->node().SetScale(each == index ? kSelectedFilterScale : 1);
-    kit::SetTone(*filterButtons[each], each == index ? kit::Tone::Gold : kit::Tone::Night);
+    kit::SetSelected(*filterButtons[each], each == index);
   }
 }
 

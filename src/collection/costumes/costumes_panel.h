@@ -10,13 +10,14 @@ namespace veyra {
 
 class CostumesPanel : public Component {
  public:
+  static constexpr int kColumns = 4;
   static inline Ref<CostumesPanel> Instance;
 
   Ref<ObjectPool> costumeButtonTemplate;
   Ref<ObjectPool> emptyCostumeButtonTemplate;
   Ref<Node> costumesHolder;
   std::vector<Ref<Button>> filterButtons;  ///< In the order of kChangeableLayers.
-  Ref<Node> emptyText;
+  Ref<Node> emptyText;  ///< Fills the shelves below a single row of tiles.
   std::vector<Ref<CostumeButton>> currentSpawnedCostumes;
   /// The owned costumes, those of the shop's packs first.
   std::vector<const CharacterClothing*> clothings;

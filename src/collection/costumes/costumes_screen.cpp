@@ -42,9 +42,9 @@ CostumesPanel& BuildCostumesPanel(Node& parent, std::string name) {
   }
 
   Node& well = kit::Well(card, "Shelves").Fill({.all = 10, .top = theme::kHeaderHeight + 9, .bottom = 13});
-  const GridOptions grid{.cell = kTileSize, .spacing = {7, 8}, .padding = {.all = 8}, .columns = 4};
+  const GridOptions grid{.cell = kTileSize, .spacing = {7, 8}, .padding = {.all = 8}, .columns = CostumesPanel::kColumns};
   panel.costumesHolder = kit::ScrollGrid(well, "costumesHolder", grid).content();
-  panel.emptyText = kit::Body(well, "emptyText", "Nothing to wear here yet.\nCostumes come from pulls and the shop.")
+  panel.emptyText = kit::Body(well, "emptyText", "More costumes come from pulls,\nthe shop and the slot machine.")
                         .SetColor(theme::kInkSoft)
                         .Fill({.all = 12, .top = kTileSize.y})
                         .node();

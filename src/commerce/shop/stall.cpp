@@ -5,7 +5,7 @@ namespace veyra {
 StallScreen BuildStallScreen(Node& parent, std::string name, std::string title, std::string backName) {
   Node& root = kit::Layer(parent, std::move(name), theme::layer::kFullScreen).Hide();
   kit::Backdrop(root);
-  kit::OnDark(kit::Title(root, "Title", std::move(title))).SetAlign(kLeft).At(kTopLeft, {66, -30});
+  kit::ScreenTitle(root, std::move(title));
   return {.root = root,
           .back = kit::BackButton(root, std::move(backName)),
           .wallets =

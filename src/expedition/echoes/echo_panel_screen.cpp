@@ -210,6 +210,7 @@ void BuildEchoPanel(Node& canvas, EchoInventoryManager& echoes) {
   echoes.DatabanklevelButton = kit::Tab(tabs, "DatabanklevelButton", "Data bank", kTabSize);
   AddAttentionMark(*echoes.DatabanklevelButton, CanClaimAnyLevel);
   echoes.MergeEchoBtn = kit::Tab(tabs, "MergeEchoBtn", "Merge", kTabSize);
+  kit::ScreenTitle(panel, "Echoes");
   echoes.closeEchoInventoryBtn = kit::BackButton(panel, "closeEchoInventoryBtn");
 }
 

@@ -52,7 +52,7 @@ void BuildMap(Node& canvas, MapManager& map, EchoInventoryManager& echoes) {
       .SetGradient(theme::kNight.WithAlpha(0.8f), theme::kNight.WithAlpha(0))
       .Strip(kTop, 84);
   kit::BackButton(canvas, "CloseMapCanvas").Bind(map, &MapManager::CloseMapCanvas);
-  kit::OnDark(kit::Title(canvas, "MapTitle", "Expedition")).SetAlign(kLeft).At(kTopLeft, {66, -32});
+  kit::ScreenTitle(canvas, "Expedition");
   const auto counters = BuildMapCounters(canvas, map, "CatcherRemainingTMP", "KelvaneTMP");
   map.CatcherRemainingTMP = counters.catchers;
   map.KelvaneTMP = counters.kelvane;

@@ -47,7 +47,7 @@ PlayPanel BuildPicker(Hub& hub) {
   Node& panel = hub.playModeSelectPanel;
   auto& selector = panel.Add<MinigameSelector>();
   kit::BackButton(panel, "ClosePlayPanel").Bind(hub.panelSwitcher, &PanelSwitcher::OpenGachaPanel);
-  kit::OnDark(kit::Title(panel, "Title", "Seaside Arcade")).SetAlign(kLeft).At(kTopLeft, {66, -30});
+  kit::ScreenTitle(panel, "Seaside Arcade");
 
   const auto posters = CatalogueValue::Open("minigame_picker.json");
   Node& cards = kit::Row(panel, "Minigames", {.spacing = 12}).Fill({.top = 6});

@@ -23,7 +23,7 @@ constexpr Line kLines[] = {
     {"Passes", "currency/pass", "ticket", &Panel::ticketLocal, &Panel::ticketCloud},
     {"Golden trash", "currency/golden_trash", "goldenTrash", &Panel::goldenTrashLocal, &Panel::goldenTrashCloud},
     {"Costumes", "icons/shirt", "costume", &Panel::costumeLocal, &Panel::costumeCloud},
-    {"Characters", "icons/users", "character", &Panel::characterLocal, &Panel::characterCloud},
+    {"Characters", "icons/star", "character", &Panel::characterLocal, &Panel::characterCloud},
 };
 
 Node& Side(Node& body, const char* title, const char* glyph, float offset) {

@@ -111,7 +111,7 @@ void ReferralManager::ShowMessage(const std::string& text, Color color) {
 
 ReferralManager& BuildReferral(Node& root) {
   auto& manager = kit::Layer(root, "Referral", theme::layer::kDialog).Add<ReferralManager>();
-  auto dialog = kit::Dialog(manager.node(), "ReferralPanel", "Referral codes", {580, 372});
+  auto dialog = kit::Dialog(manager.node(), "ReferralPanel", "Invite friends", {580, 372});
   manager.referralPanel = dialog.root.Hide();
   dialog.close.Bind(manager, [&manager] { manager.referralPanel->Hide(); });
 

@@ -75,7 +75,7 @@ Hub BuildHub(Node& root) {
   };
   auto& converter = hub.skyloopPassConverter;
   hub.passChip.plus->Bind(converter, [&converter] { converter.SetShown(true); });
-  hub.AddNavigation("OpenCharactersPanel", "users", "Characters").Bind(switcher, &PanelSwitcher::OpenCharactersPanel);
+  hub.AddNavigation("OpenCharactersPanel", "star", "Characters").Bind(switcher, &PanelSwitcher::OpenCharactersPanel);
   hub.AddNavigation("OpenPlayModeSelectPanel", "gamepad", "Play")
       .Bind(switcher, &PanelSwitcher::OpenPlayModeSelectPanel);
   return hub;

@@ -99,6 +99,13 @@ Button& IconButton(Node& parent, std::string name, std::string_view glyph, Tone 
   return button;
 }
 
+Label& ScreenTitle(Node& screen, std::string text) {
+  constexpr float kGap = 12;
+  return OnDark(Title(screen, "Title", std::move(text)))
+      .SetAlign(kLeft)
+      .At(kTopLeft, {theme::kMargin + theme::kControlHeight + kGap, -theme::kTopBarHeight / 2 - 2});
+}
+
 Button& BackButton(Node& parent, std::string name) {
   return IconButton(parent, std::move(name), "back")
       .At(kTopLeft, {theme::kMargin + theme::kControlHeight / 2, -theme::kTopBarHeight / 2 - 2});

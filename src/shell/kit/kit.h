@@ -85,6 +85,8 @@ Button& IconButton(Node& parent, std::string name, std::string_view glyph, Tone 
                    float size = theme::kControlHeight);
 /// The way back, already in the top left corner.
 Button& BackButton(Node& parent, std::string name);
+/// The name of a whole screen, already beside the way back.
+Label& ScreenTitle(Node& screen, std::string text);
 /// A white rounded tile or list row to fill with pictures and words. SetSelected marks it.
 Button& Tile(Node& parent, std::string name, Vec2 size);
 /// One of a row of tabs. SetSelected marks it.
