@@ -42,7 +42,8 @@ CostumesPanel& BuildCostumesPanel(Node& parent, std::string name) {
   }
 
   Node& well = kit::Well(card, "Shelves").Fill({.all = 10, .top = theme::kHeaderHeight + 9, .bottom = 13});
-  const GridOptions grid{.cell = kTileSize, .spacing = {7, 8}, .padding = {.all = 8}, .columns = CostumesPanel::kColumns};
+  const GridOptions grid{
+      .cell = kTileSize, .spacing = {7, 8}, .padding = {.all = 8}, .columns = CostumesPanel::kColumns};
   panel.costumesHolder = kit::ScrollGrid(well, "costumesHolder", grid).content();
   panel.emptyText = kit::Body(well, "emptyText", "More costumes come from pulls,\nthe shop and the slot machine.")
                         .SetColor(theme::kInkSoft)

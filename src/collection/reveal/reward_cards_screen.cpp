@@ -72,7 +72,9 @@ Node& BuildSummaryCard(Node& panel, const GachaRewardUI& view) {
   kit::Art(card, "Glow", "reveal/card_glow").additive = true;
   kit::Art(card, "FiveStarSpecialCover", "reveal/card_trim");
   kit::Art(card, "Sigil", {}, {26, 26}).Dock(kTopLeft, {9, -9});
-  kit::Stars(card, "Stars", kMostStars, 15).Dock(kBottomRight, {-8, 29}).Add<Box>(theme::kInk.WithAlpha(0.75f), Box::kPill);
+  kit::Stars(card, "Stars", kMostStars, 15)
+      .Dock(kBottomRight, {-8, 29})
+      .Add<Box>(theme::kInk.WithAlpha(0.75f), Box::kPill);
   kit::Body(card, "Name").SetFontSize(13).SetColor(theme::kCard).SingleLine().Strip(kBottom, 21, {.all = 6});
   return card;
 }
