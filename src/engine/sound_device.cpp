@@ -180,7 +180,11 @@ struct SoundDevice::Impl {
   std::mutex mutex;
   std::condition_variable_any wake;
   std::deque<Command> commands;
-  std::jthread worker{[this](const std::stop_token& stop) { Run(stop); }};
+  std::jthread worker{[this](const std::stop_token& stop) {
+    Run(stop);
+    // The library frees what it keeps for a thread only when the thread is one of its own.
+    SDL_TLSCleanup();
+  }};
 };
 
 SoundDevice::SoundDevice() : impl_(std::make_unique<Impl>()) {}

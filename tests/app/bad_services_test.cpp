@@ -12,6 +12,8 @@ namespace {
 
 /// Longer than the pauses that screens make before a request and the notices that they show after it.
 constexpr float kSettleSeconds = 6;
+/// A published game has only so many prizes.
+constexpr int kMostTriesInAGame = 6;
 constexpr int kLongFormScrambles = 12;
 
 /// The value with each of its texts, numbers and flags put through `change`.
@@ -72,7 +74,8 @@ class BadService : public testing::TestWithParam<RequestCase> {
 
  private:
   bool Attempt(const Trouble& trouble, float extraSeconds) {
-    if (!game_) {
+    if (!game_ || ++tries_ > kMostTriesInAGame) {
+      tries_ = 1;
       game_.emplace(TestOptions{.signedIn = case_.signedIn, .save = RichSave().Dump(), .serve = case_.serve});
       WaitCoarsely(*game_, kSettleSeconds);
       Play(*game_, case_.prepare + "; home");
@@ -100,6 +103,8 @@ class BadService : public testing::TestWithParam<RequestCase> {
     if (succeeded) game_.reset();
     return succeeded;
   }
+
+  int tries_ = 0;
 };
 
 TEST_P(BadService, LeavesNothingStuckAndShowsNoSuccess) {

@@ -64,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(Files, FailedWrite,
                                          KeptFile{"gotrue.cache", "clock 55; wait 1"},
                                          KeptFile{"notifications.json", "clock 3000; restart"},
                                          KeptFile{"chatObjectList.json", kIntoChat + kSayHello},
-                                         KeptFile{"screenshot.png", "key Space"}),
+                                         KeptFile{"screenshot.png", "key Space; wait 1"}),
                          [](const auto& info) { return fs::path(info.param.name).stem().string(); });
 
 /// Tells when the game starts to write one of its files.

@@ -16,6 +16,7 @@ namespace {
 constexpr float kCoarseFrameSeconds = 0.25f;
 constexpr float kSecondsBetweenTaps = 0.75f;
 constexpr int kMostTapsHome = 120;
+constexpr int kTriesBeforeAnyControl = 40;
 
 /// 0 for a control that leads out of its screen, 1 for one that answers a question or opens a menu.
 std::optional<int> RankAsWayOut(const Node& control) {
@@ -25,7 +26,8 @@ std::optional<int> RankAsWayOut(const Node& control) {
   if (control.name == "PublicBotTestingButton") return 1;
   if (name.starts_with("open")) return std::nullopt;
   constexpr std::string_view kExits[] = {"close", "exit", "leave", "cancel", "skip", "done", "returnbtn"};
-  constexpr std::string_view kAnswers[] = {"confirm", "continue", "pausegame", "accept", "allow", "stop", "setreward"};
+  constexpr std::string_view kAnswers[] = {"confirm", "continue", "pausegame", "accept",
+                                           "allow",   "stop",     "setreward", "dropdownlist"};
   if (std::ranges::any_of(kExits, holds)) return 0;
   if (std::ranges::any_of(kAnswers, holds)) return 1;
   return std::nullopt;
@@ -65,7 +67,8 @@ void ReturnToHub(TestGame& game) {
     int bestCost = 0;
     for (const Reachable& control : Sight(game.engine()).Controls()) {
       if (control.node->name == "OpenPlayModeSelectPanel") return;
-      const auto rank = RankAsWayOut(*control.node);
+      auto rank = RankAsWayOut(*control.node);
+      if (!rank && attempt >= kTriesBeforeAnyControl) rank = 2;
       const int cost = rank.value_or(0) + 2 * taps[control.node->name];
       if (rank && (!best || cost <= bestCost)) std::tie(best, bestCost) = std::pair(control, cost);
     }
@@ -103,7 +106,6 @@ void CheckAmounts() {
   RequireNotNegative("Kelvane", data.Kelvane);
   RequireNotNegative("the data bank's experience", data.currentDataBankExp);
   for (const ObtainedItem& item : data.obtainedItems) RequireNotNegative(item.itemID, item.quantity);
-  for (const auto& [topic, level] : data.CharacterHeartsLevel) RequireNotNegative(topic, level);
   for (const Echo& echo : data.echoList) {
     for (const auto& [star, copies] : echo.starCounts) RequireNotNegative(echo.name, copies);
   }

@@ -77,7 +77,7 @@ std::vector<RequestCase> MakeCases() {
       {"OwnedPacks", "GET /v1/items/get-user-items/*", "tap OpenShop; tap purchaseButton; tap confirmButton", "",
        "restart"},
       {"Designs", "POST /v1/tailor/query-public-orders", "", "", "restart; tap OpenShop; tap OpenTailorShop",
-       Says("350")},
+       Says("Jellyfish")},
 
       {"Chat", "POST /bot/generate", "", kChat + "tap Emoji1F60A", "tap SendChatButton",
        [](TestGame& game) { return !game.File("chatObjectList.json").empty(); }},

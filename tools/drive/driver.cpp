@@ -226,7 +226,7 @@ std::string Driver::Dump() const {
 }
 
 void Driver::Monkey(int actions) {
-  constexpr int kActionsBetweenDrawings = 20;
+  constexpr int kActionsBetweenDrawings = 70;
   for (int i = 0; i < actions; ++i) {
     MonkeyAction();
     if (monkeyActions_++ % kActionsBetweenDrawings == 0) game_.engine().Draw(false);
