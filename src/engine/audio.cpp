@@ -127,8 +127,6 @@ EventInstance Audio::CreateInstance(const EventReference& event) {
   return EventInstance(instance);
 }
 
-bool Audio::HasEvent(const EventReference& event) const { return impl_->Find(event) != nullptr; }
-
 int Audio::PlayingCount(const EventReference& event) const {
   const SoundDefinition* sound = impl_->Find(event);
   return static_cast<int>(std::ranges::count_if(

@@ -58,7 +58,6 @@ class Audio {
   /// An instance that is not started yet; empty when the bank lacks the event.
   EventInstance CreateInstance(const EventReference& event);
 
-  bool HasEvent(const EventReference& event) const;
   /// How many instances of the event are playing.
   int PlayingCount(const EventReference& event) const;
   /// The volume of the event's loudest instance.

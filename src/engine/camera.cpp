@@ -30,7 +30,6 @@ float Camera::aspect() const {
 }
 
 Vec2 Camera::CanvasToWorld(Vec2 point) const { return world_->ToCanvas().Inverse().Apply(point); }
-Vec2 Camera::WorldToCanvas(Vec2 point) const { return world_->ToCanvas().Apply(point); }
 
 Picture Camera::Capture(const Rect& worldArea, int width, int height, Color background) const {
   return Engine::Current().Capture(*world_, worldArea, width, height, background);

@@ -25,7 +25,6 @@ class Camera : public Placeable<Camera> {
   float aspect() const;
 
   Vec2 CanvasToWorld(Vec2 point) const;
-  Vec2 WorldToCanvas(Vec2 point) const;
   /// Draws a part of the world off screen.
   Picture Capture(const Rect& worldArea, int width, int height, Color background = kBlack) const;
 

@@ -69,7 +69,6 @@ class Input {
   /// Went down in this frame.
   bool KeyPressed(Key key) const { return pressed_.contains(key); }
   Vec2 pointer() const { return pointer_; }
-  bool PointerHeld() const { return !presses_.empty(); }
   /// Went down in this frame, on anything.
   bool PointerPressed() const { return pointerPressed_; }
 

@@ -8,6 +8,7 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <unordered_map>
+#include "engine/strings.h"
 
 namespace veyra {
 namespace {
@@ -152,6 +153,15 @@ std::optional<Json> Json::Parse(std::string_view text, std::string* error) {
   return std::nullopt;
 }
 
+Json Json::ParseOrNull(std::string_view text) { return Parse(text).value_or(Json()); }
+
+Json Json::ParseOrThrow(std::string_view text) {
+  std::string problem;
+  auto value = Parse(text, &problem);
+  if (!value) throw JsonError(problem);
+  return std::move(*value);
+}
+
 std::string Json::Dump(int indent) const {
   return ToLibrary(*this).dump(indent, ' ', false, Library::error_handler_t::replace);
 }
@@ -159,6 +169,13 @@ std::string Json::Dump(int indent) const {
 const Json& Json::operator[](std::string_view key) const {
   auto found = std::ranges::find(members_, key, &Member::first);
   return found == members_.end() ? kNull : found->second;
+}
+
+const Json& Json::InAnyCase(std::string_view key) const {
+  for (const auto& [name, value] : members_) {
+    if (EqualsIgnoreCase(name, key)) return value;
+  }
+  return kNull;
 }
 
 const Json& Json::At(std::size_t index) const { return index < items_.size() ? items_[index] : kNull; }

@@ -54,6 +54,10 @@ class Json {
   /// None for anything but one valid value of at most kMaxDepth levels; `error` then says why, quoting none of the
   /// text.
   static std::optional<Json> Parse(std::string_view text, std::string* error = nullptr);
+  /// Null for a text that is no JSON.
+  static Json ParseOrNull(std::string_view text);
+  /// Throws a JsonError for a text that is no JSON.
+  static Json ParseOrThrow(std::string_view text);
   /// Compact, or indented by so many blanks a level. Invalid UTF-8 is replaced.
   std::string Dump(int indent = -1) const;
 
@@ -67,6 +71,7 @@ class Json {
 
   // Looking inside never fails: what is absent reads as null, and anything but an array or object as empty.
   const Json& operator[](std::string_view key) const;
+  const Json& InAnyCase(std::string_view key) const;
   const Json& At(std::size_t index) const;
   bool Has(std::string_view key) const;
   const std::vector<Json>& Items() const { return items_; }

@@ -1,15 +1,14 @@
 #include "engine/math.h"
 
-#include <charconv>
+#include "engine/numbers.h"
 
 namespace veyra {
 
 std::optional<Color> Color::Parse(std::string_view text) {
   if ((text.size() != 7 && text.size() != 9) || text.front() != '#') return std::nullopt;
-  std::uint32_t digits = 0;
-  const char* end = text.data() + text.size();
-  if (std::from_chars(text.data() + 1, end, digits, 16).ptr != end) return std::nullopt;
-  return text.size() == 7 ? Hex(digits) : Hex(digits >> 8, (digits & 255) / 255.0f);
+  const auto digits = ParseNumber<std::uint32_t>(text.substr(1), 16);
+  if (!digits) return std::nullopt;
+  return text.size() == 7 ? Hex(*digits) : Hex(*digits >> 8, (*digits & 255) / 255.0f);
 }
 
 Transform Transform::Of(Vec2 position, float degrees, Vec2 scale) {

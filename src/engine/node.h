@@ -157,8 +157,6 @@ class Node : public Object {
   /// A share of the room that a row or column has left over; 0 keeps the node's own size.
   float flex() const { return flex_; }
   Node& SetFlex(float flex);
-  bool ignoresLayout() const { return ignoresLayout_; }
-  Node& IgnoreLayout();
   /// Has OnLayout called on this node's components before the next drawing.
   void InvalidateLayout();
   /// Lays out what has changed under this node now, for code that needs the resulting sizes.
@@ -198,7 +196,6 @@ class Node : public Object {
   bool shown_ = true;
   bool shownInTree_ = true;
   bool dying_ = false;
-  bool ignoresLayout_ = false;
   bool layoutStale_ = true;
   bool childLayoutStale_ = false;
 };

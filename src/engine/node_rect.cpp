@@ -93,12 +93,6 @@ Node& Node::SetFlex(float flex) {
   return *this;
 }
 
-Node& Node::IgnoreLayout() {
-  ignoresLayout_ = true;
-  InvalidatePlace();
-  return *this;
-}
-
 void Node::InvalidateLayout() {
   layoutStale_ = true;
   for (Node* above = parent_; above; above = above->parent_) above->childLayoutStale_ = true;

@@ -29,7 +29,7 @@ SoundDefinition ReadDefinition(const Json& entry, const std::filesystem::path& s
 SoundBank LoadSoundBank(const std::filesystem::path& assetsDir) {
   const auto path = assetsDir / "catalogue" / "sounds.json";
   std::ifstream file(path);
-  const Json events = Json::Parse(std::string(std::istreambuf_iterator(file), {})).value_or(Json());
+  const Json events = Json::ParseOrNull(std::string(std::istreambuf_iterator(file), {}));
   if (!events.IsObject()) throw std::runtime_error(path.string() + ": not a JSON object");
   SoundBank bank;
   for (const auto& [name, entry] : events.Members()) {

@@ -48,7 +48,7 @@ Sprite::Sprite(Picture picture) {
 bool Sprite::Exists(std::string_view name) { return Drawings().contains(name); }
 
 Sprite Sprite::Inline(std::string_view name) {
-  static const Json table = Json::Parse(ReadAsset("text/inline_sprites.json").value_or("")).value_or(Json());
+  static const Json table = Json::ParseOrNull(ReadAsset("text/inline_sprites.json").value_or(""));
   return Sprite(table[name].String());
 }
 

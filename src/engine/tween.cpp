@@ -184,6 +184,8 @@ Sequence& Sequence::Scale(float to, float seconds, Ease ease) {
 
 namespace tween {
 
+Tween BackAndForth(const Tween& tween) { return tween.SetEase(Ease::InOutSine).SetLoops(kForever, Loop::Yoyo); }
+
 void Kill(const Object& target) {
   auto& tweens = Lifecycle::Current().tweens;
   for (std::size_t i = 0; i < tweens.size(); ++i) {

@@ -86,7 +86,6 @@ Tween Resize(Node& node, Vec2 to, float seconds);
 Tween Scale(Node& node, float to, float seconds);
 Tween Scale(Node& node, Vec2 to, float seconds);
 Tween ScaleX(Node& node, float to, float seconds);
-Tween ScaleY(Node& node, float to, float seconds);
 /// Takes the shorter way round.
 Tween Rotate(Node& node, float toDegrees, float seconds);
 /// May turn many times.
@@ -109,6 +108,9 @@ Tween ShakeRotation(Node& node, float seconds, const Shake& shake = {});
 Tween PunchPosition(Node& node, Vec2 punch, float seconds, int vibrato = 10, float elasticity = 1);
 Tween PunchScale(Node& node, float punch, float seconds, int vibrato = 10, float elasticity = 1);
 Tween PunchRotation(Node& node, float degrees, float seconds, int vibrato = 10, float elasticity = 1);
+
+/// Makes a tween swing gently there and back without end, as what bobs or pulses does.
+Tween BackAndForth(const Tween& tween);
 
 /// Ends the tweens of exactly this target (a node, a graphic, a group…) where they stand.
 void Kill(const Object& target);

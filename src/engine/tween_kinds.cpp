@@ -125,7 +125,6 @@ Tween Resize(Node& node, Vec2 to, float seconds) { return Change(node, kSize, to
 Tween Scale(Node& node, float to, float seconds) { return Change(node, kScale, {to, to}, seconds); }
 Tween Scale(Node& node, Vec2 to, float seconds) { return Change(node, kScale, to, seconds); }
 Tween ScaleX(Node& node, float to, float seconds) { return ChangeAxis(node, kScale, 0, to, seconds); }
-Tween ScaleY(Node& node, float to, float seconds) { return ChangeAxis(node, kScale, 1, to, seconds); }
 
 Tween Rotate(Node& node, float toDegrees, float seconds) {
   return Turn(

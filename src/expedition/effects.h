@@ -5,7 +5,6 @@
 
 #include "engine/tween.h"
 #include "engine/widgets/graphic.h"
-#include "shell/catalogue/echo_records.h"
 
 namespace veyra {
 
@@ -16,8 +15,6 @@ inline constexpr float kRefusalSeconds = 0.6f;
 Tween ShakeRefusal(Node& node);
 /// The endless swell of a panel's main button.
 void PulseForever(Node& node);
-/// Shows the echo's picture around the picture's own pivot.
-void ShowEchoPicture(Image& image, const EchoSO& echo);
 /// The bright rim around what the player has chosen.
 Node& AddSelectionFrame(Node& chosen);
 /// An exclamation mark on the node's top right corner, for as long as something waits there.

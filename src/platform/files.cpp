@@ -12,6 +12,8 @@
 #include <system_error>
 #include <vector>
 
+#include "engine/log.h"
+
 namespace veyra {
 namespace {
 
@@ -121,6 +123,31 @@ void MakePrivateFolder(const fs::path& path) {
   std::error_code error;
   if (fs::create_directories(path, error)) fs::permissions(path, fs::perms::owner_all, error);
   if (error) Fail("make the folder", path, error.value());
+}
+
+std::optional<std::string> GuardedFile::Read(std::size_t maxBytes) {
+  unreadableInTheWay_ = false;
+  return ReadFile(path_, maxBytes);
+}
+
+void GuardedFile::MarkUnreadable() {
+  unreadableInTheWay_ = true;
+  try {
+    ClearTheWay();
+  } catch (const FileError& error) {
+    LogError("The unreadable {} could not be set aside: {}", contents_, error.what());
+  }
+}
+
+void GuardedFile::Write(std::string_view bytes) {
+  ClearTheWay();
+  WriteFileSafely(path_, bytes);
+}
+
+void GuardedFile::ClearTheWay() {
+  if (!unreadableInTheWay_) return;
+  LogWarning("The unreadable {} is kept as {}", contents_, SetAside(path_).string());
+  unreadableInTheWay_ = false;
 }
 
 WriteFault::WriteFault(std::string fileName, WriteStep step) : fileName_(std::move(fileName)), step_(step) {

@@ -26,6 +26,29 @@ std::filesystem::path SetAside(const std::filesystem::path& path);
 /// Makes the folder and its parents; a new one is open to its owner only. Throws FileError.
 void MakePrivateFolder(const std::filesystem::path& path);
 
+/// A file of the player's that is never written over while it holds something that could not be read.
+class GuardedFile {
+ public:
+  /// `contents` names it in the log: "save".
+  GuardedFile(std::filesystem::path path, std::string contents)
+      : path_(std::move(path)), contents_(std::move(contents)) {}
+
+  const std::filesystem::path& path() const { return path_; }
+  /// As ReadFile.
+  std::optional<std::string> Read(std::size_t maxBytes = kMaxFileBytes);
+  /// Sets the file aside. When that fails, each write tries it again first.
+  void MarkUnreadable();
+  /// As WriteFileSafely.
+  void Write(std::string_view bytes);
+
+ private:
+  void ClearTheWay();
+
+  std::filesystem::path path_;
+  std::string contents_;
+  bool unreadableInTheWay_ = false;
+};
+
 enum class WriteStep { Create, Write, Sync, Rename };
 
 /// For tests: while it lives, every write of a file with this name fails at the step, as on a full disk.

@@ -57,16 +57,12 @@ HttpRequest& HttpRequest::Body(std::string bytes, std::string contentType) {
 
 HttpRequest& HttpRequest::JsonBody(const Json& json) { return Body(json.Dump(), "application/json"); }
 
-HttpRequest& HttpRequest::FormBody(const FormFields& fields) {
-  return Body(FormEncode(fields), "application/x-www-form-urlencoded");
-}
-
 HttpRequest& HttpRequest::TimeLimit(float seconds) {
   timeLimit = seconds;
   return *this;
 }
 
-Json HttpResponse::json() const { return Json::Parse(body).value_or(Json()); }
+Json HttpResponse::json() const { return Json::ParseOrNull(body); }
 
 struct HttpClient::State {
   CURLM* pool = curl_multi_init();

@@ -40,7 +40,6 @@ struct HttpRequest {
   /// Any method may have a body, GET too. These set "Content-Type".
   HttpRequest& Body(std::string bytes, std::string contentType);
   HttpRequest& JsonBody(const Json& json);
-  HttpRequest& FormBody(const FormFields& fields);
   HttpRequest& TimeLimit(float seconds);
 
   std::string method;

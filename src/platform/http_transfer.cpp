@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "engine/trim.h"
+#include "engine/strings.h"
 
 namespace veyra {
 namespace {

@@ -19,14 +19,12 @@ class Preferences {
   bool HasKey(std::string_view key) const { return values_.Has(key); }
   // A value of another type reads as the fallback.
   int GetInt(std::string_view key, int fallback = 0) const { return values_[key].Int(fallback); }
-  float GetFloat(std::string_view key, float fallback = 0) const { return values_[key].Float(fallback); }
   std::string GetString(std::string_view key, std::string_view fallback = {}) const {
     return values_[key].String(fallback);
   }
 
   // A failed write is logged, and the value holds for this run.
   void SetInt(std::string_view key, int value) { Set(key, value); }
-  void SetFloat(std::string_view key, float value) { Set(key, value); }
   void SetString(std::string_view key, std::string_view value) { Set(key, value); }
   void DeleteKey(std::string_view key);
 

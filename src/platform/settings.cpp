@@ -21,10 +21,7 @@ void Settings::ApplyFile(const std::filesystem::path& file) {
   try {
     const auto text = ReadFile(file);
     if (!text) throw std::runtime_error("there is no such file");
-    std::string reason;
-    const auto values = Json::Parse(*text, &reason);
-    if (!values) throw std::runtime_error(reason);
-    Apply(*values);
+    Apply(Json::ParseOrThrow(*text));
   } catch (const std::runtime_error& error) {
     throw std::runtime_error(fmt::format("cannot use the settings file {}: {}", file.string(), error.what()));
   }

@@ -28,7 +28,7 @@ Json WithLeaves(const Json& value, const std::function<Json(const Json&)>& chang
 /// Like WithLeaves, and reaches into texts that are JSON themselves.
 Json WithAllLeaves(const Json& value, const std::function<Json(const Json&)>& change) {
   return WithLeaves(value, [&](const Json& leaf) {
-    const Json inner = Json::Parse(leaf.String()).value_or(Json());
+    const Json inner = Json::ParseOrNull(leaf.String());
     return inner.IsArray() || inner.IsObject() ? Json(WithAllLeaves(inner, change).Dump()) : change(leaf);
   });
 }

@@ -6,7 +6,6 @@
 
 #include "drive/driver.h"
 #include "engine/strings.h"
-#include "engine/trim.h"
 #include "shell/state/game_data_json.h"
 #include "shell/wallet/money_manager.h"
 

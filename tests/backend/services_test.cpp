@@ -3,12 +3,11 @@
 #include <httplib.h>
 
 #include "backend/core/data_file.h"
+#include "engine/assets.h"
 
 namespace veyra::backend {
 
-std::filesystem::path BuiltAssets() {
-  return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "../share/veyra-tides";
-}
+std::filesystem::path BuiltAssets() { return AssetsDirectory(); }
 
 Json AssetJson(const std::string& path) { return DataEntry::Load(BuiltAssets() / path).Value(); }
 
@@ -46,8 +45,7 @@ Response ServicesTest::Send(const std::string& method, const std::string& target
   request.body = body;
   const auto result = client.send(request);
   if (!result) return {};
-  return {result->status, result->body, result->get_header_value("Location"),
-          Json::Parse(result->body).value_or(Json())};
+  return {result->status, result->body, result->get_header_value("Location"), Json::ParseOrNull(result->body)};
 }
 
 ServicesTest::Headers ServicesTest::HeadersOf(const Player& player) const {

@@ -1,7 +1,6 @@
 #include "commerce/shop/shop_handler.h"
 #include "commerce/shop/shop_product_preview_panel.h"
 #include "commerce_support.h"
-#include "engine/engine.h"
 #include "services/referral/referral_manager.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/catalogue/assets_manager.h"

@@ -1,4 +1,3 @@
-#include "engine/engine.h"
 #include "expedition_test.h"
 
 namespace veyra {

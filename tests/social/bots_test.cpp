@@ -1,4 +1,3 @@
-#include "platform/platform.h"
 #include "services/session/supabase_manager.h"
 #include "social/bots/bot_rows.h"
 #include "social/chat_fixture.h"

@@ -31,7 +31,7 @@ class ChatFixture : public testing::Test {
     game.server().Answer(kTurn, 200, Reply(content, emotion));
     SendSmile();
   }
-  Json StoredChats() { return Json::Parse(game.File(kHistory)).value_or(Json()); }
+  Json StoredChats() { return Json::ParseOrNull(game.File(kHistory)); }
 
   TestGame game{{.signedIn = true}};
 };

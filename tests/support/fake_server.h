@@ -21,7 +21,7 @@ struct SeenRequest {
 
   std::string path() const { return WithoutQueryAndFragment(target); }
   std::string Header(std::string_view name) const { return FindHeader(headers, name); }
-  Json json() const { return Json::Parse(body).value_or(Json()); }
+  Json json() const { return Json::ParseOrNull(body); }
 };
 
 struct FakeReply {

@@ -193,7 +193,7 @@ std::string TestGame::TokenOf(const std::string& email) {
   const HttpHeaders key = {{"apikey", state_->services.Settings()["SupabaseAnonKey"].String()}};
   FakeReply reply = Call("POST", "/auth/v1/signup", {}, credentials, key);
   if (reply.status != 200) reply = Call("POST", "/auth/v1/token?grant_type=password", {}, credentials, key);
-  return Json::Parse(reply.body).value_or(Json())["access_token"].String();
+  return Json::ParseOrNull(reply.body)["access_token"].String();
 }
 
 FakeReply TestGame::Call(std::string method, std::string target, const std::string& token, const Json& body,
@@ -235,6 +235,6 @@ std::vector<AppEvent> TestGame::Events(std::string_view name) const {
 
 std::string TestGame::File(std::string_view name) const { return ReadFile(dataDir() / name).value_or(""); }
 
-Json TestGame::SavedJson() const { return Json::Parse(File("save.json")).value_or(Json()); }
+Json TestGame::SavedJson() const { return Json::ParseOrNull(File("save.json")); }
 
 }  // namespace veyra

@@ -2,9 +2,8 @@
 
 #include <fmt/core.h>
 
-#include <charconv>
-
 #include "app/game.h"
+#include "engine/numbers.h"
 #include "platform/files.h"
 
 namespace veyra {
@@ -27,12 +26,9 @@ std::string_view Unquoted(std::string_view text) {
 
 float Number(std::string_view text) {
   constexpr float kLargest = 1e8f;
-  float value = 0;
-  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size() || !(std::abs(value) <= kLargest)) {
-    throw std::runtime_error(fmt::format("'{}' is not a number", text));
-  }
-  return value;
+  const auto value = ParseNumber<float>(text);
+  if (!value || !(std::abs(*value) <= kLargest)) throw std::runtime_error(fmt::format("'{}' is not a number", text));
+  return *value;
 }
 
 /// Takes the last word off the text.

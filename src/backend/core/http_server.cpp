@@ -2,9 +2,8 @@
 
 #include <httplib.h>
 
-#include <charconv>
-
 #include "backend/core/router.h"
+#include "engine/numbers.h"
 #include "engine/strings.h"
 
 namespace veyra::backend {
@@ -57,12 +56,9 @@ bool ReadBytes(httplib::Stream& stream, std::size_t count, std::string* kept) {
 std::string ReadBody(const httplib::Request& request, httplib::Stream& stream) {
   if (request.has_header("Transfer-Encoding")) throw Refusal(kLengthRequired, "The body needs a Content-Length");
   const std::string declared = request.get_header_value("Content-Length");
-  const char* end = declared.data() + declared.size();
-  std::size_t length = 0;
-  const auto [stop, error] = std::from_chars(declared.data(), end, length);
-  if (!declared.empty() && (stop != end || error != std::errc())) {
-    throw Refusal(kBadRequest, "The Content-Length is not a number");
-  }
+  const auto number = ParseNumber<std::size_t>(declared.empty() ? "0" : declared);
+  if (!number) throw Refusal(kBadRequest, "The Content-Length is not a number");
+  const std::size_t length = *number;
   if (length > HttpServer::kMaxBodyBytes) {
     // Closing with data unread resets the connection, and the client would never see the answer.
     if (length <= kMaxDiscardedBytes) ReadBytes(stream, length, nullptr);

@@ -6,7 +6,6 @@
 #include <string_view>
 
 #include "engine/strings.h"
-#include "engine/trim.h"
 
 namespace veyra::backend {
 

@@ -50,7 +50,7 @@ Json MetaRecord(const Json& given, const std::string& ownerName) {
 
 /// The owner's name comes from the token, so that nobody signs a bot with another's name.
 Json MetaOf(const Call& call) {
-  const Json given = Json::Parse(call.Query("meta")).value_or(Json());
+  const Json given = Json::ParseOrNull(call.Query("meta"));
   if (given["short_desc"].String().size() > kMaxDescriptionLength)
     throw Refusal(kBadRequest, "The description is too long");
   return MetaRecord(given, call.user.email.substr(0, call.user.email.find('@')));
@@ -113,7 +113,7 @@ Reply UpdateBot(Call& call) {
 
 Reply Rate(Call& call) {
   const Json botId = RequireBot(call.db, call.args[0])["id"];
-  const Json given = Json::Object({{"rating", Json::Parse(call.Query("rating")).value_or(Json())}});
+  const Json given = Json::Object({{"rating", Json::ParseOrNull(call.Query("rating"))}});
   call.db.Run("INSERT INTO bot_ratings VALUES (?1, ?2, ?3, 0) ON CONFLICT DO UPDATE SET rating = ?3", botId,
               call.user.id, RequireInt(given, "rating", -1, 1));
   return Ratings(call.db, botId);

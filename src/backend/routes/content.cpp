@@ -52,8 +52,8 @@ bool Advertises(const Json& shown, const Json& reward) {
 Json CheckedMetadata(const Json& metadata, const Json& rewards) {
   const Json& texts = metadata["contents"];
   if (texts.Dump().size() > kMaxMetadataBytes) throw Refusal(kBadRequest, "The name or the description is too long");
-  const Json skins = Json::Parse(texts.At(1).String()).value_or(Json());
-  const Json shown = Json::Parse(texts.At(2).String()).value_or(Json());
+  const Json skins = Json::ParseOrNull(texts.At(1).String());
+  const Json shown = Json::ParseOrNull(texts.At(2).String());
   if (texts.Items().size() != kMetadataTexts || !texts.At(0).IsString() || !texts.At(3).IsString() ||
       !skins.IsArray() || !std::ranges::all_of(skins.Items(), IsSkin) ||
       !std::ranges::equal(shown.Items(), rewards.Items(), Advertises)) {

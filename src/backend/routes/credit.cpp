@@ -1,7 +1,7 @@
 // The credit wallet and the items bought with it. Nothing here takes real money: an account starts with its credits.
-#include <charconv>
 
 #include "backend/routes/routes.h"
+#include "engine/numbers.h"
 
 namespace veyra::backend {
 namespace {
@@ -11,9 +11,7 @@ using Prices = std::map<std::string, int>;
 
 /// The expedition's client sends the amount as a text.
 int AmountOf(Json body) {
-  const std::string text = body["amount"].String();
-  const char* end = text.data() + text.size();
-  if (int amount = 0; !text.empty() && std::from_chars(text.data(), end, amount).ptr == end) body.Set("amount", amount);
+  if (const auto amount = ParseNumber<int>(body["amount"].String())) body.Set("amount", *amount);
   return RequireInt(body, "amount", 1);
 }
 

@@ -59,7 +59,7 @@ std::string Decipher(std::string text, const std::string& key) {
 
 /// The reward of this game that the claim names with its exact prize.
 Json ClaimedReward(const Json& game, const std::string& plainText) {
-  const Json claim = Json::Parse(plainText).value_or(Json());
+  const Json claim = Json::ParseOrNull(plainText);
   for (const Json& reward : RewardsOf(game)) {
     const Json& claimed = claim.At(0);
     if (claim.Items().size() == 1 && claimed["item_id"] == reward["item_id"] &&

@@ -3,7 +3,6 @@
 #include "collection/characters/character_panel.h"
 #include "collection/characters/panel_places.h"
 #include "collection/doll/character_handler.h"
-#include "engine/strings.h"
 #include "services/session/supabase_manager.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/catalogue/assets_manager.h"
@@ -49,13 +48,6 @@ void ShowMainControls(CharacterPanel& panel, bool shown) {
 
 void SetMusicAudible(bool audible) {
   AudioManager::Instance->SetBackgroundMusicParameter(kBackgroundMusicVolume, audible ? 1 : 0);
-}
-
-const Character* CharacterNamedInChat(const std::string& name) {
-  for (const Character* character : AssetsManager::Instance->characters) {
-    if (ToLower(character->itemID) == name) return character;
-  }
-  return nullptr;
 }
 
 }  // namespace
@@ -119,7 +111,7 @@ void CharacterPanel::CloseCostumePanelForChatFeature() {
 }
 
 void CharacterPanel::OpenChatPanel() {
-  if (!SupabaseManager::Instance->IsSingedIn()) {
+  if (!SignedIn()) {
     return UIPopup::Instance->OpenPopup("Please Login To Access This Feature");
   }
   const Ref<CharacterChat> chat = CharacterChat::Instance;
@@ -128,7 +120,7 @@ void CharacterPanel::OpenChatPanel() {
   eidolonsHolder->Hide();
   exitButton->Hide();
   ExitChatBtn->Show();
-  chat->ShowConversation(CharacterNamedInChat(chat->CharacterName()));
+  chat->ShowConversation(AssetsManager::Instance->FindCharacterByChatName(chat->CharacterName()));
   EnterSubView();
   SlideTo(*emojiPanel, kChat.in);
 }

@@ -3,7 +3,6 @@
 #include "collection/characters/character_chat.h"
 #include "collection/doll/character_handler.h"
 #include "shell/kit/kit.h"
-#include "shell/util/utils.h"
 
 namespace veyra {
 namespace {
@@ -57,8 +56,7 @@ void CharacterSlot::SetCell(const Character* character) {
   node().name = "Slot" + character->itemID;
   if (character->rarity == 5) background->color = fiveStarColor;
   if (character->rarity == 4) background->color = fourStarColor;
-  itemSprite->sprite = character->splashArt;
-  itemSprite->node().SetPivot(Utils::GetSpritePivot(character->splashArt));
+  itemSprite->SetSpriteAroundPivot(character->splashArt);
   button->label->SetText(character->itemName);
   aquiredCharacter = HasCharacter(*character);
   notAquiredCover->SetShown(!aquiredCharacter);

@@ -1,6 +1,7 @@
 #include "collection/doll/character_with_dialogues_handler.h"
 
 #include "engine/log.h"
+#include "engine/strings.h"
 #include "shell/catalogue/assets_manager.h"
 
 namespace veyra {
@@ -13,8 +14,7 @@ void CharacterWithDialoguesHandler::OnCreate() {
 
 Task<> CharacterWithDialoguesHandler::DressFirstHost() {
   co_await AssetsManager::Loaded();
-  const bool blank = _equippedClothing.characterID.find_first_not_of(" \t\r\n") == std::string::npos;
-  if (!currentCharacter && !blank)
+  if (!currentCharacter && !IsBlank(_equippedClothing.characterID))
     EquipClothesForNewCharacter(_equippedClothing.characterID, _equippedClothing.clotheIDs);
 }
 

@@ -53,7 +53,7 @@ Node& BuildHostBubble(Node& parent, HostVoice& voice, Vec2 size) {
   constexpr float kTailHeight = 10;
   Node& bubble = parent.AddChild("chatBubble").SetPivot(kBottom).SetSize(size).SetScale(0);
   Node& balloon = kit::Panel(bubble, "Balloon", kWhite, 16).SetShadow(8).Fill({.bottom = kTailHeight});
-  kit::Panel(balloon, "Tail", kWhite, 3).SetSize({16, 16}).At(kBottom, {0, 1}).node().SetRotation(45);
+  kit::SpeechTail(balloon, kWhite, 16).At(kBottom, {0, 1});
   voice.dialogueText = kit::Body(balloon, "dialogueText").SetFontSize(14).Fill({.all = 6, .left = 10, .right = 10});
   voice.chatBubble = bubble;
   return bubble;

@@ -3,13 +3,11 @@
 #include "collection/gacha/gacha_manager.h"
 #include "platform/analytics.h"
 #include "shell/kit/kit.h"
-#include "shell/util/utils.h"
 
 namespace veyra {
 
 void BannerButton::Setup(const BannerData& banner) {
-  bannerCharacterIcon->node().SetPivot(Utils::GetSpritePivot(banner.bannerCharacterIcon));
-  bannerCharacterIcon->sprite = banner.bannerCharacterIcon;
+  bannerCharacterIcon->SetSpriteAroundPivot(banner.bannerCharacterIcon);
   iconBackground->color = banner.bannerColorTheme;
   nameText->SetText(banner.bannerName);
   bannerData = &banner;

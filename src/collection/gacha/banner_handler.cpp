@@ -1,11 +1,12 @@
 #include "collection/gacha/banner_handler.h"
 
+#include <fmt/format.h>
+
 #include "collection/gacha/gacha_manager.h"
 #include "collection/reveal/gacha_reward_ui.h"
 #include "engine/tween.h"
 #include "shell/kit/theme.h"
 #include "shell/ui/device_handler.h"
-#include "shell/util/utils.h"
 #include "shell/wallet/money_manager.h"
 
 namespace veyra {
@@ -27,8 +28,7 @@ void BannerHandler::SetBanner(const BannerData& bannerData) {
 
   for (std::size_t i = 0; i < fourStarCharacters.size(); ++i) {
     const Item& featured = *bannerData.rateUpFourStar.at(i);
-    fourStarCharacters[i]->node().SetPivot(Utils::GetSpritePivot(featured.splashArt));
-    fourStarCharacters[i]->sprite = featured.splashArt;
+    fourStarCharacters[i]->SetSpriteAroundPivot(featured.splashArt);
     fourStarNames[i]->SetText(featured.itemName);
   }
 

@@ -89,14 +89,13 @@ void BuildPages(Node& body, GachaHistoryPanel& panel) {
 }  // namespace
 
 GachaHistoryPanel& BuildGachaHistoryPanel(Node& parent) {
-  const auto dialog = kit::Dialog(parent, "GachaHistoryPanel", "Pull history", {600, 350});
-  auto& panel = dialog.root.Hide().Add<GachaHistoryPanel>();
+  const auto dialog = kit::HiddenDialog(parent, "GachaHistoryPanel", "Pull history", {600, 350});
+  auto& panel = dialog.root.Add<GachaHistoryPanel>();
   panel.threeStarColor = Lerp(theme::kSky, kWhite, 0.3f);
   panel.fourStarColor = Lerp(theme::kViolet, kWhite, 0.3f);
   panel.fiveStarColor = theme::kGold;
   BuildStatistics(dialog.body, panel);
   BuildPages(dialog.body, panel);
-  dialog.close.Bind(panel, [&panel] { panel.SetShown(false); });
   return panel;
 }
 

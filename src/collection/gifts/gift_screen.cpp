@@ -89,7 +89,7 @@ void BuildSpeechBox(Node& parent, Node& costumePanelRect) {
   constexpr float kGap = 6;
   const float height = costumePanelRect.size().y - DialogueManager::kShrunkPanelY - kGap;
   Node& box = kit::Panel(parent, "dialogueBox", kWhite, 16).SetShadow(10).Strip(kTop, height);
-  kit::Panel(box, "Tail", kWhite, 3).SetSize({20, 20}).At(kLeft, {1, -2}).node().SetRotation(45);
+  kit::SpeechTail(box, kWhite, 20).At(kLeft, {1, -2});
   auto& speech = box.Add<DialogueManager>();
   speech.dialogueText = kit::Body(box, "dialogueText").Fill({.all = 4, .left = 16, .right = 16});
   speech.costumePanelRect = costumePanelRect;

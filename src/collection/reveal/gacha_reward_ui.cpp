@@ -150,8 +150,7 @@ void GachaRewardUI::FillSummaryCard(int index, const Item& reward) {
 
   const bool small = reward.rarity <= kFewestStars || IsGoldenTrash(reward);
   Image& picture = rewardCardImages[index]->SetSize(small ? Vec2{80, 80} : Vec2{300, 300});
-  picture.sprite = reward.splashArt;
-  picture.node().SetPivot(Utils::GetSpritePivot(reward.splashArt));
+  picture.SetSpriteAroundPivot(reward.splashArt);
   picture.node().SetScale(small ? 1 : AsCharacter(reward) ? kFaceScale : kFacelessScale);
 
   const bool fiveStar = reward.rarity == kMostStars;

@@ -2,11 +2,11 @@
 #pragma once
 
 #include "engine/node.h"
+#include "shell/catalogue/kinds.h"
 
 namespace veyra {
 
 inline constexpr int kFewestStars = 3;  ///< Of anything that a banner is meant to hold.
-inline constexpr int kMostStars = 5;
 
 constexpr bool IsBannerRarity(int rarity) { return rarity >= kFewestStars && rarity <= kMostStars; }
 

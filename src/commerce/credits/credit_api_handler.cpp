@@ -21,7 +21,7 @@ constexpr const char* kBuiltInRate = R"({"conversion_rate": 100})";
 using CallFailure = std::runtime_error;
 
 void RequireSession() {
-  if (!SupabaseManager::Instance->IsSingedIn()) throw CallFailure("there is no session");
+  if (!SignedIn()) throw CallFailure("there is no session");
 }
 
 void RequireSuccess(const HttpResponse& response) {
@@ -68,7 +68,7 @@ Task<std::optional<std::string>> CreditAPIHandler::BuyItem(std::string itemID, i
     const HttpResponse response = co_await SendWithin(request, timeout, OnTimedOut);
     RequireSuccess(response);
     LogInfo("Purchase request sent!");
-    co_return Message::Read(ParseReply(response)).message;
+    co_return Message::Read(Json::ParseOrThrow(response.body)).message;
   } catch (const CallFailure& failure) {
     LogError("Error sending purchase request to server: {}", failure.what());
   }
@@ -82,7 +82,7 @@ Task<std::optional<std::vector<UserItem>>> CreditAPIHandler::GetUserItems(float 
     const HttpResponse response = co_await SendWithin(request, timeout, OnTimedOut);
     RequireSuccess(response);
     LogInfo("Successfully retrieved user's items");
-    const Json reply = ParseReply(response);
+    const Json reply = Json::ParseOrThrow(response.body);
     if (reply.IsNull()) co_return std::nullopt;
     std::vector<UserItem> items;
     for (const Json& item : reply.AsArray()) items.push_back({item["in_game_id"].AsString(), item["amount"].AsInt()});
@@ -113,7 +113,7 @@ Task<CreditConfiguration> CreditAPIHandler::GetTailorConfiguration() const {
   auto request = HttpRequest::Get(CreditServiceUrl("/v1/credit/get-public-config"));
   request.Header("Content-Type", "application/json");
   const HttpResponse response = co_await Http().Send(request);
-  co_return ParseReply(response);
+  co_return Json::ParseOrThrow(response.body);
 }
 
 Task<> CreditAPIHandler::BuyLumion(int amount) const {

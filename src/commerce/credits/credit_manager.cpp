@@ -18,7 +18,7 @@ constexpr float kSignInRefreshDelay = 2.2f;
 constexpr float kFirstUnlockDelay = 5;
 
 bool CheckSignedIn() {
-  if (SupabaseManager::Instance->IsSingedIn()) return true;
+  if (SignedIn()) return true;
   LogWarning("User is not signed in");
   return false;
 }
@@ -68,7 +68,7 @@ void CreditManager::OnCreate() {
   });
   // A session that is restored at start-up raises no sign-in.
   SupabaseManager::Instance->OnInitialize.Subscribe(*this, [this] {
-    if (SupabaseManager::Instance->IsSingedIn()) StartTask(PerformTaskWithDelay());
+    if (SignedIn()) StartTask(PerformTaskWithDelay());
   });
 }
 
@@ -202,9 +202,7 @@ Task<std::optional<std::vector<std::string>>> CreditManager::AddUserObtainedItem
     if (ShopProductPreviewPanel::Instance) ShopProductPreviewPanel::Instance->ShowObtained(pieces);
   }
   if (ShopHandler::Instance) ShopHandler::Instance->RefreshCreditItems();
-  std::vector<std::string> ids;
-  for (const CharacterClothing* piece : pieces) ids.push_back(piece->itemID);
-  co_return ids;
+  co_return IdsOf(pieces);
 }
 
 Task<std::optional<std::vector<UserItem>>> CreditManager::GetUserItems() {

@@ -2,17 +2,10 @@
 
 #include "engine/log.h"
 #include "platform/platform.h"
-#include "services/session/supabase_manager.h"
 
 namespace veyra {
 
 std::string CreditServiceUrl(std::string_view path) { return Setting("CreditServiceBaseUrl").append(path); }
-
-HttpRequest PlayerRequest(std::string method, std::string url, std::string body) {
-  HttpRequest request(std::move(method), std::move(url));
-  request.Body(std::move(body), "application/json").Header("Authorization", BearerHeader());
-  return request;
-}
 
 Task<HttpResponse> SendWithin(HttpRequest request, float timeout, Action OnTimedOut) {
   request.TimeLimit(timeout);
@@ -21,19 +14,12 @@ Task<HttpResponse> SendWithin(HttpRequest request, float timeout, Action OnTimed
   co_return response;
 }
 
-Json ParseReply(const HttpResponse& response) {
-  std::string error;
-  std::optional<Json> reply = Json::Parse(response.body, &error);
-  if (!reply) throw JsonError(error);
-  return std::move(*reply);
-}
-
 std::optional<Json> ReadReply(const HttpResponse& response, std::string_view errorPrefix, std::string_view whenNull) {
   if (!response.ok() || response.body.empty()) {
     LogError("{}{}", errorPrefix, response.ok() ? "Response is empty" : response.error);
     return std::nullopt;
   }
-  Json reply = ParseReply(response);
+  Json reply = Json::ParseOrThrow(response.body);
   if (!reply.IsNull()) return reply;
   LogError("{}", whenNull);
   return std::nullopt;

@@ -1,4 +1,4 @@
-// What the clients of the credit hosts share: their requests' headers, and the reading of replies.
+// What the clients of the credit hosts share: their addresses and time limit, and the reading of replies.
 #pragma once
 
 #include <optional>
@@ -17,13 +17,9 @@ inline constexpr float kCreditTimeout = 10;
 
 /// The address of a path of the wallet's and the tailor's service.
 std::string CreditServiceUrl(std::string_view path);
-/// A JSON request with the session's bearer token, which is blank for a player who is signed out.
-HttpRequest PlayerRequest(std::string method, std::string url, std::string body = {});
 Task<HttpResponse> SendWithin(HttpRequest request, float timeout, Action OnTimedOut);
 
-/// Throws a JsonError when the body is no JSON.
-Json ParseReply(const HttpResponse& response);
-/// Like ParseReply, but logs and answers none for a failed transfer, an empty body and the literal null.
+/// Logs and answers none for a failed transfer, an empty body and the literal null. Throws a JsonError for no JSON.
 std::optional<Json> ReadReply(const HttpResponse& response, std::string_view errorPrefix, std::string_view whenNull);
 /// Throws a JsonError unless the value is an object.
 const Json& RequireRecord(const Json& value);

@@ -20,7 +20,7 @@ bool CheckToken() {
 }
 
 void UpdateIfSignedIn() {
-  if (SupabaseManager::Instance->IsSingedIn()) CreditSystemManager::Instance->UpdateBalanceUI();
+  if (SignedIn()) CreditSystemManager::Instance->UpdateBalanceUI();
 }
 
 /// The client never hears of what the wallet spends, and a new hub's label starts blank.
@@ -81,7 +81,7 @@ Task<> CreditSystemManager::BuyItem(std::string itemID, int amount) {
   }
   LogInfo("Purchase request sent!");
   try {
-    LogInfo("Message: {}", Message::Read(ParseReply(response)).message.value_or(""));
+    LogInfo("Message: {}", Message::Read(Json::ParseOrThrow(response.body)).message.value_or(""));
   } catch (const JsonError& error) {
     LogError("{}", error.what());
   }

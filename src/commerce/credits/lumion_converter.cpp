@@ -21,7 +21,7 @@ void LumionConverter::Convert() {
 }
 
 void LumionConverter::OnShow() {
-  const bool signedIn = SupabaseManager::Instance->IsSingedIn();
+  const bool signedIn = SignedIn();
   convertButton->SetShown(signedIn);
   notifText->SetText(signedIn ? "" : "You need to sign in to exchange");
   OnFrame();

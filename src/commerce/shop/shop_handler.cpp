@@ -86,7 +86,7 @@ void ShopHandler::OpenShop() {
   audio.InitializeShopMusic(SoundEvents::Instance->shopTheme);
   SetShopMusic(true);
   refreshShop();
-  Say(SupabaseManager::Instance->IsSingedIn() ? tuning.keeper.greeting : tuning.keeper.guestGreeting);
+  Say(SignedIn() ? tuning.keeper.greeting : tuning.keeper.guestGreeting);
   LogAppEvent("shop_open");
 }
 
@@ -279,7 +279,7 @@ void ShopHandler::SpawnShopItems() {
 }
 
 void ShopHandler::PurchaseItem(const ClothingGroup& clothingGroup, int price) {
-  if (!SupabaseManager::Instance->IsSingedIn()) {
+  if (!SignedIn()) {
     return UIPopup::Instance->OpenPopup("You must login and have internet connection to buy this item");
   }
   AskToBuyForCredits(CreditPackQuestion(clothingGroup, "Purchase this item for {0}<sprite name=veyo-coin2> ?", price),

@@ -97,10 +97,10 @@ void BuildShelves(Node& stall, ShopHandler& shop) {
 /// The shopkeeper, over the ways to the tailor and the converter.
 void BuildCorner(Node& corner, ShopHandler& shop, TailorShopHandler& tailor, LumionConverter& converter) {
   Node& bubble = kit::Card(corner, "Greeting").Strip(kTop, 100, {.top = 10});
-  kit::Panel(bubble, "Tail", theme::kCard, 3).SetSize({18, 18}).At(kBottom, {-12, 1}).node().SetRotation(45);
+  kit::SpeechTail(bubble, theme::kCard, 18).At(kBottom, {-12, 1});
   shop.keeperWords = kit::Body(bubble, "keeperWords").SetFontSize(13).Fill({.all = 9});
   Node& keeper = kit::Art(corner, "Shopkeeper", "mascot/happy", {140, 140}).At(kBottom, {0, 184});
-  tween::MoveY(keeper, 190, 1.4f).SetEase(Ease::InOutSine).SetLoops(kForever, Loop::Yoyo);
+  tween::BackAndForth(tween::MoveY(keeper, 190, 1.4f));
 
   kit::IconTextButton(corner, "OpenTailorShop", "shirt", "Tailor", kit::Tone::Violet, {kCornerWidth, 46})
       .Dock(kBottom, {0, 54})

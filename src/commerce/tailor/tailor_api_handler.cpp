@@ -3,6 +3,7 @@
 #include "commerce/credits/credit_requests.h"
 #include "engine/log.h"
 #include "platform/platform.h"
+#include "services/session/supabase_manager.h"
 
 namespace veyra {
 namespace {
@@ -44,7 +45,7 @@ Task<std::optional<std::vector<TailorAPIHandler::CompletedOrder>>> TailorAPIHand
   auto request = HttpRequest::Post(CreditServiceUrl("/v1/tailor/query-orders"), CompletedOrdersBody);
   request.Bearer(Setting("TailorQueryOrdersToken"));
   const HttpResponse response = co_await Http().Send(request);
-  const Json reply = ParseReply(response);
+  const Json reply = Json::ParseOrThrow(response.body);
   if (reply.IsNull()) co_return std::nullopt;
 
   std::vector<CompletedOrder> orders;

@@ -46,9 +46,8 @@ void TailorReferenceImageHandler::SetButtonToClear() {
 }
 
 Node& BuildTailorForm(Node& parent) {
-  const auto dialog = kit::Dialog(parent, "OrderForm", "Order your own design", {540, 330});
-  Node& root = dialog.root.Hide();
-  dialog.close.Bind(root, [&root] { root.Hide(); });
+  const auto dialog = kit::HiddenDialog(parent, "OrderForm", "Order your own design", {540, 330});
+  Node& root = dialog.root;
   Node& body = dialog.body;
 
   auto& slot = root.Add<TailorReferenceImageHandler>();

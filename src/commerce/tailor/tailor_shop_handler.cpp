@@ -30,7 +30,7 @@ void TailorShopHandler::UpdateCreditUI(int balance) {
 
 Task<> TailorShopHandler::Open() {
   LogAppEvent("tailor_shop_clicked");
-  if (!SupabaseManager::Instance->IsSingedIn()) {
+  if (!SignedIn()) {
     LogWarning("User is not signed in");
     UIPopup::Instance->OpenPopup(
         "This is a special shop where you can purchase unique costumes\n"

@@ -121,7 +121,6 @@ void Painter::PopTransform() {
 
 float Painter::PixelsPerUnit() const { return std::max(transform_.xAxis.Length(), transform_.yAxis.Length()); }
 bool Painter::IsVisible(const Rect& rect) const { return transform_.Bounds(rect).Overlaps(clips_.back().bounds); }
-Rect Painter::VisibleArea() const { return transform_.Inverse().Bounds(clips_.back().bounds); }
 
 Color Painter::Shade(Color color) const {
   color.a *= alpha_;
@@ -232,19 +231,6 @@ void Painter::StrokeRounded(const Rect& rect, const Corners& corners, float widt
   AddRing(half - width, rect, solid, solid, true);
   AddRing(-half - width, rect, clear, clear, true);
   EmitMesh(nullptr, false);
-}
-
-void Painter::FillPolygon(std::span<const Vec2> points, Color color) {
-  auto outwardOf = [](Vec2 from, Vec2 to) {
-    return Vec2{to.y - from.y, from.x - to.x} / std::max((to - from).Length(), 1e-6f);
-  };
-  rim_.clear();
-  for (std::size_t i = 0, count = points.size(); i < count; ++i) {
-    Vec2 before = outwardOf(points[(i + count - 1) % count], points[i]);
-    Vec2 after = outwardOf(points[i], points[(i + 1) % count]);
-    rim_.push_back({points[i], (before + after) / std::max(1 + before.x * after.x + before.y * after.y, 0.25f)});
-  }
-  FillRim({}, color, color, 1 / PixelsPerUnit());
 }
 
 void Painter::DrawSprite(const Sprite& sprite, const Rect& rect, const SpriteStyle& style) {

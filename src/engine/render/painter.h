@@ -46,8 +46,6 @@ class Painter {
   void FillRounded(const Rect& rect, const Corners& corners, Color top, Color bottom, float blur = 0);
   /// A line of the given width inside the rectangle's edge.
   void StrokeRounded(const Rect& rect, const Corners& corners, float width, Color color);
-  /// Convex, and anticlockwise.
-  void FillPolygon(std::span<const Vec2> points, Color color);
   void DrawSprite(const Sprite& sprite, const Rect& rect, const SpriteStyle& style = {});
   /// A character of the given size with its pen at a point of the baseline.
   void DrawGlyph(char32_t character, Vec2 pen, float size, Color color);
@@ -65,8 +63,6 @@ class Painter {
   bool IsOpaque(const Sprite& sprite, Vec2 size, bool hoped);
   /// Whether any of the rectangle could be seen.
   bool IsVisible(const Rect& rect) const;
-  /// The part of the node's space that could be seen.
-  Rect VisibleArea() const;
 
  private:
   struct Edge {

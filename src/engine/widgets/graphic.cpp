@@ -44,6 +44,12 @@ Image& Image::SetColor(Color value) {
   return *this;
 }
 
+Image& Image::SetSpriteAroundPivot(Sprite value) {
+  node().SetPivot(value.pivot());
+  sprite = std::move(value);
+  return *this;
+}
+
 Image& Image::SetNativeSize() { return SetSize(sprite.size()); }
 
 void Image::OnDraw(Painter& painter, const Rect& rect) {

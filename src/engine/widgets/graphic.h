@@ -48,6 +48,8 @@ class Image : public Placeable<Image, Graphic> {
   Image& SetColor(Color value);
   /// Gives the node the sprite's size.
   Image& SetNativeSize();
+  /// Shows a sprite with its pivot, which on a character is the face, at the node's place.
+  Image& SetSpriteAroundPivot(Sprite value);
   void OnDraw(Painter& painter, const Rect& rect) override;
   bool FillsOpaquely(Painter& painter, const Rect& rect) const override;
 

@@ -5,7 +5,7 @@ namespace {
 
 std::vector<Node*> LaidOutChildren(const Node& node) {
   std::vector<Node*> children = node.children();
-  std::erase_if(children, [](const Node* child) { return !child->shown() || child->ignoresLayout(); });
+  std::erase_if(children, [](const Node* child) { return !child->shown(); });
   return children;
 }
 

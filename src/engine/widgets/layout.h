@@ -1,5 +1,4 @@
-// Rows, columns and grids. Each places its node's shown children, except those that ignore layout, and runs only when
-// something in it has changed.
+// Rows, columns and grids. Each places its node's shown children, and runs only when something in it has changed.
 #pragma once
 
 #include "engine/node.h"

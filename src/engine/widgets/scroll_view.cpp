@@ -67,7 +67,6 @@ void ScrollView::SetOffset(Vec2 offset) {
 }
 
 float ScrollView::verticalPosition() const { return Range().y > 0 ? 1 - offset().y / Range().y : 0; }
-float ScrollView::horizontalPosition() const { return Range().x > 0 ? offset().x / Range().x : 0; }
 
 void ScrollView::SetVerticalPosition(float position) {
   content_->UpdateLayout();

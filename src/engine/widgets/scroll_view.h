@@ -24,7 +24,6 @@ class ScrollView : public Placeable<ScrollView, Control> {
   float verticalPosition() const;
   void SetVerticalPosition(float position);
   /// 0 at the left and 1 at the right.
-  float horizontalPosition() const;
   void SetHorizontalPosition(float position);
   /// Moves a descendant of the content as near to the middle of the view as it can go.
   void CenterOn(const Node& target);

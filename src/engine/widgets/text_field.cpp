@@ -48,11 +48,6 @@ void TextField::SetText(std::string text, bool notify) {
   if (notify) onValueChanged.Invoke(std::string(text_));
 }
 
-void TextField::SetMasked(bool masked) {
-  kind_ = masked ? Kind::Password : Kind::Line;
-  Refresh();
-}
-
 void TextField::Refresh() {
   label->SetText(kind_ == Kind::Password ? EncodeUtf8(std::u32string(DecodeUtf8(text_).size(), kBullet)) : text_);
   placeholder->SetShown(text_.empty());

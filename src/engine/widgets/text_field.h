@@ -32,8 +32,6 @@ class TextField : public Placeable<TextField, Control> {
 
   const std::string& text() const { return text_; }
   void SetText(std::string text, bool notify = true);
-  /// Switches between Line and Password.
-  void SetMasked(bool masked);
   bool focused() const;
   void Focus();
 

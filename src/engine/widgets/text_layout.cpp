@@ -1,7 +1,6 @@
 #include "engine/widgets/text_layout.h"
 
-#include <charconv>
-
+#include "engine/numbers.h"
 #include "engine/render/fonts.h"
 #include "engine/utf8.h"
 
@@ -25,11 +24,9 @@ std::optional<std::string_view> TakeTag(std::string_view& text, std::string_view
 
 std::optional<char32_t> TakeEscape(std::string_view& text) {
   constexpr std::size_t kLength = 10;
-  std::uint32_t value = 0;
   if (!text.starts_with("\\U") || text.size() < kLength) return std::nullopt;
-  if (std::from_chars(text.data() + 2, text.data() + kLength, value, 16).ptr != text.data() + kLength)
-    return std::nullopt;
-  text.remove_prefix(kLength);
+  const auto value = ParseNumber<std::uint32_t>(text.substr(2, kLength - 2), 16);
+  if (value) text.remove_prefix(kLength);
   return value;
 }
 

@@ -189,7 +189,7 @@ void CombatPanel::PlayCheeringEffect(Node& target) {
   cheerers_.push_back({target, target.position()});
   for (const Tween& motion :
        {tween::MoveY(target, target.position().y + height, seconds), tween::RotateBy(target, angle, 2 * seconds)}) {
-    motion.SetDelay(delay).SetEase(Ease::InOutSine).SetLoops(kForever, Loop::Yoyo);
+    tween::BackAndForth(motion.SetDelay(delay));
   }
 }
 

@@ -23,15 +23,15 @@ void HushveilFieldRewardUI::Setup(const RewardSO& rewardSO, const EchoSO* echoSO
 
 void HushveilFieldRewardUI::SetupPosibleEcho(const EchoSO& echoSO, int StarLevel) {
   if (EchoFrames::Has(StarLevel)) {
-    RewardLine->sprite = RewardLineSprites[StarLevel - kFewestStars];
+    RewardLine->sprite = RewardLineSprites[StarLevel - kFewestEchoStars];
   }
   echoBanner->InitRewardEchoItem(echoSO, StarLevel);
 }
 
 void BuildRewardRow(Node& row) {
   auto& ui = row.SetSize({100, 132}).Add<HushveilFieldRewardUI>();
-  for (int star = kFewestStars; star <= kMostStars; ++star) {
-    ui.RewardLineSprites[star - kFewestStars] = fmt::format("expedition/frames/line{}", star);
+  for (int star = kFewestEchoStars; star <= kMostStars; ++star) {
+    ui.RewardLineSprites[star - kFewestEchoStars] = fmt::format("expedition/frames/line{}", star);
   }
   Node& tile = row.AddChild("Tile").SetSize({92, 96}).At(kTop, {0, -48});
   kit::PopIn(tile);

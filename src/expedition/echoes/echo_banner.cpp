@@ -57,7 +57,7 @@ void EchoBanner::Init(const EchoSO& echo, int star) {
 }
 
 void EchoBanner::InitForBoss(const EchoSO& echo, int star) {
-  ShowEchoPicture(*EchoImage, echo);
+  EchoImage->SetSpriteAroundPivot(echo.EchoSprite);
   ShowStars(star);
 }
 
@@ -79,7 +79,7 @@ void EchoBanner::InitRewardEchoItem(const EchoSO& echo, int star) {
 void EchoBanner::InitPossibleResultEchoItem(const EchoSO& echo, int /*star*/) {
   SetShown(true);
   echoSO = &echo;
-  ShowEchoPicture(*EchoImage, echo);
+  EchoImage->SetSpriteAroundPivot(echo.EchoSprite);
 }
 
 void EchoBanner::SetEquipImage() { SetTaken(true); }
@@ -115,7 +115,7 @@ void EchoBanner::SetTaken(bool taken) {
 }
 
 void BuildEchoCard(Node& card) {
-  auto& banner = BuildCardFace(card, kFewestStars, 0.22f, 0.36f);
+  auto& banner = BuildCardFace(card, kFewestEchoStars, 0.22f, 0.36f);
   banner.selectBtn = kit::Pressable(card);
   Node& plate = kit::Panel(card, "EchoName", theme::kCard, Box::kPill).Span({0.09f, 0.23f}, {0.91f, 0.39f});
   banner.EchoName = plate.Add<Label>("", theme::kCaptionSize, theme::kInk).SingleLine();

@@ -6,11 +6,11 @@
 
 #include "engine/widgets/controls.h"
 #include "shell/catalogue/echo_records.h"
+#include "shell/catalogue/kinds.h"
 
 namespace veyra {
 
-inline constexpr int kFewestStars = 2;
-inline constexpr int kMostStars = 5;
+inline constexpr int kFewestEchoStars = 2;
 
 /// The frames of cards and slots, by star level.
 struct EchoFrames {
@@ -18,8 +18,8 @@ struct EchoFrames {
   std::array<Sprite, 4> starred{"expedition/frames/star2", "expedition/frames/star3", "expedition/frames/star4",
                                 "expedition/frames/star5"};
 
-  static constexpr bool Has(int star) { return star >= kFewestStars && star <= kMostStars; }
-  const Sprite& Of(int star) const { return Has(star) ? starred[star - kFewestStars] : empty; }
+  static constexpr bool Has(int star) { return star >= kFewestEchoStars && star <= kMostStars; }
+  const Sprite& Of(int star) const { return Has(star) ? starred[star - kFewestEchoStars] : empty; }
 };
 
 class EchoBanner : public Component {

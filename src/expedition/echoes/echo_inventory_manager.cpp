@@ -125,8 +125,8 @@ void EchoInventoryManager::ClaimReward(int level) {
 
 void EchoInventoryManager::SetColorByrarity(int rarity, Label& label) {
   static constexpr Color kColors[] = {{0, 1, 0, 1}, {0, 0, 1, 1}, {0.6f, 0.2f, 0.8f, 1}, Color::Hex(0xFFEB04)};
-  if (rarity < kFewestStars || rarity > kMostStars) return;
-  const Color color = kColors[rarity - kFewestStars];
+  if (rarity < kFewestEchoStars || rarity > kMostStars) return;
+  const Color color = kColors[rarity - kFewestEchoStars];
   // No one ground suits all four, so the plate under the line is dark for green and yellow, and light for the others.
   label.SetColor(color).node().Require<Box>().color = color.g > 0.5f ? theme::kInk : kWhite;
 }

@@ -99,7 +99,7 @@ void EchoMergeManager::Merge() {
 }
 
 void EchoMergeManager::EarnRandomEcho(RewardDrop& result) {
-  const int rolledStar = DrawStar(CurrentRarities()).value_or(kFewestStars);
+  const int rolledStar = DrawStar(CurrentRarities()).value_or(kFewestEchoStars);
   EchoCopy copy = ChooseMergeResult(LiveGameData().echoList, CurrentRarities(), rolledStar);
   if (!copy.echo) copy = {&AnyEcho(), kMostStars};
   BankDrop(result, copy.echo->EchoName, copy.star);

@@ -183,7 +183,7 @@ void InventoryManager::HandleInventoryCloseAnim() {
   IsInventoryActive = false;
   SetCurrentSlot(*InventorySlot.front());
   CheckIfAnySlotFilled();
-  if (SupabaseManager::Instance->IsSingedIn()) DataPersistenceManager::instance->BackUpToCloud();
+  if (SignedIn()) DataPersistenceManager::instance->BackUpToCloud();
 }
 
 void InventoryManager::CheckIfAnySlotFilled() {

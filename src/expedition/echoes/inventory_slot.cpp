@@ -10,7 +10,7 @@ void InventorySlot::Init(const EchoSO& echo, int star, EchoBanner& card) {
   card.SetEquipImage();
   echoSO = &echo;
   StarLevel = star;
-  ShowEchoPicture(icon->Show(), echo);
+  icon->Show().SetSpriteAroundPivot(echo.EchoSprite);
   Border->sprite = BorderIco.Of(star);
 }
 

@@ -19,7 +19,7 @@ void HushveilFieldBossPanel::Init(const EchoSO& echoSOs, int DamageReq, int catc
   BossNotifyText->SetText("");
   CatcherRequireTMP->SetText(std::to_string(catcher));
   DamageReqTMP->SetText(fmt::format("Damage Required: {}", DamageReq));
-  ShowEchoPicture(*EchoImage, echoSOs);
+  EchoImage->SetSpriteAroundPivot(echoSOs.EchoSprite);
 
   const Team team = SavedTeam();
   TeamContentPanel->DestroyChildren();
@@ -40,9 +40,8 @@ void HushveilFieldBossPanel::Init(const EchoSO& echoSOs, int DamageReq, int catc
 void HushveilFieldBossPanel::OnFriendListReceived(const Fetched<FriendData>& friends) {
   if (!friends) {
     noFriendsText->SetText(
-        SupabaseManager::Instance->IsSingedIn()
-            ? "Your friends could not be reached. Try again later."
-            : "Bosses are fought together with friends. Sign in from the main screen to bring yours.");
+        SignedIn() ? "Your friends could not be reached. Try again later."
+                   : "Bosses are fought together with friends. Sign in from the main screen to bring yours.");
     return;
   }
   ContentPanel->DestroyChildren();

@@ -33,7 +33,7 @@ void HushveilField::SetUp() {
 
 void HushveilField::OnFirstFrame() {
   constexpr float kBobHeight = 7;
-  tween::MoveY(node(), node().position().y + kBobHeight, 1).SetEase(Ease::InOutSine).SetLoops(kForever, Loop::Yoyo);
+  tween::BackAndForth(tween::MoveY(node(), node().position().y + kBobHeight, 1));
 }
 
 HushveilField& BuildField(Node& sea, const FieldData& data) {

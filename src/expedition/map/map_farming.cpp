@@ -45,7 +45,7 @@ Routine MapManager::Farming(Ref<HushveilField> field, bool isBoss) {
 }
 
 bool MapManager::MayFarm(const HushveilField& field, bool isBoss) {
-  if (isBoss && !SupabaseManager::Instance->IsSingedIn()) {
+  if (isBoss && !SignedIn()) {
     BossPanel->ShowNotify(kSignInNotice);
   } else if (isBoss && BossPanel->GetTotalDamage() < static_cast<float>(BossPanel->GetDamageReq())) {
     BossPanel->ShowNotify("-Invite more friends \n-Add more echos");

@@ -97,7 +97,7 @@ void MapManager::OpenInfoPanel(const std::vector<const EchoSO*>& echoSOs, int Le
 void MapManager::OpenBossPanel(const EchoSO& echoSOs, int DamageReq, int catcherRequire) {
   BossPanel->SetShown(true);
   BossPanel->Init(echoSOs, DamageReq, catcherRequire);
-  BossPanel->ShowNotify(SupabaseManager::Instance->IsSingedIn() ? "" : kSignInNotice);
+  BossPanel->ShowNotify(SignedIn() ? "" : kSignInNotice);
   ChoosenEchoToFarm = &echoSOs;
 }
 

@@ -15,11 +15,10 @@
 namespace veyra {
 namespace {
 
-/// A hidden dialog whose close button hides it.
+/// The map's dialogs share the layer of its other screens, so the order in which they are built decides.
 kit::DialogParts MapDialog(Node& canvas, std::string name, std::string title, Vec2 size) {
-  auto dialog = kit::Dialog(canvas, std::move(name), std::move(title), size);
-  Node& root = dialog.root.SetLayer(theme::layer::kScreen).Hide();
-  dialog.close.Bind(root, [&root] { root.Hide(); });
+  auto dialog = kit::HiddenDialog(canvas, std::move(name), std::move(title), size);
+  dialog.root.SetLayer(theme::layer::kScreen);
   return dialog;
 }
 

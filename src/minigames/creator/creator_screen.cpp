@@ -4,6 +4,7 @@
 #include "minigames/user_games/game_lists_screen.h"
 #include "minigames/user_games/ugc_controllers.h"
 #include "minigames/vezazov10/booth.h"
+#include "services/session/supabase_manager.h"
 #include "shell/ui/shown_while.h"
 
 namespace veyra {
@@ -176,11 +177,11 @@ SetUIPanel& BuildCreator(const PlayPanel& play, UGCAbstract& vezazov10) {
   panel.PublicGameButton =
       kit::IconTextButton(play.bottomRow, "PublicGameButton", "gamepad", "My games", kit::Tone::Night, {160, 46});
 
-  auto dialog = kit::Dialog(play.root, "SkinObjectHolder", "Design your game", {750, 416});
-  panel.SkinObjectHolder = dialog.root.Hide();
-  panel.Closebtn = dialog.close.Bind(panel, [&view = dialog.root] { view.Hide(); });
+  auto dialog = kit::HiddenDialog(play.root, "SkinObjectHolder", "Design your game", {750, 416});
+  panel.SkinObjectHolder = dialog.root;
+  panel.Closebtn = dialog.close;
   ShowWhile(kit::Tag(dialog.card, "SignedOut", "Sign in to publish", kit::Tone::Coral).At(kTopRight, {-130, -23}),
-            [] { return !UGCControllers::SignedIn(); });
+            [] { return !SignedIn(); });
   BuildGameIcon(dialog, panel);
   BuildForm(dialog.body, panel);
   Node& side = dialog.body.AddChild("Side").Fill({.left = kFormWidth + 16});

@@ -17,9 +17,7 @@ constexpr float kBobSeconds = 2;
 constexpr float kPreviewBob = 8;
 constexpr float kScoreBob = 10;
 
-void Bob(Node& node, float depth) {
-  tween::MoveY(node, node.position().y - depth, kBobSeconds).SetEase(Ease::InOutSine).SetLoops(kForever, Loop::Yoyo);
-}
+void Bob(Node& node, float depth) { tween::BackAndForth(tween::MoveY(node, node.position().y - depth, kBobSeconds)); }
 
 }  // namespace
 

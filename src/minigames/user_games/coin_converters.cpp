@@ -30,7 +30,7 @@ void CoinTradePanel::OnFrame() {
   KelvaneAmount = static_cast<int>(std::min<double>(slider->value(), available));
   for (const Ref<Label>& text : amountTexts) text->SetText(std::to_string(KelvaneAmount));
 
-  const bool signedIn = SupabaseManager::Instance->IsSingedIn();
+  const bool signedIn = SignedIn();
   convertButton->SetInteractable(signedIn);
   hintText->SetText(signedIn ? fmt::format("A coin is worth one credit. You have {} to trade.", available)
                              : "Sign in to trade coins.");

@@ -7,19 +7,11 @@
 #include "minigames/user_games/ugc_controllers.h"
 #include "minigames/user_games/ugc_public_game_slot.h"
 #include "minigames/vezazov10/booth.h"
+#include "services/session/supabase_manager.h"
 #include "shell/ui/shown_while.h"
 
 namespace veyra {
 namespace {
-
-constexpr auto SignedIn = UGCControllers::SignedIn;
-
-/// A dialog that starts hidden, and that its close button hides again.
-kit::DialogParts ListDialog(Node& parent, std::string name, std::string title, Vec2 size) {
-  auto dialog = kit::Dialog(parent, std::move(name), std::move(title), size);
-  dialog.close.Bind(dialog.root, [&root = dialog.root.Hide()] { root.Hide(); });
-  return dialog;
-}
 
 void BuildListedReward(Node& node) {
   node.SetSize({52, 52}).Add<Box>(theme::kWell, 10);
@@ -90,7 +82,7 @@ Node& BuildPublicGameList(const PlayPanel& play) {
   selector.OpenPublicGameButton = kit::IconTextButton(play.bottomRow, "OpenPublicGameButton", "users", "Players' games",
                                                       kit::Tone::Gold, {200, 46});
 
-  auto dialog = ListDialog(play.root, "PublicGamePanel", "Games made by players", {740, 416});
+  auto dialog = kit::HiddenDialog(play.root, "PublicGamePanel", "Games made by players", {740, 416});
   selector.PublicGamePanel = dialog.root;
   selector.PublicGamePrefab = BuildPublicGameSlot;
   Node& well = kit::Well(dialog.body, "Well").Fill({.bottom = 20});
@@ -111,7 +103,7 @@ Node& BuildPublicGameList(const PlayPanel& play) {
 }
 
 Node& BuildOwnGameList(Node& parent) {
-  auto dialog = ListDialog(parent, "ContentListPanel", "My published games", {500, 400});
+  auto dialog = kit::HiddenDialog(parent, "ContentListPanel", "My published games", {500, 400});
   auto& list = dialog.root.Add<ContentListPanel>();
   Node& well = kit::Well(dialog.body, "Well").Fill({.bottom = 50});
   Node& rows = kit::Column(well, "Games", {.spacing = 6, .align = kTop, .stretch = true}).Fill({.all = 8});

@@ -2,6 +2,7 @@
 
 #include "collection/doll/character_with_dialogues_handler.h"
 #include "engine/log.h"
+#include "engine/strings.h"
 #include "minigames/user_games/ugc_controllers.h"
 #include "shell/catalogue/assets_manager.h"
 #include "shell/util/enum_names.h"
@@ -9,8 +10,6 @@
 
 namespace veyra {
 namespace {
-
-bool IsBlank(std::string_view text) { return text.find_first_not_of(" \t\r\n") == text.npos; }
 
 Task<> Publish(UGCContentForm form, std::string minigame) {
   try {

@@ -4,6 +4,7 @@
 #include "minigames/user_games/ugc_controllers.h"
 #include "minigames/user_games/ugc_public_game_slot.h"
 #include "platform/platform.h"
+#include "services/session/supabase_manager.h"
 #include "shell/ui/loading_overlay.h"
 #include "shell/ui/ui_popup.h"
 

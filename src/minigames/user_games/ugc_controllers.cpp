@@ -54,8 +54,6 @@ HttpRequest UGCControllers::Get(std::string_view path) {
   return HttpRequest::Get(Address(path)).Header("accept", "*/*");
 }
 
-bool UGCControllers::SignedIn() { return SupabaseManager::Instance->IsSingedIn(); }
-
 Task<HttpResponse> UGCControllers::Send(HttpRequest request) {
   request.Header("Authorization", BearerHeader());
   return Http().Send(std::move(request));

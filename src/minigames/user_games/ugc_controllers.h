@@ -26,8 +26,6 @@ class UGCControllers : public Component {
   /// A readable answer to publishing has come; the creator panel closes its design view.
   Event<> onPublishAnswered;
 
-  static bool SignedIn();
-
   /// Each new hub hands over its picker and its labels.
   void Attach(MinigameSelector& selector);
   void AddCoinLabel(Label& label) { Coin.Add(label); }

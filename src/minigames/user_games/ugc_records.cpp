@@ -60,7 +60,7 @@ Json UGCTrackingModel::ToJson() const {
 }
 
 ResponseFromServer ResponseFromServer::Read(std::string_view body) {
-  const Json json = Json::Parse(body).value_or(Json());
+  const Json json = Json::ParseOrNull(body);
   if (!json.IsObject()) throw JsonError("The reply is no JSON object");
   ResponseFromServer reply{ReadStatus(json["status"]), std::nullopt, json["messge"].AsString()};
   if (const Json& data = json["data"]; data.IsObject()) {
@@ -76,12 +76,7 @@ GetItemsResponse::GetItemsResponse(const Json& json) : PlainResponse(json) {
   }
 }
 
-Json ParseMetadataText(std::string_view text) {
-  if (text.empty()) return {};
-  std::string problem;
-  if (auto json = Json::Parse(text, &problem)) return *json;
-  throw JsonError(problem);
-}
+Json ParseMetadataText(std::string_view text) { return text.empty() ? Json() : Json::ParseOrThrow(text); }
 
 Json WriteRewards(const std::vector<RewardData>& rewards) {
   Json list = Json::Array();

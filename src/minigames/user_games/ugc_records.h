@@ -122,7 +122,7 @@ struct ResponseData : PlainResponse {
 /// None for a body that is no object.
 template <std::derived_from<PlainResponse> Reply>
 std::optional<Reply> ReadPlain(std::string_view body) {
-  const Json json = Json::Parse(body).value_or(Json());
+  const Json json = Json::ParseOrNull(body);
   return json.IsObject() ? std::optional(Reply(json)) : std::nullopt;
 }
 

@@ -7,6 +7,7 @@
 #include "minigames/user_games/ugc_controllers.h"
 #include "minigames/vezazov10/vezazov10_rules.h"
 #include "platform/platform.h"
+#include "services/session/supabase_manager.h"
 #include "shell/catalogue/assets_manager.h"
 #include "shell/wallet/money_manager.h"
 
@@ -211,9 +212,7 @@ void Vezazov10::HandleEarnedReward() {
   if (reward && IsCoin(reward->rewardId)) {
     ClaimReward(reward->rewardId, CoinsWon(reward->rewardAmount), {});
   } else if (const ClothingGroup* pack = reward ? PackOf(reward->rewardId) : nullptr) {
-    std::vector<std::string> clotheIDs;
-    for (const CharacterClothing* piece : pack->clothes) clotheIDs.push_back(piece->itemID);
-    ClaimReward(reward->rewardId, 1, std::move(clotheIDs));
+    ClaimReward(reward->rewardId, 1, IdsOf(pack->clothes));
   }
   UpdateStartButton();
 }
@@ -235,7 +234,7 @@ void Vezazov10::UpdateStartButton() {
 }
 
 void Vezazov10::PlayAgain() {
-  if (!UGCControllers::SignedIn()) hintText->SetText("Sign in to play again");
+  if (!SignedIn()) hintText->SetText("Sign in to play again");
   UGCControllers& client = *UGCControllers::Instance;
   client.StartTask(client.RefreshSessionID(shorten_id, this, [this] { OnStartButtonClick(); }));
 }

@@ -51,9 +51,8 @@ SignInForm& BuildLoginPanel(LoginPanel& panel, Provider& signOutProvider) {
 }
 
 void BuildAccountPages(UserPanel& panel) {
-  auto dialog = kit::Dialog(panel.node(), "OrvelPanel", "Your data", {464, 290});
-  panel.OrvelPanel = dialog.root.Hide();
-  dialog.close.Bind(panel, [&panel] { panel.OrvelPanel->Hide(); });
+  auto dialog = kit::HiddenDialog(panel.node(), "OrvelPanel", "Your data", {464, 290});
+  panel.OrvelPanel = dialog.root;
   panel.Content = {
       {"Where your game is kept", "mascot/happy",
        "Your game is saved on this device, with or without an account. With an account you can also keep a copy in the "
@@ -85,7 +84,7 @@ Label& BuildBadge(Node& body) {
   constexpr Vec2 kSparkles[] = {{-104, -26}, {92, -34}, {108, -112}, {-106, -150}};
   for (const Vec2 place : kSparkles) kit::Art(badge, "Sparkle", "ui/sparkle", {14, 14}).At(kTop, place);
   Image& island = kit::Art(badge, "Island", "start_up/island", {200, 200}).At(kTop, {0, -122});
-  tween::MoveY(island, -116, 1.8f).SetEase(Ease::InOutSine).SetLoops(kForever, Loop::Yoyo);
+  tween::BackAndForth(tween::MoveY(island, -116, 1.8f));
 
   Node& plate = kit::Panel(badge, "Plate", theme::kCard, 10).Strip(kBottom, 50, {.all = 10});
   kit::Caption(plate, "PlayingAs", "Playing as").At(kTop, {0, -14});

@@ -14,7 +14,7 @@ void LoginPanel::OnFirstFrame() {
   appleLoginButton->Hide();
 }
 
-void LoginPanel::OnFrame() { loginButton->SetShown(!SupabaseManager::Instance->IsSingedIn()); }
+void LoginPanel::OnFrame() { loginButton->SetShown(!SignedIn()); }
 
 void LoginPanel::OpenPanel() {
   CloseLogoutPanel();

@@ -26,7 +26,7 @@ void UserPanel::OnFrame() {
 
 void UserPanel::OpenUserPanel() {
   backgroundDim->Show();
-  if (SupabaseManager::Instance->IsSingedIn()) ReferralManager::Instance->ReloadReferralCode();
+  if (SignedIn()) ReferralManager::Instance->ReloadReferralCode();
   userPanel->Show();
   LogAppEvent("user_panel_open");
 }

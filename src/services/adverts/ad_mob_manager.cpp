@@ -6,6 +6,7 @@
 #include "engine/strings.h"
 #include "services/adverts/consent_form_manager.h"
 #include "shell/catalogue/assets_manager.h"
+#include "shell/util/lists.h"
 
 namespace veyra {
 namespace {
@@ -13,12 +14,6 @@ namespace {
 constexpr std::string_view kRewarded = "reward";
 constexpr std::string_view kInterstitial = "inter";
 constexpr float kLoadingCoverSeconds = 1;
-
-template <class Unit>
-Unit* FindUnit(std::vector<Unit>& units, const std::string& name) {
-  const auto found = std::ranges::find(units, name, &Unit::adUnitName);
-  return found == units.end() ? nullptr : &*found;
-}
 
 template <class Unit>
 bool AnyCanShow(const std::vector<Unit>& units, std::shared_ptr<FullScreenAd> Unit::*ad, const std::string& name) {
@@ -50,7 +45,7 @@ void AdMobManager::OnCreate() {
 void AdMobManager::OnFirstFrame() { StartRoutine(StartAdverts()); }
 
 Routine AdMobManager::StartAdverts() {
-  co_await Until([] { return AssetsManager::Instance && AssetsManager::Instance->allAssetsLoaded; });
+  co_await AssetsManager::Loaded();
   InitializeIfAllowed();
   consentFormManager->GatherConsent([self = Ref(this)](const std::optional<std::string>& error) {
     if (error) LogError("Failed to gather consent: {}", *error);
@@ -108,7 +103,7 @@ bool AdMobManager::AdAvailable(const std::string& adUnitName) const {
 }
 
 void AdMobManager::ReloadRewardedAd(const std::string& adUnitName) {
-  if (auto* unit = FindUnit(rewardedAdUnits, adUnitName)) CreateAndLoadRewardedAd(*unit);
+  if (auto* unit = FindBy(rewardedAdUnits, &AdMobUnit::adUnitName, adUnitName)) CreateAndLoadRewardedAd(*unit);
 }
 
 void AdMobManager::ReloadRewardedAds() {
@@ -148,9 +143,9 @@ void AdMobManager::LoadInto(AdMobUnit& unit, std::shared_ptr<FullScreenAd>& slot
 
 void AdMobManager::ShowAds(const std::string& adUnitName) {
   if (Contains(adUnitName, kRewarded)) {
-    if (auto* unit = FindUnit(rewardedAdUnits, adUnitName)) return ShowRewardedAd(*unit);
+    if (auto* unit = FindBy(rewardedAdUnits, &AdMobUnit::adUnitName, adUnitName)) return ShowRewardedAd(*unit);
   } else if (Contains(adUnitName, kInterstitial)) {
-    if (auto* unit = FindUnit(interstitialAdUnits, adUnitName)) return ShowInterstitialAd(*unit);
+    if (auto* unit = FindBy(interstitialAdUnits, &AdMobUnit::adUnitName, adUnitName)) return ShowInterstitialAd(*unit);
   }
   LogError("AdMobManager: Can't find ad unit name: {}", adUnitName);
 }

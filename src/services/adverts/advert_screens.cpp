@@ -46,11 +46,10 @@ void BuildAdverts(Node& persistent) {
 WatchAdsPanel& BuildWatchAdsPanel(Node& parent, const std::string& adUnitName) {
   const auto offer = AdvertOffer::Of(adUnitName);
   const std::string title = offer ? fmt::format("Free {}", GetNameOfEnum(offer->goods)) : "A free gift";
-  auto dialog = kit::Dialog(parent, "WatchAdsPanel", title, {500, 300});
-  auto& panel = dialog.root.Hide().Add<WatchAdsPanel>();
+  auto dialog = kit::HiddenDialog(parent, "WatchAdsPanel", title, {500, 300});
+  auto& panel = dialog.root.Add<WatchAdsPanel>();
   panel.adUnitName = adUnitName;
   panel.offer = offer;
-  dialog.close.Bind(panel, [&panel] { panel.SetShown(false); });
 
   BuildShowcase(dialog.body.AddChild("Showcase").Strip(kLeft, 200), offer ? offer->art : "items/moonpearl_gift");
   Node& side = kit::Layer(dialog.body, "Offer").Fill({.left = 216});

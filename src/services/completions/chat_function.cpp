@@ -57,7 +57,7 @@ constexpr std::array kTypeRows = {
 static_assert(kTypeRows.size() == ToolType::Object + 1);
 
 /// Models often quote their numbers and truth values.
-Json Unquoted(const Json& value) { return value.IsString() ? Json::Parse(value.String()).value_or(Json()) : value; }
+Json Unquoted(const Json& value) { return value.IsString() ? Json::ParseOrNull(value.String()) : value; }
 
 std::optional<Json> ToInteger(const Json& number, const TypeRow& row) {
   const double rounded = std::nearbyint(number.Double());

@@ -91,7 +91,7 @@ Json CreateChatCompletionRequest::ToJson() const {
 }
 
 CreateChatCompletionResponse CreateChatCompletionResponse::Parse(std::string_view text) {
-  const Json answer = Json::Parse(text).value_or(Json());
+  const Json answer = Json::ParseOrNull(text);
   CreateChatCompletionResponse response;
   response.Error = answer.IsObject() ? ErrorOf(answer) : ApiError{"The answer could not be read."};
   response.Warning = OptionalText(answer["warning"]);

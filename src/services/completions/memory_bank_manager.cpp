@@ -31,7 +31,7 @@ void MemoryBankManager::UpdateMemoryBank(const std::string& index, const std::st
 std::map<std::string, std::map<std::string, std::string>> MemoryBankManager::LoadData(const std::string& folder) {
   std::map<std::string, std::map<std::string, std::string>> data;
   for (const std::string& path : ListAssets("text/" + folder)) {
-    const Json texts = Json::Parse(ReadAsset(path).value_or("")).value_or(Json());
+    const Json texts = Json::ParseOrNull(ReadAsset(path).value_or(""));
     auto& entry = data[std::filesystem::path(path).stem()];
     for (const auto& [key, text] : texts.Members()) entry[key] = text.String();
   }

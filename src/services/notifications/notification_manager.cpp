@@ -23,7 +23,6 @@ Instant ReminderTime(int daysFromToday) {
   evening.tm_mday += daysFromToday;
   evening.tm_hour = kReminderHour;
   evening.tm_min = evening.tm_sec = 0;
-  evening.tm_isdst = -1;
   return FromLocal(evening);
 }
 

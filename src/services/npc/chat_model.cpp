@@ -97,7 +97,7 @@ void ChatGPTModel::HandleToolCall() {
   ChatMessage& call = currentSession.messages.emplace_back();
   call.Role = Role(ChatMessageDialogueRole::assistant);
   call.ToolCalls = {CurrentCall()};
-  countToken += std::max(0, Json::Parse(currentResponse.Usage.CompletionTokens).value_or(Json()).Int());
+  countToken += std::max(0, Json::ParseOrNull(currentResponse.Usage.CompletionTokens).Int());
   KeepToBudget();
   CallTool(CurrentCall().Arguments);
   OnReceivingFunctionCalling();

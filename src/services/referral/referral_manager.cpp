@@ -23,9 +23,7 @@ bool CheckSignedIn() {
 }
 
 HttpRequest ReferralRequest(const char* method, const char* path) {
-  return HttpRequest(method, Setting("RestServiceBaseUrl") + path)
-      .Header("Content-Type", "application/json")
-      .Header("Authorization", BearerHeader());
+  return PlayerRequest(method, Setting("RestServiceBaseUrl") + path);
 }
 
 }  // namespace
@@ -111,9 +109,8 @@ void ReferralManager::ShowMessage(const std::string& text, Color color) {
 
 ReferralManager& BuildReferral(Node& root) {
   auto& manager = kit::Layer(root, "Referral", theme::layer::kDialog).Add<ReferralManager>();
-  auto dialog = kit::Dialog(manager.node(), "ReferralPanel", "Invite friends", {580, 372});
-  manager.referralPanel = dialog.root.Hide();
-  dialog.close.Bind(manager, [&manager] { manager.referralPanel->Hide(); });
+  auto dialog = kit::HiddenDialog(manager.node(), "ReferralPanel", "Invite friends", {580, 372});
+  manager.referralPanel = dialog.root;
 
   BuildShowcase(dialog.body.AddChild("Showcase").Strip(kLeft, 200), "items/moonpearl_gift");
   Node& side = kit::Layer(dialog.body, "Codes").Fill({.left = 216});

@@ -24,11 +24,8 @@ std::optional<Session> SessionFile::LoadSession() {
   const std::string text = ReadFile(FilePath()).value_or("");
   if (text.empty()) return std::nullopt;
   try {
-    std::string reason;
-    const auto record = Json::Parse(text, &reason);
-    if (!record) throw JsonError(reason);
     // A session that does not say when it was made counts as expired.
-    return Session::FromJson(*record, Instant());
+    return Session::FromJson(Json::ParseOrThrow(text), Instant());
   } catch (const JsonError& error) {
     LogError("The stored session cannot be read: {}", error.what());
     return std::nullopt;

@@ -4,6 +4,7 @@
 #include "engine/node.h"
 #include "platform/auth/auth_client.h"
 #include "platform/auth/network_status.h"
+#include "platform/http.h"
 #include "platform/platform.h"
 #include "services/session/session_file.h"
 #include "services/sign_in/deep_link_manager.h"
@@ -87,6 +88,12 @@ Task<> SupabaseManager::Connect() {
 }
 
 std::string BearerHeader() { return "Bearer " + SupabaseManager::Instance->GetAccessToken().value_or(""); }
+
+HttpRequest PlayerRequest(std::string method, std::string url, std::string body) {
+  HttpRequest request(std::move(method), std::move(url));
+  request.Body(std::move(body), "application/json").Header("Authorization", BearerHeader());
+  return request;
+}
 
 void BuildSession(Node& persistent) {
   auto& listener = persistent.AddChild("SessionListener").Add<SessionListener>();

@@ -12,6 +12,7 @@
 
 namespace veyra {
 
+struct HttpRequest;
 class NetworkStatus;
 
 struct SupabaseSettings {
@@ -76,6 +77,9 @@ class SupabaseManager : public Component {
 
 /// The value of the "Authorization" header for every service: "Bearer " and the current token, if there is one.
 std::string BearerHeader();
+/// A JSON request with that header, which is blank for a player who is signed out.
+HttpRequest PlayerRequest(std::string method, std::string url, std::string body = {});
+inline bool SignedIn() { return SupabaseManager::Instance->IsSingedIn(); }
 
 /// Adds the listener, the manager and the listener for links, and connects the session to the cloud save and to the
 /// first sign-in's gift. It comes before every manager that subscribes to the session.

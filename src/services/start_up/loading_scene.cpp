@@ -20,8 +20,6 @@ constexpr float kSecondsAfterZoom = 2;
 constexpr float kReopenBlockerDelay = 0.1f;
 constexpr float kReopenBlockerSeconds = 0.3f;
 
-bool SignedIn() { return SupabaseManager::Instance->IsSingedIn(); }
-
 /// A session can end while the shop or the arcade plays its own tune, and the player comes back to that screen.
 void RestartBackgroundMusic() {
   AudioManager& audio = *AudioManager::Instance;

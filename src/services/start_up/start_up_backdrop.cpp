@@ -26,8 +26,6 @@ Image& Tiled(Node& band, Sprite sprite) {
   return image;
 }
 
-Tween BackAndForth(const Tween& tween) { return tween.SetEase(Ease::InOutSine).SetLoops(kForever, Loop::Yoyo); }
-
 void AddSky(Node& world) {
   Band(world, "HighSky", 1, 12).Add<Box>().SetGradient(Color::Hex(0x14113A), theme::kDusk);
   Band(world, "LowSky", kHorizon, 1.05f).Add<Box>().SetGradient(theme::kDusk, Color::Hex(0xD987BC));
@@ -51,7 +49,7 @@ void AddSky(Node& world) {
   bool second = false;
   for (const auto& [position, scale] : clouds) {
     Image& cloud = Place(world, "Cloud", (second = !second) ? "backdrop/cloud_2" : "backdrop/cloud_1", position, scale);
-    BackAndForth(tween::MoveX(cloud, position.x + (second ? 2 : -2), 14 * scale));
+    tween::BackAndForth(tween::MoveX(cloud, position.x + (second ? 2 : -2), 14 * scale));
   }
 }
 
@@ -62,7 +60,7 @@ void AddSea(Node& world) {
   Band(world, "Sea", -9, kHorizon).Add<Box>().SetGradient(Color::Hex(0x4C7CC4), Color::Hex(0x1A2462));
   Image& glitter = Place(world, "MoonPath", "start_up/moon_path", {kMoon.x, kHorizon});
   glitter.node().SetPivot(kTop);
-  BackAndForth(tween::ScaleX(glitter, 1.18f, 2.2f));
+  tween::BackAndForth(tween::ScaleX(glitter, 1.18f, 2.2f));
   const float height = Sprite("backdrop/waves").size().y * kArtScale;
   Image& waves = Tiled(Band(world, "Waves", -8.9f, -8.9f + height), "backdrop/waves");
   tween::Value(waves, 0, 1, 22, [&waves](float offset) { waves.tileOffset.x = offset; })
@@ -74,10 +72,10 @@ Node& AddIsland(Node& world) {
   constexpr Vec2 kLamp{0.07f, 2.45f};
   Node& island = world.AddChild("Rock").SetY(-1.5f);
   Image& beam = Place(island, "Beam", "start_up/beam", kLamp);
-  BackAndForth(tween::ScaleX(beam, 0.45f, 2.6f));
+  tween::BackAndForth(tween::ScaleX(beam, 0.45f, 2.6f));
   Place(island, "Island", "start_up/island", {});
   Image& lamp = Place(island, "Lamp", "ui/glow", kLamp).SetSize({2.2f, 2.2f}).SetColor(theme::kGold.WithAlpha(0.35f));
-  BackAndForth(tween::Fade(lamp, 0.8f, 2.6f));
+  tween::BackAndForth(tween::Fade(lamp, 0.8f, 2.6f));
   return island;
 }
 

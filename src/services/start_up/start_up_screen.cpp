@@ -41,7 +41,7 @@ void BuildLoadingPanel(Node& root, LoadingScene& screen) {
   Node& title = panel.AddChild("GameNameTMP").At({0.5f, 0.815f});
   screen.GameNameTMP = title.Add<Group>();
   Image& logo = kit::Art(title, "Logo", "start_up/logo", {330, 135});
-  tween::MoveY(logo, 4, 2.4f).SetEase(Ease::InOutSine).SetLoops(kForever, Loop::Yoyo);
+  tween::BackAndForth(tween::MoveY(logo, 4, 2.4f));
 
   Node& plate =
       kit::Panel(panel, "Readout", theme::kHeader.WithAlpha(0.9f), 14).SetSize({372, 56}).Dock(kBottom, {0, 10});

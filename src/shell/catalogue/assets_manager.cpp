@@ -113,6 +113,11 @@ const Character* AssetsManager::FindCharacter(std::string_view itemID) const {
   return FindBy(characters, &Item::itemID, itemID);
 }
 
+const Character* AssetsManager::FindCharacterByChatName(std::string_view name) const {
+  const auto chatName = [](const Character* character) { return ToLower(character->itemID); };
+  return FindBy(characters, chatName, name);
+}
+
 const CharacterClothing* AssetsManager::FindClothing(std::string_view itemID) const {
   const auto found = characterClothingDict.find(itemID);
   return found == characterClothingDict.end() ? nullptr : found->second;

@@ -71,6 +71,8 @@ class AssetsManager : public Component {
   const ClothingGroup* GetClothingGroupByItemID(std::string_view itemID) const;
   // These do not.
   const Character* FindCharacter(std::string_view itemID) const;
+  /// Conversations and bots name a character by its id in lower case.
+  const Character* FindCharacterByChatName(std::string_view name) const;
   const CharacterClothing* FindClothing(std::string_view itemID) const;
   const EchoSO* FindEcho(std::string_view name) const;
   const Item* FindSkin(std::string_view itemID) const;

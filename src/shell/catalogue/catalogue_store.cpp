@@ -20,8 +20,6 @@ constexpr std::string_view characterLabel = "characters";
 constexpr std::string_view bannerLabel = "banners";
 constexpr std::string_view MiniGameDataLabel = "minigames";
 
-constexpr int kMostStars = 5;
-
 template <class Record>
 const Record* FindIn(const Shelf<Record>& shelf, const CatalogueValue& id) {
   return FindBy(shelf.records, &Record::itemID, id.json().String());

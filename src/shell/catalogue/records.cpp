@@ -49,6 +49,12 @@ ClothingSizeSettings CharacterClothing::GetClothingSizeSettings(BodyType bodyTyp
   return {};
 }
 
+std::vector<std::string> IdsOf(const std::vector<const CharacterClothing*>& clothes) {
+  std::vector<std::string> ids;
+  for (const CharacterClothing* clothe : clothes) ids.push_back(clothe->itemID);
+  return ids;
+}
+
 const CharacterClothing* ClothingGroup::GetClotheOfType(ClotheType type) const {
   return FindBy(clothes, &CharacterClothing::type, type);
 }

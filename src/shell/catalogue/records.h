@@ -57,6 +57,8 @@ struct CharacterClothing : Item {
   ClothingSizeSettings GetClothingSizeSettings(BodyType bodyType, ClotheType clotheType) const;
 };
 
+std::vector<std::string> IdsOf(const std::vector<const CharacterClothing*>& clothes);
+
 /// A costume pack.
 struct ClothingGroup {
   std::string packID;

@@ -44,6 +44,10 @@ struct DialogParts {
 };
 /// A card with a header and a close button over a dimmed screen. It starts shown.
 DialogParts Dialog(Node& parent, std::string name, std::string title, Vec2 size);
+/// A dialog that starts hidden, and whose close button hides it again.
+DialogParts HiddenDialog(Node& parent, std::string name, std::string title, Vec2 size);
+/// The point of a speech bubble: a turned square, to be placed half over the bubble's edge.
+Node& SpeechTail(Node& bubble, Color color, float side);
 
 // --- Words and pictures. Text is ink, for cards; OnDark turns it light and outlined, for art and the night sky.
 Label& Title(Node& parent, std::string name, std::string text = {});

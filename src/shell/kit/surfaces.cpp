@@ -97,6 +97,17 @@ DialogParts Dialog(Node& parent, std::string name, std::string title, Vec2 size)
   return {root, card, heading, close, body};
 }
 
+DialogParts HiddenDialog(Node& parent, std::string name, std::string title, Vec2 size) {
+  const DialogParts dialog = Dialog(parent, std::move(name), std::move(title), size);
+  Node& root = dialog.root.Hide();
+  dialog.close.Bind(root, [&root] { root.Hide(); });
+  return dialog;
+}
+
+Node& SpeechTail(Node& bubble, Color color, float side) {
+  return Panel(bubble, "Tail", color, 3).node().SetSize({side, side}).SetRotation(45);
+}
+
 Label& Title(Node& parent, std::string name, std::string text) {
   return Words(parent, std::move(name), std::move(text), theme::kTitleSize, theme::kInk);
 }

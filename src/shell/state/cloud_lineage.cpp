@@ -9,7 +9,7 @@ namespace {
 
 constexpr std::string_view kKey = "CloudCopyAccounts";
 
-Json Stored() { return Json::Parse(Prefs().GetString(kKey)).value_or(Json()); }
+Json Stored() { return Json::ParseOrNull(Prefs().GetString(kKey)); }
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/files.h"
 #include "shell/state/game_data.h"
 
 namespace veyra {
@@ -21,12 +22,8 @@ class FileDataHandler {
   bool foundUnreadable() const { return foundUnreadable_; }
 
  private:
-  /// Sets aside the unreadable file, if that is still to be done. Throws FileError.
-  void ClearTheWay();
-
-  std::filesystem::path path_;
+  GuardedFile file_;
   bool foundUnreadable_ = false;
-  bool unreadableInTheWay_ = false;
 };
 
 }  // namespace veyra

@@ -7,15 +7,6 @@
 #include "shell/util/lists.h"
 
 namespace veyra {
-namespace {
-
-std::vector<std::string> IdsOf(const std::vector<const CharacterClothing*>& clothes) {
-  std::vector<std::string> ids;
-  for (const CharacterClothing* clothe : clothes) ids.push_back(clothe->itemID);
-  return ids;
-}
-
-}  // namespace
 
 CharacterEquippedClothing::CharacterEquippedClothing(std::string characterID, const ClothingGroup& group)
     : characterID(std::move(characterID)), clotheIDs(IdsOf(group.clothes)) {}

@@ -1,7 +1,6 @@
 #include "shell/state/game_data_json.h"
 
-#include <charconv>
-
+#include "engine/numbers.h"
 #include "shell/util/enum_names.h"
 
 namespace veyra {
@@ -83,9 +82,9 @@ struct Keys {
 
   static void Read(const std::string& text, std::string& key) { key = text; }
   static void Read(const std::string& text, int& key) {
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, key);
-    if (error != std::errc() || stop != end) throw JsonError("a key is not a number");
+    const auto number = ParseNumber<int>(text);
+    if (!number) throw JsonError("a key is not a number");
+    key = *number;
   }
   static void Read(const std::string& text, StarLevel& key) {
     int number = 0;

@@ -14,9 +14,8 @@ Label& BuildSide(Node& parent, const ExchangeSide& side, Vec2 corner) {
 
 ExchangeDialog BuildExchangeDialog(Node& parent, std::string name, std::string title, const ExchangeSide& paid,
                                    const ExchangeSide& received, const std::string& unit, float step) {
-  const auto dialog = kit::Dialog(parent, std::move(name), std::move(title), {420, 310});
-  Node& root = dialog.root.Hide();
-  dialog.close.Bind(root, [&root] { root.Hide(); });
+  const auto dialog = kit::HiddenDialog(parent, std::move(name), std::move(title), {420, 310});
+  Node& root = dialog.root;
 
   Node& body = dialog.body;
   kit::Icon(body, "Arrow", "chevron_right", 30).At(kTop, {0, -36});

@@ -1,5 +1,6 @@
 // The public bots: fetching the list, making its rows, votes and downloads.
 #include "engine/log.h"
+#include "shell/catalogue/assets_manager.h"
 #include "shell/state/game_data.h"
 #include "shell/ui/ui_popup.h"
 #include "shell/util/lists.h"
@@ -42,7 +43,7 @@ void ChatRequestManager::SpawnCharacterSlot(const BotList& characterDicts) {
   EmptyList(*chatManager->BotSlotContentPanel);
   std::vector<std::pair<const CharacterFromResponse*, const Character*>> others;
   for (const CharacterFromResponse& bot : characterDicts) {
-    const Character* character = FindBaseCharacter(bot.meta.character_orig_name);
+    const Character* character = AssetsManager::Instance->FindCharacterByChatName(bot.meta.character_orig_name);
     if (!character) {
       LogInfo("Character Instance is null{}", bot.meta.character_orig_name);
     } else if (IsOwned(*character)) {

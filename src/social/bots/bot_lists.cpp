@@ -18,7 +18,7 @@ namespace {
 void FillFilter(Dropdown& filter, std::string everything, const std::vector<std::string>& characterIds) {
   std::vector<std::string> options{std::move(everything)};
   for (const std::string& id : characterIds) {
-    const Character* character = FindBaseCharacter(id);
+    const Character* character = AssetsManager::Instance->FindCharacterByChatName(id);
     if (character && std::ranges::count(options, character->itemName) == 0) options.push_back(character->itemName);
   }
   filter.SetOptions(std::move(options)).SetValue(0, false);
@@ -93,7 +93,7 @@ void ChatManager::OpenBotHistoryPanel(const std::string& characterName) {
 
 void ChatManager::AddHistoryRow(const ChatObject& conversation) {
   const std::string id = conversation.Character.characterId.value_or("");
-  const Character* character = FindBaseCharacter(id);
+  const Character* character = AssetsManager::Instance->FindCharacterByChatName(id);
   if (!character) return LogInfo("character not found {}", id);
   BotHistoryContent->Spawn("BotHistory", BotHistoryObjectPrefab)
       .Require<BotHistoryUI>()

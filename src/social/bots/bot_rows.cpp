@@ -3,14 +3,13 @@
 #include "collection/doll/character_handler.h"
 #include "social/chat/chat_manager.h"
 #include "social/chat/chat_request_manager.h"
-#include "social/chat/chat_widgets.h"
 
 namespace veyra {
 
 void BotRow::Describe(std::string name, std::string description, Sprite icon, std::string characterId) {
   botname->SetText(std::move(name));
   botDescription->SetText(std::move(description));
-  ShowFace(*BotIcon, std::move(icon));
+  BotIcon->SetSpriteAroundPivot(std::move(icon));
   baseCharacter = std::move(characterId);
 }
 

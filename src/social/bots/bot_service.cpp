@@ -6,7 +6,6 @@
 
 #include "engine/log.h"
 #include "engine/strings.h"
-#include "engine/trim.h"
 #include "platform/jwt.h"
 #include "platform/platform.h"
 #include "services/session/supabase_manager.h"
@@ -19,13 +18,6 @@ constexpr const char* kChatAppId = "com.orvelnest.veyra";
 constexpr const char* kJsonType = "application/json";
 /// The status of a request that the service has taken and is still working on.
 constexpr int kAccepted = 202;
-
-const Json& MemberInAnyCase(const Json& object, std::string_view key) {
-  for (const auto& [name, value] : object.Members()) {
-    if (EqualsIgnoreCase(name, key)) return value;
-  }
-  return object[key];
-}
 
 Json MessageRequest(std::string_view text, std::string_view appId) {
   const Json content = Json::Object({{"type", "text"}, {"text", text}, {"app_id", appId}});
@@ -56,12 +48,12 @@ std::string FormValue(std::string_view text) {
 }
 
 MetaData ReadMeta(const Json& json) {
-  const auto text = [&](std::string_view key) { return MemberInAnyCase(json, key).String(); };
+  const auto text = [&](std::string_view key) { return json.InAnyCase(key).String(); };
   MetaData meta{.character_orig_name = text("character_orig_name"),
                 .owner_name = text("owner_name"),
                 .costume = {text("head"), text("body"), text("legs")}};
-  if (MemberInAnyCase(json, "short_desc").IsString()) meta.short_desc = text("short_desc");
-  if (!MemberInAnyCase(json, "game").IsNull()) meta.game = text("game");
+  if (json.InAnyCase("short_desc").IsString()) meta.short_desc = text("short_desc");
+  if (!json.InAnyCase("game").IsNull()) meta.game = text("game");
   return meta;
 }
 
@@ -78,14 +70,13 @@ Json MetaData::ToJson() const {
 }
 
 ratingResponse ratingResponse::From(const Json& json) {
-  return {MemberInAnyCase(json, "thumbs_up").Int(), MemberInAnyCase(json, "thumbs_down").Int(),
-          MemberInAnyCase(json, "downloads").Int()};
+  return {json.InAnyCase("thumbs_up").Int(), json.InAnyCase("thumbs_down").Int(), json.InAnyCase("downloads").Int()};
 }
 
 bool ratingResponse::Fits(const Json& json) {
   return json.IsObject() &&
          std::ranges::all_of(std::array{"thumbs_up", "thumbs_down", "downloads"}, [&](const char* key) {
-           const Json& count = MemberInAnyCase(json, key);
+           const Json& count = json.InAnyCase(key);
            return count.IsNumber() || count.IsNull();
          });
 }
@@ -190,9 +181,9 @@ std::optional<BotList> ReadBotList(const Json& answer) {
   if (!answer.IsObject()) return std::nullopt;
   BotList bots;
   for (const auto& [key, record] : answer.Members()) {
-    MetaData meta = ReadMeta(MemberInAnyCase(record, "meta"));
+    MetaData meta = ReadMeta(record.InAnyCase("meta"));
     if (meta.character_orig_name.empty() || !Contains(meta.game, MetaData::kGame)) continue;
-    bots.push_back({MemberInAnyCase(record, "character_name").String(), std::move(meta), ratingResponse::From(record)});
+    bots.push_back({record.InAnyCase("character_name").String(), std::move(meta), ratingResponse::From(record)});
   }
   return bots;
 }

@@ -82,7 +82,7 @@ void ChatObjectUI::SetUp(std::string msg) {
 }
 
 void ChatObjectUI::StartLoadingEffect(Sprite splashart) {
-  ShowFace(*ResonatorImage, std::move(splashart));
+  ResonatorImage->SetSpriteAroundPivot(std::move(splashart));
   if (active()) OnShow();
 }
 
@@ -100,7 +100,7 @@ void ChatObjectUI::StopWaiting() {
 void ChatObjectUI::SetUpResonator(std::string msg, Sprite SplashArt) {
   StopWaiting();
   RealChatOB->Show();
-  ShowFace(*ResonatorImage, std::move(SplashArt));
+  ResonatorImage->SetSpriteAroundPivot(std::move(SplashArt));
   FitToText(std::move(msg), kBotHeight);
   StartTask(WaitForUILoadedResonator());
 }

@@ -3,7 +3,6 @@
 #include "engine/json.h"
 #include "engine/log.h"
 #include "engine/math.h"
-#include "platform/files.h"
 
 namespace veyra {
 namespace {
@@ -67,11 +66,10 @@ Json WriteConversation(const ChatObject& conversation) {
 }
 
 std::vector<ChatObject> ParseConversations(std::string_view text) {
-  std::string problem = "It is not a list";
-  const auto json = Json::Parse(text, &problem);
-  if (!json || !json->IsArray()) throw JsonError(problem);
+  const Json json = Json::ParseOrThrow(text);
+  if (!json.IsArray()) throw JsonError("It is not a list");
   std::vector<ChatObject> conversations;
-  for (const Json& each : json->Items()) {
+  for (const Json& each : json.Items()) {
     if (!each.IsNull()) conversations.push_back(ReadConversation(each));
   }
   return conversations;
@@ -85,9 +83,8 @@ void ChatObject::AddHeartLevel(int heartLevel) {
 }
 
 std::vector<ChatObject> ChatHistoryFile::Read() {
-  unreadableInTheWay_ = false;
   try {
-    const auto text = ReadFile(path_, kMaxHistoryBytes);
+    const auto text = file_.Read(kMaxHistoryBytes);
     if (!text) {
       LogInfo("No chat object list file found. Initialized new chat object list.");
       return {};
@@ -102,12 +99,7 @@ std::vector<ChatObject> ChatHistoryFile::Read() {
   } catch (const std::runtime_error& error) {
     LogError("The chat history cannot be read: {}", error.what());
   }
-  unreadableInTheWay_ = true;
-  try {
-    ClearTheWay();
-  } catch (const FileError& error) {
-    LogError("The unreadable chat history could not be set aside: {}", error.what());
-  }
+  file_.MarkUnreadable();
   return {};
 }
 
@@ -115,18 +107,11 @@ void ChatHistoryFile::Write(const std::vector<ChatObject>& conversations) {
   Json json = Json::Array();
   for (const ChatObject& conversation : conversations) json.Push(WriteConversation(conversation));
   try {
-    ClearTheWay();
-    WriteFileSafely(path_, json.Dump(kIndent));
-    LogInfo("Chat object list written to file: {}", path_.string());
+    file_.Write(json.Dump(kIndent));
+    LogInfo("Chat object list written to file: {}", file_.path().string());
   } catch (const FileError& error) {
     LogError("The chat history could not be written: {}", error.what());
   }
-}
-
-void ChatHistoryFile::ClearTheWay() {
-  if (!unreadableInTheWay_) return;
-  LogWarning("The unreadable chat history is kept as {}", SetAside(path_).string());
-  unreadableInTheWay_ = false;
 }
 
 }  // namespace veyra

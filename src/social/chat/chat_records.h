@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/files.h"
+
 namespace veyra {
 
 /// A text that the file lacked stays missing, and is written back as null.
@@ -53,7 +55,7 @@ class ChatHistoryFile {
  public:
   static constexpr const char* kName = "chatObjectList.json";
 
-  explicit ChatHistoryFile(std::filesystem::path path) : path_(std::move(path)) {}
+  explicit ChatHistoryFile(std::filesystem::path path) : file_(std::move(path), "chat history") {}
 
   /// A file that cannot be read is set aside, and gives no conversations.
   std::vector<ChatObject> Read();
@@ -61,10 +63,7 @@ class ChatHistoryFile {
   void Write(const std::vector<ChatObject>& conversations);
 
  private:
-  void ClearTheWay();
-
-  std::filesystem::path path_;
-  bool unreadableInTheWay_ = false;
+  GuardedFile file_;
 };
 
 }  // namespace veyra

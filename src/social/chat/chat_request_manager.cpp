@@ -5,10 +5,8 @@
 #include "engine/log.h"
 #include "engine/strings.h"
 #include "platform/platform.h"
-#include "shell/catalogue/assets_manager.h"
 #include "shell/util/lists.h"
 #include "social/chat/chat_manager.h"
-#include "social/chat/chat_widgets.h"
 
 namespace veyra {
 namespace {
@@ -18,11 +16,6 @@ constexpr const char* kPlainDescription = "Default Character";
 constexpr const char* kTimestampPattern = "%Y-%m-%dT%H:%M:%SZ";
 
 }  // namespace
-
-const Character* FindBaseCharacter(std::string_view lowerCaseId) {
-  const auto idOf = [](const Character* character) { return ToLower(character->itemID); };
-  return FindBy(AssetsManager::Instance->characters, idOf, lowerCaseId);
-}
 
 ChatRequestManager::ChatRequestManager() : historyFile_(DataPath(ChatHistoryFile::kName)) {}
 
@@ -44,7 +37,7 @@ void ChatRequestManager::OnCreate() {
 void ChatRequestManager::SetCharacterName(const std::string& name, Sprite spriteCharacter) {
   CharacterName = name;
   chatManager->CharacterName->SetText(name);
-  ShowFace(*chatManager->spriteCharacter, std::move(spriteCharacter));
+  chatManager->spriteCharacter->SetSpriteAroundPivot(std::move(spriteCharacter));
 }
 
 void ChatRequestManager::ClearSelectedBot() {

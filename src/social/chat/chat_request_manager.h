@@ -113,7 +113,4 @@ class ChatRequestManager : public Component {
   ChatHistoryFile historyFile_;
 };
 
-/// The character of a lower-case id, as conversations and bots name theirs.
-const Character* FindBaseCharacter(std::string_view lowerCaseId);
-
 }  // namespace veyra

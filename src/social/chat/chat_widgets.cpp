@@ -1,7 +1,6 @@
 #include "social/chat/chat_widgets.h"
 
 #include "engine/widgets/text_layout.h"
-#include "shell/util/utils.h"
 
 namespace veyra {
 namespace {
@@ -30,11 +29,6 @@ Image& BuildFace(Node& parent, std::string name, float diameter) {
   Node& disc = kit::Panel(parent, "Face", kBehindFace, Box::kPill).SetSize({diameter, diameter});
   disc.Add<Mask>(diameter / 2);
   return kit::Art(disc, std::move(name), {}, Vec2{diameter, diameter} * kSplashZoom).At(kCenter, {0, -diameter / 10});
-}
-
-void ShowFace(Image& picture, Sprite splashArt) {
-  picture.node().SetPivot(Utils::GetSpritePivot(splashArt));
-  picture.sprite = std::move(splashArt);
 }
 
 Label& PlatedLabel(Node& parent, std::string name, float fontSize, Color ink, Color plate) {

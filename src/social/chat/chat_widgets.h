@@ -11,8 +11,6 @@ namespace veyra {
 
 /// A round window on a splash art. Answers the picture; the disc is its parent.
 Image& BuildFace(Node& parent, std::string name, float diameter);
-/// Puts the picture's pivot, which is on the face, in the middle of the window.
-void ShowFace(Image& picture, Sprite splashArt);
 
 /// A label that lies on a plate of the size of its text, and shows nothing while it is empty.
 Label& PlatedLabel(Node& parent, std::string name, float fontSize, Color ink, Color plate);

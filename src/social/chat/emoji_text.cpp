@@ -1,11 +1,10 @@
 #include "social/chat/emoji_text.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include "engine/log.h"
+#include "engine/numbers.h"
 #include "engine/strings.h"
-#include "engine/trim.h"
 
 namespace veyra {
 namespace {
@@ -83,11 +82,9 @@ std::vector<int> EmojiCategory::CodePoints() const {
 std::string EmojiEscape(int codePoint) { return fmt::format("\\U{:08X}", codePoint); }
 
 std::optional<int> ParseCodePoint(std::string_view hexadecimal) {
-  unsigned value = 0;
-  const char* end = hexadecimal.data() + hexadecimal.size();
-  const auto [stop, error] = std::from_chars(hexadecimal.data(), end, value, 16);
-  if (error != std::errc() || stop != end || value > kLastCodePoint) return std::nullopt;
-  return value;
+  const auto value = ParseNumber<unsigned>(hexadecimal, 16);
+  if (!value || *value > kLastCodePoint) return std::nullopt;
+  return *value;
 }
 
 int CountEmojis(std::string_view text) { return static_cast<int>(CodesIn(text, kUpperDigits).size()); }

@@ -17,8 +17,6 @@ constexpr float kSelectedTabScale = 1.1f;
 
 FriendshipDataManager& Client() { return *FriendshipDataManager::instance; }
 
-bool SignedIn() { return SupabaseManager::Instance->IsSingedIn(); }
-
 Routine ShowLoadingFor(float seconds) {
   Client().ShowLoadingPanel();
   co_await Seconds(seconds);

@@ -74,7 +74,7 @@ void FriendSlot::Init(const FriendData& friendData, const EquippedEchoes& Player
     const auto& [name, star] = PlayerEquippedEchoes.EntryAt(place);
     const EchoSO* echo = AssetsManager::Instance->FindEcho(name);
     if (!echo) continue;
-    damage_ = SaturatingAdd(damage_, SaturatingMultiply(echo->Cost(), star));
+    damage_ = SaturatingAdd(damage_, echo->CalculateDPS(star));
     showEchoCard(*EchoBannerList[place], *echo, star);
   }
   FriendInfoTMP->SetText(fmt::format("lv. {}|damage: {}", friendData.Profile.value().CurrentDataBankLevel, damage_));

@@ -100,9 +100,8 @@ void BuildFriends(Hub& hub, ShowEchoCard showEchoCard) {
   panel.FriendRequestSlotPrefab = BuildFriendRequestRow;
   panel.OpenPanelBtn = kit::IconButton(hub.topRow, "OpenPanelBtn", "users");
 
-  const auto dialog = kit::Dialog(panel.node(), "FriendCanvas", "Friends", kDialogSize);
-  panel.FriendCanvas = dialog.root.Hide();
-  dialog.close.Bind(panel, [&panel] { panel.FriendCanvas->Hide(); });
+  const auto dialog = kit::HiddenDialog(panel.node(), "FriendCanvas", "Friends", kDialogSize);
+  panel.FriendCanvas = dialog.root;
   BuildCodes(dialog.body.AddChild("Codes").Strip(kLeft, kSideWidth), panel);
   BuildLists(dialog.body, panel);
   BuildFriendNotice(dialog.card).At(kTop, {0, -theme::kHeaderHeight / 2});

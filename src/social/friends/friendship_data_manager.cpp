@@ -115,7 +115,7 @@ template <class TModel>
 Routine FriendshipDataManager::DelayedGetList(std::function<void(const Fetched<TModel>&)> callback, bool IsInit) {
   if (!IsInit) co_await Seconds(kFetchDelaySeconds);
   Fetched<TModel> list;
-  if (SupabaseManager::Instance->IsSingedIn()) {
+  if (SignedIn()) {
     list = co_await FetchInTime<TModel>(TimeoutDuration);
   } else {
     StartRoutine(ShowLoadingPanelWithNotification(kSignedOutNotice));
@@ -134,7 +134,7 @@ Routine FriendshipDataManager::DelayedGetFriendRequests(OnFriendRequestReceived 
 Routine FriendshipDataManager::DelayedGetUserId(OnUserIdReceived callback, bool IsInit) {
   if (!IsInit) co_await Seconds(kFetchDelaySeconds);
   Fetched<IDResponse> reply;
-  if (SupabaseManager::Instance->IsSingedIn()) reply = co_await FetchInTime<IDResponse>(kOwnCodeSeconds);
+  if (SignedIn()) reply = co_await FetchInTime<IDResponse>(kOwnCodeSeconds);
   callback(reply ? std::optional(reply->front().data) : std::nullopt);
 }
 
@@ -142,7 +142,7 @@ Task<Fetched<FriendData>> FriendshipDataManager::getfriend() { return GetListMod
 
 void FriendshipDataManager::PostFriendCodeMethods(std::string friendCode, PostMethods method, Completion onComplete,
                                                   Ref<Button> a, Ref<Button> b) {
-  if (!SupabaseManager::Instance->IsSingedIn()) {
+  if (!SignedIn()) {
     Announce(kSignedOutNotice);
     return onComplete(std::nullopt);
   }
