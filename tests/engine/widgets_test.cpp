@@ -135,5 +135,19 @@ TEST_F(WidgetsTest, AFullGlyphAtlasStartsAfreshAndTextIsDrawnAsBefore) {
   EXPECT_TRUE(draw(U'🐀') == first);
 }
 
+TEST_F(WidgetsTest, APictureIsDrawnInPlaceAndWithoutSeamsWhenTrimmedShrunkAndCutIntoBands) {
+  // Green but for a clear top quarter and a clear left quarter.
+  Picture source{1600, 900, std::vector<std::uint8_t>(1600 * 900 * 4)};
+  for (int y = 225; y < 900; ++y) {
+    for (int x = 400; x < 1600; ++x) source.rgba[(y * 1600 + x) * 4 + 1] = source.rgba[(y * 1600 + x) * 4 + 3] = 255;
+  }
+  NewNode().Fill().Add<Image>(Sprite(source));
+  Picture drawn = engine.CaptureScreen();
+  auto greenAt = [&](int x, int y) { return drawn.rgba[(y * drawn.width + x) * 4 + 1]; };
+  EXPECT_EQ(greenAt(197, 300), 0);
+  EXPECT_EQ(greenAt(500, 110), 0);
+  for (int y = 115; y < 450; ++y) ASSERT_EQ(greenAt(203, y), 255) << "row " << y;
+}
+
 }  // namespace
 }  // namespace veyra

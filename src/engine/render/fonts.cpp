@@ -108,8 +108,13 @@ GlyphPicture Render(char32_t character, int pixelSize) {
   if (known.face == Face::Emoji) {
     float height = kPictureBox.size().x * picture.height / picture.width;
     float spare = (kPictureBox.size().y - height) / 2;
-    while (picture.height / 2 >= pixelSize * 0.8f) picture = pixels::Halved(picture);
-    return {std::move(picture), kPictureBox.Inset({.top = spare, .bottom = spare}), true};
+    pixels::Shrinker shrinker(picture.width, picture.height, std::min(pixelSize, picture.width));
+    for (int y = 0; y < picture.height; ++y) shrinker.AddRow(&picture.rgba[y * picture.width * 4]);
+    pixels::Area ink;
+    Picture shrunk = shrinker.Take(ink);
+    Rect whole = kPictureBox.Inset({.top = spare, .bottom = spare});
+    Rect part = ink.FractionsOf(shrinker.size());
+    return {std::move(shrunk), {whole.At(part.min), whole.At(part.max)}, true};
   }
   int minX = 0;
   int maxY = 0;

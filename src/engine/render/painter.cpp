@@ -67,8 +67,8 @@ bool Painter::FindCover(Node& node) {
 
 bool Painter::IsOpaque(const Sprite& sprite, Vec2 size, bool hoped) {
   float width = std::max(size.x, size.y * sprite.size().x / sprite.size().y);
-  const Texture* texture = renderer_.sprites().Find(sprite, width * PixelsPerUnit(), false);
-  return texture ? texture->opaque : hoped;
+  const SpriteLevel* level = renderer_.sprites().Find(sprite, width * PixelsPerUnit(), false);
+  return level ? level->opaque : hoped;
 }
 
 void Painter::DrawTree(Node& node) {
@@ -238,16 +238,17 @@ void Painter::DrawSprite(const Sprite& sprite, const Rect& rect, const SpriteSty
   if (!sprite || rect.size().x <= 0 || rect.size().y <= 0 || share.x <= 0 || share.y <= 0 || !IsVisible(rect)) return;
   float heightAsWidth = rect.size().y / share.y * sprite.size().x / sprite.size().y;
   float pixelWidth = std::max(rect.size().x / share.x, heightAsWidth) * PixelsPerUnit();
-  const Texture* texture = renderer_.sprites().Find(sprite, pixelWidth, grey_);
-  if (!texture) return;
-  Rect drawn = style.part.Intersection(texture->part);
-  if (drawn.size().x <= 0 || drawn.size().y <= 0) return;
-  Rect place = FractionsOf(style.part, drawn);
-  Rect uv = FractionsOf(texture->part, drawn);
+  const SpriteLevel* level = renderer_.sprites().Find(sprite, pixelWidth, grey_);
+  if (!level) return;
   // The texture is grey already, so only a real tint needs greying.
   Color tint = style.color.WithAlpha(1) == kWhite ? style.color.WithAlpha(style.color.a * alpha_) : Shade(style.color);
-  Quad({rect.At(place.min), rect.At(place.max)}, {{uv.min.x, 1 - uv.min.y}, {uv.max.x, 1 - uv.max.y}}, tint, texture,
-       style.additive);
+  for (const SpriteLevel::Band& band : level->bands) {
+    Rect drawn = style.part.Intersection(band.part);
+    if (drawn.size().x <= 0 || drawn.size().y <= 0) continue;
+    Rect place = FractionsOf(style.part, drawn);
+    Rect uv = FractionsOf(band.mapped, drawn);
+    Quad({rect.At(place.min), rect.At(place.max)}, {{uv.min.x, 1 - uv.min.y}, {uv.max.x, 1 - uv.max.y}}, tint, &band.texture, style.additive);
+  }
 }
 
 void Painter::DrawGlyph(char32_t character, Vec2 pen, float size, Color color) {
@@ -259,7 +260,9 @@ void Painter::DrawGlyph(char32_t character, Vec2 pen, float size, Color color) {
 
 void Painter::Quad(const Rect& rect, const Rect& uv, Color color, const Texture* texture, bool additive) {
   for (Vec2 corner : {kBottomLeft, kBottomRight, kTopRight, kTopLeft}) {
-    mesh_.push_back({transform_.Apply(rect.At(corner)), color, uv.At(corner)});
+    // Picked and not computed, so that neighbours share their corners exactly.
+    Vec2 point{corner.x == 0 ? rect.min.x : rect.max.x, corner.y == 0 ? rect.min.y : rect.max.y};
+    mesh_.push_back({transform_.Apply(point), color, uv.At(corner)});
   }
   triangles_ = {0, 1, 2, 0, 2, 3};
   EmitMesh(texture, additive);

@@ -13,16 +13,12 @@ namespace {
 
 // Two, so that small pictures pass a large one.
 constexpr std::size_t kWorkers = 2;
-constexpr int kSmallestLevel = 12;
-constexpr int kBackdropSide = 1024;
-// More would overflow the sums of a shrunk pixel.
-constexpr int kMostHalvings = 6;
+// Shrinking by less would blur a picture and save little.
+constexpr float kLargestShrunkShare = 0.85f;
 
 /// `nextRow` gives the rows from the top, or none when it fails.
-PreparedPicture Prepare(int width, int height, const std::function<const std::uint8_t*()>& nextRow, float pixelWidth,
-                        bool grey) {
-  PreparedPicture prepared{width, LevelFor(width, pixelWidth)};
-  pixels::Shrinker shrinker(width, height, prepared.finestLevel);
+PreparedPicture Prepare(int width, int height, const std::function<const std::uint8_t*()>& nextRow, int pixelWidth, bool grey) {
+  pixels::Shrinker shrinker(width, height, pixelWidth < width * kLargestShrunkShare ? pixelWidth : width);
   for (int y = 0; y < height; ++y) {
     const std::uint8_t* row = nextRow();
     if (!row) return {};
@@ -30,24 +26,13 @@ PreparedPicture Prepare(int width, int height, const std::function<const std::ui
   }
   pixels::Area ink;
   Picture picture = shrinker.Take(ink);
-  if (picture.empty()) return {};
+  bool opaque = Vec2(ink.width, ink.height) == shrinker.size() && pixels::IsOpaque(picture);
   if (grey) pixels::Grey(picture);
-  Vec2 texel = Vec2{1.0f / width, 1.0f / height} * (1 << prepared.finestLevel);
-  const Vec2 topLeft{ink.left * texel.x, 1 - ink.top * texel.y};
-  prepared.opaque = ink.width * texel.x > 0.9999f && ink.height * texel.y > 0.9999f && pixels::IsOpaque(picture);
-  for (; !picture.empty(); texel = texel * 2) {
-    if (!prepared.opaque) pixels::Bleed(picture);
-    Rect part{topLeft - Vec2{0, picture.height * texel.y}, topLeft + Vec2{picture.width * texel.x, 0}};
-    // A backdrop is never seen small, so it needs no coarser levels.
-    int side = std::max(picture.width, picture.height);
-    bool isLast = side < 2 * kSmallestLevel || (prepared.opaque && side >= kBackdropSide);
-    Picture next = isLast ? Picture{} : pixels::Halved(picture);
-    prepared.levels.push_back({std::exchange(picture, std::move(next)), part});
-  }
-  return prepared;
+  if (!opaque) pixels::Bleed(picture);
+  return {std::move(picture), ink.FractionsOf(shrinker.size()), width, opaque};
 }
 
-PreparedPicture Prepare(const Sprite::Data& sprite, float pixelWidth, bool grey) {
+PreparedPicture Prepare(const Sprite::Data& sprite, int pixelWidth, bool grey) {
   if (const Picture* given = sprite.pixels.get()) {
     int y = 0;
     return Prepare(
@@ -64,16 +49,7 @@ PreparedPicture Prepare(const Sprite::Data& sprite, float pixelWidth, bool grey)
 
 }  // namespace
 
-int LevelFor(int fullWidth, float pixelWidth) {
-  // A tenth of enlarging cannot be seen, and often saves three quarters of the memory.
-  constexpr float kLeastTexelsPerPixel = 0.9f;
-  int level = 0;
-  while (level < kMostHalvings && (fullWidth >> (level + 1)) >= std::max(pixelWidth * kLeastTexelsPerPixel, 1.0f))
-    ++level;
-  return level;
-}
-
-std::future<PreparedPicture> PictureLoader::Load(std::shared_ptr<const Sprite::Data> sprite, float pixelWidth,
+std::future<PreparedPicture> PictureLoader::Load(std::shared_ptr<const Sprite::Data> sprite, int pixelWidth,
                                                  bool grey) {
   if (workers_.size() < kWorkers) workers_.emplace_back([this](const std::stop_token& stop) { Work(stop); });
   std::scoped_lock lock(mutex_);

@@ -13,26 +13,18 @@
 
 namespace veyra {
 
-/// A sprite's picture as textures want it.
+/// A sprite's picture as a texture wants it.
 struct PreparedPicture {
-  struct Level {
-    Picture picture;
-    Rect part;  ///< The fractions of the sprite that it covers, once its empty border is trimmed.
-  };
-
+  Picture picture;  ///< Empty for a blank one.
+  Rect part;        ///< The fractions of the sprite that it covers, once its empty border is trimmed.
   int fullWidth = 0;
-  int finestLevel = 0;        ///< How often the first of the levels has been halved.
-  std::vector<Level> levels;  ///< Each half the size of the one before; none for a blank picture.
   bool opaque = false;
 };
 
-/// How often a picture can be halved and still have a texel for every pixel.
-int LevelFor(int fullWidth, float pixelWidth);
-
 class PictureLoader {
  public:
-  /// With no more detail than is needed at so many pixels across.
-  std::future<PreparedPicture> Load(std::shared_ptr<const Sprite::Data> sprite, float pixelWidth, bool grey);
+  /// Shrunk to about so many pixels across, when it has more.
+  std::future<PreparedPicture> Load(std::shared_ptr<const Sprite::Data> sprite, int pixelWidth, bool grey);
 
  private:
   void Work(const std::stop_token& stop);

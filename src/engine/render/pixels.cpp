@@ -38,39 +38,53 @@ bool IsOpaque(const Picture& picture) {
   return true;
 }
 
-Shrinker::Shrinker(int width, int height, int halvings)
-    : fullWidth_(width),
-      fullHeight_(height),
-      halvings_(halvings),
-      width_(((width - 1) >> halvings) + 1),
+Shrinker::Shrinker(int fullWidth, int fullHeight, int width)
+    : fullHeight_(fullHeight),
+      width_(width),
+      height_(std::max<int>(std::lround(static_cast<double>(fullHeight) * width / fullWidth), 1)),
+      narrowed_((width_ + 1) * 4),
       sums_(width_ * 4),
       row_(width_ * 4),
       kept_{width_, 0, {}} {
-  kept_.rgba.reserve(row_.size() * (((height - 1) >> halvings) + 1));
+  for (int x = 0; x < fullWidth; ++x) columns_.push_back(SplitOf(x, fullWidth, width_));
+  kept_.rgba.reserve(row_.size() * height_);
+}
+
+Shrinker::Split Shrinker::SplitOf(int index, int oldCount, int newCount) {
+  const int first = index * newCount / oldCount;
+  return {first, std::min(static_cast<float>((first + 1) * oldCount - index * newCount) / newCount, 1.0f)};
 }
 
 void Shrinker::AddRow(const std::uint8_t* rgba) {
-  ++rowsAdded_;
-  if (halvings_ == 0) return EndRow(rgba);
-  // Colours are weighted by their alpha, or the transparent ones would darken the edges.
-  for (int x = 0; x < fullWidth_; ++x, rgba += 4) {
-    if (rgba[3] == 0) continue;
-    std::uint32_t* sum = &sums_[(x >> halvings_) * 4];
-    for (int k = 0; k < 3; ++k) sum[k] += rgba[k] * rgba[3];
-    sum[3] += rgba[3];
+  const int y = rowsAdded_++;
+  if (width_ == std::ssize(columns_)) return EndRow(rgba);
+  std::ranges::fill(narrowed_, 0);
+  for (const auto [first, share] : columns_) {
+    // Colours are weighted by their alpha, or the transparent ones would darken the edges.
+    if (const float alpha = rgba[3]; alpha > 0) {
+      const float weighted[] = {rgba[0] * alpha, rgba[1] * alpha, rgba[2] * alpha, alpha};
+      float* sum = &narrowed_[first * 4];
+      for (int k = 0; k < 4; ++k) sum[k] += weighted[k] * share;
+      for (int k = 0; k < 4; ++k) sum[4 + k] += weighted[k] * (1 - share);
+    }
+    rgba += 4;
   }
-  const int side = 1 << halvings_;
-  if (rowsAdded_ % side != 0 && rowsAdded_ < fullHeight_) return;
-  const int rows = (rowsAdded_ - 1) % side + 1;
+  const auto [row, share] = SplitOf(y, fullHeight_, height_);
+  for (std::size_t i = 0; i < sums_.size(); ++i) sums_[i] += narrowed_[i] * share;
+  if (SplitOf(y + 1, fullHeight_, height_).first == row) return;
+  EndSummedRow();
+  for (std::size_t i = 0; i < sums_.size(); ++i) sums_[i] = narrowed_[i] * (1 - share);
+}
+
+void Shrinker::EndSummedRow() {
+  const float perOldPixel = static_cast<float>(width_) * height_ / columns_.size() / fullHeight_;
   std::ranges::fill(row_, 0);
-  for (int x = 0; x < width_; ++x) {
-    const std::uint32_t* sum = &sums_[x * 4];
-    if (sum[3] == 0) continue;
-    const float share = 1.0f / sum[3];
-    for (int k = 0; k < 3; ++k) row_[x * 4 + k] = static_cast<std::uint8_t>(sum[k] * share + 0.49f);
-    row_[x * 4 + 3] = sum[3] / (rows * std::min(side, fullWidth_ - x * side));
+  for (std::size_t i = 0; i < sums_.size(); i += 4) {
+    if (sums_[i + 3] <= 0) continue;
+    const float perAlpha = 1 / sums_[i + 3];
+    for (int k = 0; k < 3; ++k) row_[i + k] = static_cast<std::uint8_t>(sums_[i + k] * perAlpha + 0.49f);
+    row_[i + 3] = static_cast<std::uint8_t>(sums_[i + 3] * perOldPixel + 0.49f);
   }
-  std::ranges::fill(sums_, 0);
   EndRow(row_.data());
 }
 
@@ -98,19 +112,6 @@ Picture Shrinker::Take(Area& ink) {
   kept_.width = ink.width;
   kept_.rgba.resize(kept_.width * kept_.height * 4);
   return std::move(kept_);
-}
-
-Picture Halved(const Picture& picture) {
-  Picture half{(picture.width + 1) / 2, (picture.height + 1) / 2, {}};
-  half.rgba.resize(static_cast<std::size_t>(half.width) * half.height * 4);
-  Shrinker shrinker(picture.width, picture.height, 1);
-  for (int y = 0; y < picture.height; ++y) shrinker.AddRow(&picture.rgba[y * picture.width * 4]);
-  Area ink;
-  Picture inked = shrinker.Take(ink);
-  for (int y = 0; y < ink.height; ++y) {
-    std::memcpy(&half.rgba[((ink.top + y) * half.width + ink.left) * 4], &inked.rgba[y * ink.width * 4], ink.width * 4);
-  }
-  return half;
 }
 
 void Bleed(Picture& picture) {

@@ -11,34 +11,49 @@ struct Area {
   int top = 0;
   int width = 0;
   int height = 0;
+
+  /// Where it lies in a picture of that size, with y pointing up.
+  Rect FractionsOf(Vec2 whole) const {
+    return {{left / whole.x, 1 - (top + height) / whole.y}, {(left + width) / whole.x, 1 - top / whole.y}};
+  }
 };
 
 /// The part that is not transparent, with a margin where the picture has room for one. Empty for a blank picture.
 Area Inked(const Picture& picture, int margin);
 bool IsOpaque(const Picture& picture);
-/// Shrinks a picture by a power of two as its rows arrive, and keeps only the part that is not transparent.
+/// Shrinks a picture as its rows arrive, and keeps only the part that is not transparent.
 class Shrinker {
  public:
-  Shrinker(int width, int height, int halvings);
+  /// The new width is at most the old; the height follows it.
+  Shrinker(int fullWidth, int fullHeight, int width);
 
+  /// Of the shrunk whole.
+  Vec2 size() const { return {width_, height_}; }
   void AddRow(const std::uint8_t* rgba);
   /// After the last row. `ink` receives where the result lies in the shrunk whole.
   Picture Take(Area& ink);
 
  private:
+  /// An old pixel falls into one new one, or across the edge to the next.
+  struct Split {
+    int first;
+    float share;  ///< Of the old pixel, in the first.
+  };
+  static Split SplitOf(int index, int oldCount, int newCount);
+
+  void EndSummedRow();
   void EndRow(const std::uint8_t* rgba);
 
-  int fullWidth_, fullHeight_, halvings_, width_;
+  int fullHeight_, width_, height_;
   int rowsAdded_ = 0;
   int rowsEnded_ = 0;
   int firstKeptRow_ = 0;
-  std::vector<std::uint32_t> sums_;
+  std::vector<Split> columns_;
+  std::vector<float> narrowed_, sums_;
   std::vector<std::uint8_t> row_;
   Picture kept_;
 };
 
-/// Half the size, rounded up.
-Picture Halved(const Picture& picture);
 /// Gives transparent pixels their neighbours' colour, so that smoothing draws no dark rim.
 void Bleed(Picture& picture);
 /// The look of something locked or disabled.

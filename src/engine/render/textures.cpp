@@ -11,13 +11,17 @@
 namespace veyra {
 namespace {
 
-// Sprites that are out of sight make room, some frames later, once all take more memory than so many screens.
-constexpr float kScreensKept = 3;
-constexpr int kFramesKept = 3;
-// Icons and faces are too small to be worth loading twice.
-constexpr std::size_t kAlwaysKeptBytes = 24 << 10;
+// Sprites that are out of sight make room once all take more memory than so many screens. A graphics card has
+// plenty; drawing without one spends the game's own.
+constexpr float kScreensKeptOnACard = 24;
+constexpr float kScreensKeptInMemory = 2;
+constexpr int kFramesKept = 2;
+// Icons are too small to be worth loading twice.
+constexpr std::size_t kAlwaysKeptBytes = 10 << 10;
+constexpr int kBandBytes = 200 << 10;
 constexpr int kPageSize = 512;
-constexpr std::size_t kMostPages = 10;
+constexpr int kScreenPixelsPerPage = 200'000;
+constexpr int kLeastPages = 3;
 
 Texture NewTexture(SDL_Renderer* renderer, int width, int height) {
   Texture texture;
@@ -26,72 +30,123 @@ Texture NewTexture(SDL_Renderer* renderer, int width, int height) {
   return texture;
 }
 
+int ScreenPixels(SDL_Renderer* renderer) {
+  int width = 0;
+  int height = 0;
+  SDL_GetRendererOutputSize(renderer, &width, &height);
+  return width * height;
+}
+
+bool DrawsWithoutACard() {
+  constexpr unsigned kRendererName = 0x1F01;
+  if (!SDL_GL_GetCurrentContext()) return true;
+  auto getString = reinterpret_cast<const char* (*)(unsigned)>(SDL_GL_GetProcAddress("glGetString"));
+  const char* name = getString ? getString(kRendererName) : nullptr;
+  return !name || SDL_strstr(name, "llvmpipe") || SDL_strstr(name, "softpipe");
+}
+
+/// Sizes go up in steps of the square root of two, so that a sprite that is being scaled loads few of them.
+int WidthToKeep(float pixelWidth) {
+  // A twentieth of enlarging cannot be seen.
+  constexpr float kLeastTexelsPerPixel = 0.95f;
+  float wanted = std::clamp(pixelWidth * kLeastTexelsPerPixel, 16.0f, 8192.0f);
+  return static_cast<int>(std::lround(std::exp2(std::ceil(2 * std::log2(wanted)) / 2)));
+}
+
 }  // namespace
 
 void Texture::Destroy::operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
 
+SpriteTextures::SpriteTextures(SDL_Renderer* renderer) : renderer_(renderer), withoutCard_(DrawsWithoutACard()) {}
+
 void SpriteTextures::BeginFrame(std::chrono::nanoseconds loadingBudget) {
   budget_ = loadingBudget;
   patient_ = loadingBudget > std::chrono::seconds(1);
-  replaced_.clear();
   MakeRoom();
   ++frame_;
 }
 
 void SpriteTextures::MakeRoom() {
-  std::erase_if(entries_, [](const auto& entry) { return entry.second.sprite.use_count() == 1; });
+  std::erase_if(sprites_, [](const auto& sizes) { return sizes.second.sprite.use_count() == 1; });
+  const std::int64_t longAgo = frame_ - kFramesKept;
   std::size_t bytes = 0;
-  for (const auto& [key, entry] : entries_) bytes += entry.bytes;
-  int width = 0;
-  int height = 0;
-  SDL_GetRendererOutputSize(renderer_, &width, &height);
-  while (bytes > kScreensKept * width * height * 4) {
-    auto oldest = std::ranges::min_element(entries_, {}, [this](const auto& entry) {
-      return entry.second.bytes < kAlwaysKeptBytes ? frame_ : entry.second.lastSeen;
-    });
-    if (oldest->second.bytes < kAlwaysKeptBytes || oldest->second.lastSeen > frame_ - kFramesKept) break;
-    bytes -= oldest->second.bytes;
-    entries_.erase(oldest);
+  std::vector<std::pair<Sizes*, std::map<int, Entry>::iterator>> unseen;
+  for (auto& [key, sizes] : sprites_) {
+    std::erase_if(sizes.entries, [&](const auto& entry) { return !entry.second.complete && entry.second.lastSeen <= longAgo; });
+    for (auto entry = sizes.entries.begin(); entry != sizes.entries.end(); ++entry) {
+      bytes += entry->second.bytes;
+      if (entry->second.lastSeen <= longAgo && entry->second.bytes > kAlwaysKeptBytes) unseen.emplace_back(&sizes, entry);
+    }
+  }
+  const float limit = (withoutCard_ ? kScreensKeptInMemory : kScreensKeptOnACard) * ScreenPixels(renderer_) * 4;
+  if (bytes <= limit) return;
+  std::ranges::sort(unseen, {}, [](const auto& candidate) { return candidate.second->second.lastSeen; });
+  for (auto [sizes, entry] : unseen) {
+    if (bytes <= limit) break;
+    bytes -= entry->second.bytes;
+    sizes->entries.erase(entry);
   }
 }
 
-const Texture* SpriteTextures::Find(const Sprite& sprite, float pixelWidth, bool grey) {
-  Entry& entry = entries_[{sprite.data().get(), grey}];
-  if (!entry.sprite) entry.sprite = sprite.data();
-  entry.lastSeen = frame_;
-  bool justAsked =
-      !entry.loading.valid() && (!entry.loaded || LevelFor(entry.fullWidth, pixelWidth) < entry.finestLevel);
-  // One that has outgrown its first load is probably still growing, so the second is at full detail.
-  if (justAsked) entry.loading = loader_.Load(entry.sprite, entry.loaded ? entry.fullWidth : pixelWidth, grey);
-  if (entry.loading.valid() && budget_.count() > 0) {
-    auto start = std::chrono::steady_clock::now();
-    auto wait = patient_ || (justAsked && !entry.loaded) ? budget_ : std::chrono::nanoseconds(0);
-    if (entry.loading.wait_for(wait) == std::future_status::ready) Adopt(entry, entry.loading.get());
-    budget_ -= std::chrono::steady_clock::now() - start;
+const SpriteLevel* SpriteTextures::Find(const Sprite& sprite, float pixelWidth, bool grey) {
+  Sizes& sizes = sprites_[{sprite.data().get(), grey}];
+  if (!sizes.sprite) sizes.sprite = sprite.data();
+  // The first that is at least as large serves, up to twice the size, where smoothing would begin to skip texels.
+  const int width = std::min(WidthToKeep(pixelWidth), sizes.fullWidth);
+  auto found = sizes.entries.lower_bound(width);
+  const bool asks = found == sizes.entries.end() || std::min(found->first, sizes.fullWidth) > std::max<float>(width, 2 * pixelWidth);
+  if (asks) {
+    found = sizes.entries.try_emplace(found, width);
+    found->second.promised = loader_.Load(sizes.sprite, width, grey);
   }
-  if (entry.levels.empty()) return nullptr;
-  int level = LevelFor(entry.fullWidth, pixelWidth) - entry.finestLevel;
-  return &entry.levels[std::clamp(level, 0, static_cast<int>(entry.levels.size()) - 1)];
+  Entry* entry = &found->second;
+  entry->lastSeen = frame_;
+  if (!entry->complete && budget_.count() > 0) Receive(sizes, *entry, patient_ || asks);
+  if (!entry->complete) {
+    // Meanwhile the sharpest other size stands in.
+    auto other = std::find_if(sizes.entries.rbegin(), sizes.entries.rend(), [](const auto& each) { return each.second.complete; });
+    if (other == sizes.entries.rend()) return nullptr;
+    entry = &other->second;
+    entry->lastSeen = frame_;
+  }
+  return &entry->level;
 }
 
-void SpriteTextures::Adopt(Entry& entry, const PreparedPicture& prepared) {
-  // This frame's draw list may still point at the old levels.
-  replaced_.push_back(std::exchange(entry.levels, {}));
-  entry.loaded = true;
-  entry.fullWidth = prepared.fullWidth;
-  entry.finestLevel = prepared.finestLevel;
-  entry.bytes = 0;
-  for (const auto& [picture, part] : prepared.levels) {
-    Texture& texture = entry.levels.emplace_back(NewTexture(renderer_, picture.width, picture.height));
-    SDL_UpdateTexture(texture.handle.get(), nullptr, picture.rgba.data(), picture.width * 4);
-    texture.part = part;
-    texture.opaque = prepared.opaque;
-    entry.bytes += picture.rgba.size();
+void SpriteTextures::Receive(Sizes& sizes, Entry& entry, bool mayWait) {
+  using Clock = std::chrono::steady_clock;
+  const auto start = Clock::now();
+  const auto deadline = start + budget_;
+  if (entry.promised.valid() && entry.promised.wait_until(mayWait ? deadline : start) == std::future_status::ready) {
+    entry.prepared = entry.promised.get();
+    sizes.fullWidth = entry.prepared.fullWidth;
+    entry.level.opaque = entry.prepared.opaque;
   }
+  while (entry.rowsUploaded < entry.prepared.picture.height && Clock::now() < deadline) UploadBand(entry);
+  entry.complete = !entry.promised.valid() && entry.rowsUploaded == entry.prepared.picture.height;
+  if (entry.complete) entry.prepared = {};
+  budget_ = deadline - Clock::now();
+}
+
+void SpriteTextures::UploadBand(Entry& entry) {
+  const Picture& picture = entry.prepared.picture;
+  const int pitch = picture.width * 4;
+  const int first = entry.rowsUploaded;
+  const int end = std::min(first + std::max(kBandBytes / pitch, 1), picture.height);
+  const int firstHeld = std::max(first - 1, 0);
+  const int endHeld = std::min(end + 1, picture.height);
+  auto fractionsOf = [&](int fromRow, int toRow) {
+    const Rect& part = entry.prepared.part;
+    return Rect{part.At({0, 1 - static_cast<float>(toRow) / picture.height}), part.At({1, 1 - static_cast<float>(fromRow) / picture.height})};
+  };
+  Texture texture = NewTexture(renderer_, picture.width, endHeld - firstHeld);
+  SDL_UpdateTexture(texture.handle.get(), nullptr, &picture.rgba[firstHeld * pitch], pitch);
+  entry.level.bands.push_back({std::move(texture), fractionsOf(first, end), fractionsOf(firstHeld, endHeld)});
+  entry.bytes += (endHeld - firstHeld) * pitch;
+  entry.rowsUploaded = end;
 }
 
 void GlyphAtlas::CheckAndClearFontAssetIfFull() {
-  if (pages_.size() <= kMostPages) return;
+  if (std::ssize(pages_) <= std::max(ScreenPixels(renderer_) / kScreenPixelsPerPage, kLeastPages)) return;
   LogInfo("Font atlas is full, clearing font asset...");
   glyphs_.clear();
   pages_.clear();

@@ -21,38 +21,53 @@ struct Texture {
   };
 
   std::unique_ptr<SDL_Texture, Destroy> handle;
-  Rect part{{0, 0}, {1, 1}};  ///< The fractions of its sprite that it covers.
+};
+
+/// A sprite at one size. A large one is cut into bands, so that it can be handed over a little at a time.
+struct SpriteLevel {
+  struct Band {
+    Texture texture;
+    Rect part;    ///< The fractions of the sprite that it draws.
+    Rect mapped;  ///< Those that it holds: a row more where it meets another, so that no seam shows.
+  };
+
+  std::vector<Band> bands;
   bool opaque = false;
 };
 
 class SpriteTextures {
  public:
-  explicit SpriteTextures(SDL_Renderer* renderer) : renderer_(renderer) {}
+  explicit SpriteTextures(SDL_Renderer* renderer);
 
-  /// A frame waits for its new pictures for no longer than the budget in all; those that are late come with a later
-  /// one.
+  /// A frame spends no more than the budget on new pictures; those that are late come with a later one.
   void BeginFrame(std::chrono::nanoseconds loadingBudget);
   /// For a sprite seen at so many pixels across; none when it is blank or late.
-  const Texture* Find(const Sprite& sprite, float pixelWidth, bool grey);
+  const SpriteLevel* Find(const Sprite& sprite, float pixelWidth, bool grey);
 
  private:
   struct Entry {
-    std::shared_ptr<const Sprite::Data> sprite;
-    std::future<PreparedPicture> loading;
-    bool loaded = false;
-    int fullWidth = 0;
-    int finestLevel = 0;
-    std::vector<Texture> levels;
+    std::future<PreparedPicture> promised;
+    PreparedPicture prepared;
+    int rowsUploaded = 0;
+    SpriteLevel level;
+    bool complete = false;
     std::size_t bytes = 0;
     std::int64_t lastSeen = 0;
   };
+  /// The sizes that one sprite is kept at, by their width in pixels.
+  struct Sizes {
+    std::shared_ptr<const Sprite::Data> sprite;
+    int fullWidth = INT32_MAX;  ///< Known once one has loaded.
+    std::map<int, Entry> entries;
+  };
 
-  void Adopt(Entry& entry, const PreparedPicture& prepared);
+  void Receive(Sizes& sizes, Entry& entry, bool mayWait);
+  void UploadBand(Entry& entry);
   void MakeRoom();
 
   SDL_Renderer* renderer_;
-  std::map<std::pair<const Sprite::Data*, bool>, Entry> entries_;
-  std::vector<std::vector<Texture>> replaced_;
+  bool withoutCard_;
+  std::map<std::pair<const Sprite::Data*, bool>, Sizes> sprites_;
   std::chrono::nanoseconds budget_{};
   bool patient_ = false;
   std::int64_t frame_ = 0;

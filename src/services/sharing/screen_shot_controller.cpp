@@ -41,7 +41,11 @@ void ScreenShotController::ScreenshotCaptured(const Sprite& sprite, const std::s
   SetPreviewOpen(true);
 }
 
-void ScreenShotController::Cancel() { SetPreviewOpen(false); }
+void ScreenShotController::Cancel() {
+  SetPreviewOpen(false);
+  // A screenshot takes megabytes.
+  pictureHolder->Clear();
+}
 
 void ScreenShotController::Share() {
   const Picture* picture = pictureHolder->GetTexture2D();
