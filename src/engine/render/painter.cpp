@@ -247,7 +247,8 @@ void Painter::DrawSprite(const Sprite& sprite, const Rect& rect, const SpriteSty
     if (drawn.size().x <= 0 || drawn.size().y <= 0) continue;
     Rect place = FractionsOf(style.part, drawn);
     Rect uv = FractionsOf(band.mapped, drawn);
-    Quad({rect.At(place.min), rect.At(place.max)}, {{uv.min.x, 1 - uv.min.y}, {uv.max.x, 1 - uv.max.y}}, tint, &band.texture, style.additive);
+    Quad({rect.At(place.min), rect.At(place.max)}, {{uv.min.x, 1 - uv.min.y}, {uv.max.x, 1 - uv.max.y}}, tint,
+         &band.texture, style.additive);
   }
 }
 

@@ -17,7 +17,8 @@ constexpr std::size_t kWorkers = 2;
 constexpr float kLargestShrunkShare = 0.85f;
 
 /// `nextRow` gives the rows from the top, or none when it fails.
-PreparedPicture Prepare(int width, int height, const std::function<const std::uint8_t*()>& nextRow, int pixelWidth, bool grey) {
+PreparedPicture Prepare(int width, int height, const std::function<const std::uint8_t*()>& nextRow, int pixelWidth,
+                        bool grey) {
   pixels::Shrinker shrinker(width, height, pixelWidth < width * kLargestShrunkShare ? pixelWidth : width);
   for (int y = 0; y < height; ++y) {
     const std::uint8_t* row = nextRow();

@@ -72,10 +72,12 @@ void SpriteTextures::MakeRoom() {
   std::size_t bytes = 0;
   std::vector<std::pair<Sizes*, std::map<int, Entry>::iterator>> unseen;
   for (auto& [key, sizes] : sprites_) {
-    std::erase_if(sizes.entries, [&](const auto& entry) { return !entry.second.complete && entry.second.lastSeen <= longAgo; });
+    std::erase_if(sizes.entries,
+                  [&](const auto& entry) { return !entry.second.complete && entry.second.lastSeen <= longAgo; });
     for (auto entry = sizes.entries.begin(); entry != sizes.entries.end(); ++entry) {
       bytes += entry->second.bytes;
-      if (entry->second.lastSeen <= longAgo && entry->second.bytes > kAlwaysKeptBytes) unseen.emplace_back(&sizes, entry);
+      if (entry->second.lastSeen <= longAgo && entry->second.bytes > kAlwaysKeptBytes)
+        unseen.emplace_back(&sizes, entry);
     }
   }
   const float limit = (withoutCard_ ? kScreensKeptInMemory : kScreensKeptOnACard) * ScreenPixels(renderer_) * 4;
@@ -94,7 +96,8 @@ const SpriteLevel* SpriteTextures::Find(const Sprite& sprite, float pixelWidth, 
   // The first that is at least as large serves, up to twice the size, where smoothing would begin to skip texels.
   const int width = std::min(WidthToKeep(pixelWidth), sizes.fullWidth);
   auto found = sizes.entries.lower_bound(width);
-  const bool asks = found == sizes.entries.end() || std::min(found->first, sizes.fullWidth) > std::max<float>(width, 2 * pixelWidth);
+  const bool asks =
+      found == sizes.entries.end() || std::min(found->first, sizes.fullWidth) > std::max<float>(width, 2 * pixelWidth);
   if (asks) {
     found = sizes.entries.try_emplace(found, width);
     found->second.promised = loader_.Load(sizes.sprite, width, grey);
@@ -104,7 +107,8 @@ const SpriteLevel* SpriteTextures::Find(const Sprite& sprite, float pixelWidth, 
   if (!entry->complete && budget_.count() > 0) Receive(sizes, *entry, patient_ || asks);
   if (!entry->complete) {
     // Meanwhile the sharpest other size stands in.
-    auto other = std::find_if(sizes.entries.rbegin(), sizes.entries.rend(), [](const auto& each) { return each.second.complete; });
+    auto other = std::find_if(sizes.entries.rbegin(), sizes.entries.rend(),
+                              [](const auto& each) { return each.second.complete; });
     if (other == sizes.entries.rend()) return nullptr;
     entry = &other->second;
     entry->lastSeen = frame_;
@@ -136,7 +140,8 @@ void SpriteTextures::UploadBand(Entry& entry) {
   const int endHeld = std::min(end + 1, picture.height);
   auto fractionsOf = [&](int fromRow, int toRow) {
     const Rect& part = entry.prepared.part;
-    return Rect{part.At({0, 1 - static_cast<float>(toRow) / picture.height}), part.At({1, 1 - static_cast<float>(fromRow) / picture.height})};
+    return Rect{part.At({0, 1 - static_cast<float>(toRow) / picture.height}),
+                part.At({1, 1 - static_cast<float>(fromRow) / picture.height})};
   };
   Texture texture = NewTexture(renderer_, picture.width, endHeld - firstHeld);
   SDL_UpdateTexture(texture.handle.get(), nullptr, &picture.rgba[firstHeld * pitch], pitch);
