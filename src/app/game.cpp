@@ -19,7 +19,7 @@ namespace {
 /// that size for each of them.
 void KeepTheHeapSmall() {
 #ifdef __GLIBC__
-  constexpr int kReturnedAtOnce = 256 << 10;
+  constexpr int kReturnedAtOnce = 80 << 10;
   mallopt(M_ARENA_MAX, 1);
   mallopt(M_MMAP_THRESHOLD, kReturnedAtOnce);
 #endif
@@ -29,11 +29,7 @@ void KeepTheHeapSmall() {
 
 Game::Game(const GameOptions& options)
     : platform_({options.dataDir, options.headless, options.startTime, options.launchUrl}) {
-  KeepTheHeapSmall();
   if (!options.settingsFile.empty()) platform_.settings().ApplyFile(options.settingsFile);
-  // They start while the window opens.
-  std::future<void> servicesStarted;
-  if (options.settingsFile.empty()) servicesStarted = std::async(std::launch::async, [this] { StartLocalServices(); });
   engine_ = std::make_unique<Engine>(EngineOptions{.title = "Veyra Tides",
                                                    .icon = "ui/app_icon",
                                                    .width = options.width,
@@ -41,8 +37,17 @@ Game::Game(const GameOptions& options)
                                                    .fullscreen = options.fullscreen,
                                                    .headless = options.headless,
                                                    .seed = options.seed});
-  if (servicesStarted.valid()) servicesStarted.get();
-  if (services_) platform_.settings().Apply(services_->Settings());
+  // Opening a window takes longer than all the rest, and touches nothing of it, so the two go side by side.
+  auto built = std::async(options.headless ? std::launch::deferred : std::launch::async, [&] {
+    if (options.settingsFile.empty()) StartLocalServices();
+    BuildScenes();
+  });
+  if (!options.headless) engine_->OpenWindow();
+  built.get();
+  KeepTheHeapSmall();
+}
+
+void Game::BuildScenes() {
   engine_->onPoll.Subscribe(platform_, [this] { platform_.Poll(GameTime().unscaledDelta); });
   engine_->persistent().Spawn("Managers", [](Node& managers) { BuildManagers(managers.Fill()); });
   AddScenes(*engine_);
@@ -65,6 +70,7 @@ void Game::StartLocalServices() {
         backend::LocalServices::Options{.dataDir = platform_.dataDir() / "services",
                                         .assetsDir = AssetsDirectory(),
                                         .now = [&clock = platform_.clock()] { return clock.UnixSeconds(); }});
+    platform_.settings().Apply(services_->Settings());
   } catch (const std::exception& error) {
     LogError("The local services could not start, so the game runs without them: {}", error.what());
   }

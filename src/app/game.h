@@ -49,6 +49,7 @@ class Game {
 
  private:
   void StartLocalServices();
+  void BuildScenes();
 
   Platform platform_;
   std::unique_ptr<backend::LocalServices> services_;

@@ -88,14 +88,15 @@ struct Engine::State {
 };
 
 Engine::Engine(const EngineOptions& options) : state_(std::make_unique<State>(options)) {
-  if (!options.headless) state_->window = std::make_unique<Window>(options);
   state_->input.usesSystemClipboard = !options.headless;
   currentEngine = this;
   state_->root.SetPivot(kBottomLeft);
   state_->scene = state_->root.AddChild("Scene").Fill();
   state_->persistent = state_->root.AddChild("Persistent").Fill().SetLayer(1);
-  SetScreen(options.headless ? Screen{options.width, options.height, Window::kUsualDpi} : state_->window->screen());
+  SetScreen({options.width, options.height, Window::kUsualDpi});
 }
+
+void Engine::OpenWindow() { state_->window = std::make_unique<Window>(state_->options); }
 
 Engine::~Engine() {
   for (Node* tree : state_->root.children()) tree->Destroy();

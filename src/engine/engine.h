@@ -35,10 +35,11 @@ struct Screen {
 
 class Engine : public Object {
  public:
-  /// Throws std::runtime_error when no window can be opened.
   explicit Engine(const EngineOptions& options);
   ~Engine() override;
   static Engine& Current();
+  /// Throws std::runtime_error when none can be opened. Another thread may build the first scene meanwhile.
+  void OpenWindow();
 
   /// Right after input, for finished transfers.
   Event<> onPoll;

@@ -52,6 +52,7 @@ class Renderer {
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
   std::vector<Batch> batches_;
+  bool hasPresented_ = false;
 };
 
 }  // namespace veyra
