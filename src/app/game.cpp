@@ -19,7 +19,7 @@ namespace {
 /// that size for each of them.
 void KeepTheHeapSmall() {
 #ifdef __GLIBC__
-  constexpr int kReturnedAtOnce = 80 << 10;
+  constexpr int kReturnedAtOnce = 256 << 10;
   mallopt(M_ARENA_MAX, 1);
   mallopt(M_MMAP_THRESHOLD, kReturnedAtOnce);
 #endif

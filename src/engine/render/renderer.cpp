@@ -70,7 +70,8 @@ void Renderer::Submit(Color background) {
 
 void Renderer::Present() {
   if (std::exchange(hasPresented_, true) && std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen") {
-    // No display holds the loop back, so undrawn frames would pile up in the driver. Reading a pixel waits for the last.
+    // No display holds the loop back, so undrawn frames would pile up in the driver. Reading a pixel waits for the
+    // last.
     const SDL_Rect corner{0, 0, 1, 1};
     Uint32 pixel = 0;
     SDL_RenderReadPixels(renderer_.get(), &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
