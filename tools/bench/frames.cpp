@@ -91,6 +91,8 @@ void MeasureTour(bool heavy) {
   for (const std::string& line : TourLines()) {
     if (std::string screen = ScreenOf(line); !screen.empty()) {
       Report(screen, Percentile(timed.Idle(), 0.99), "ms", kFrameLimit);
+      // Really drawn once, so that a later screenshot is not charged for the driver's first shaders.
+      timed.game.engine().CaptureScreen();
       continue;
     }
     double longest = std::ranges::max(timed.Run(line));

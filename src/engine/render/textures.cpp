@@ -104,7 +104,8 @@ const SpriteLevel* SpriteTextures::Find(const Sprite& sprite, float pixelWidth, 
   }
   Entry* entry = &found->second;
   entry->lastSeen = frame_;
-  if (!entry->complete && budget_.count() > 0) Receive(sizes, *entry, patient_ || asks);
+  // The very first frame does not wait, so that the window fills as early as it can.
+  if (!entry->complete && budget_.count() > 0) Receive(sizes, *entry, patient_ || (asks && frame_ > 1));
   if (!entry->complete) {
     // Meanwhile the sharpest other size stands in.
     auto other = std::find_if(sizes.entries.rbegin(), sizes.entries.rend(),
