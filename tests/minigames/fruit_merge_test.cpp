@@ -139,6 +139,10 @@ TEST_F(FruitMergeTest, AGameOverPaysOnceSavesAndOffersToDouble) {
 
   game.Run("tap adsButton");
   game.WaitUntil([&] { return game.SavedJson()["Lumion"].Int() == 1600; });
+  // A second advert is ready by now, but the score is doubled only once.
+  game.Wait(10);
+  EXPECT_FALSE(panel.adsButton->node().shown());
+  EXPECT_EQ(MoneyManager::Instance->lumion.amount, 1600);
   EXPECT_EQ(panel.currentScore->text(), "Score   300");
   EXPECT_EQ(panel.bestScore->text(), "Best score   900");
 }

@@ -33,12 +33,17 @@ class GameOverPanel : public Component {
   Ref<Button> adsButton;
   Ref<Group> canvasGroup;
   Picture screenshotTexture;
+  /// The doubling advert has been asked for, so the button stays away for the rest of this game.
+  bool adsSpent = false;
 
   /// Fades in after a pause, in real time, and takes taps only then.
   virtual void Show();
   void TakeScreenshot();
   void Share();
-  void HideAdsButton() { adsButton->Hide(); }
+  void HideAdsButton() {
+    adsSpent = true;
+    adsButton->Hide();
+  }
 
   void OnCreate() override;
 };
