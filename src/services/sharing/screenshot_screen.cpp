@@ -12,7 +12,8 @@ constexpr Vec2 kButtonSize{140, theme::kControlHeight};
 /// Darker than a dialog's, since the preview's buttons lie on it with no card under them.
 constexpr Color kPreviewDim = theme::kDim.WithAlpha(0.92f);
 
-/// The preview looks like a photographic print, with its caption under the picture.
+/// The preview looks like a photographic print, with a blank band under the picture. It has no caption: the only
+/// words that a capture brings are a stand-in greeting.
 Node& BuildPrint(PictureHolder& holder) {
   Node& print = kit::Card(holder.node(), "Print", kPrintSize).At(kCenter, {0, 32});
   const Insets pictureMargins{.all = 14, .bottom = 50};
@@ -20,7 +21,6 @@ Node& BuildPrint(PictureHolder& holder) {
   holder.image = kit::Art(print, "image").Fill(pictureMargins);
   holder.borderSprite = "ui/photo_corners";
   holder.border = print.AddChild("border").Add<Image>(Sprite(), Image::Mode::Sliced).Fill({.all = 7, .bottom = 43});
-  holder.tmpRecordContent = kit::Heading(print, "tmpRecordContent").At(kBottom, {0, 27});
   return print;
 }
 
