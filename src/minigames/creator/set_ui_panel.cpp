@@ -49,7 +49,7 @@ void SetUIPanel::OnCreate() {
   for (int index = 0; index < std::ssize(EditButtons); ++index) {
     EditButtons[index]->Bind(*this, [this, index] { SetPreviewPanel(index); });
   }
-  SetUIButton->Bind(*this, [this] { Ask("Do You Want To Use This Look For The Game?", &SetUIPanel::SetUI); });
+  SetUIButton->Bind(*this, [this] { Ask("Do You Want To This Game UI", &SetUIPanel::SetUI); });
   SetUImodeButton->Bind(*this, &SetUIPanel::SetUIMode);
   PushGameToLiveButton->Bind(*this, &SetUIPanel::Publish);
   SetRewardButton->Bind(*this, [this] {
