@@ -10,6 +10,7 @@
 #include "backend/local_services.h"
 #include "engine/assets.h"
 #include "engine/log.h"
+#include "platform/http.h"
 #include "platform/picture_files.h"
 
 namespace veyra {
@@ -41,6 +42,8 @@ Game::Game(const GameOptions& options)
   auto built = std::async(options.headless ? std::launch::deferred : std::launch::async, [&] {
     if (options.settingsFile.empty()) StartLocalServices();
     BuildScenes();
+    // The accounts service sends its first request with the first frame.
+    HttpClient::Prepare();
   });
   if (!options.headless) engine_->OpenWindow();
   built.get();

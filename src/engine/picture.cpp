@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/render/surface.h"
+#include "engine/shared_library.h"
 
 namespace veyra {
 namespace {
@@ -32,6 +33,19 @@ double PngPixels(std::string_view bytes) {
   return static_cast<double>(BigEndian(bytes, 16, 4)) * BigEndian(bytes, 20, 4);
 }
 
+/// Only pictures from outside the game and screenshots go through it; the game's own are read as they are drawn.
+struct ImageLibrary {
+  SharedLibrary library{"libSDL2_image-2.0.so.0"};
+  VEYRA_LIBRARY_CALL(library, IMG_, LoadPNG_RW);
+  VEYRA_LIBRARY_CALL(library, IMG_, LoadJPG_RW);
+  VEYRA_LIBRARY_CALL(library, IMG_, SavePNG_RW);
+};
+
+const ImageLibrary& Images() {
+  static const ImageLibrary library;
+  return library;
+}
+
 }  // namespace
 
 Picture ToPicture(Surface surface) {
@@ -57,8 +71,9 @@ std::optional<Picture> Picture::Decode(std::string_view bytes, int maxPixels) {
   bool isPng = bytes.starts_with("\x89PNG");
   double pixels = isPng ? PngPixels(bytes) : bytes.starts_with("\xFF\xD8") ? JpegPixels(bytes) : 0;
   if (pixels <= 0 || pixels > maxPixels) return std::nullopt;
+  const ImageLibrary& images = Images();
   SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  Picture picture = ToPicture(Surface(isPng ? IMG_LoadPNG_RW(source) : IMG_LoadJPG_RW(source)));
+  Picture picture = ToPicture(Surface(isPng ? images.LoadPNG_RW(source) : images.LoadJPG_RW(source)));
   SDL_RWclose(source);
   if (picture.empty()) return std::nullopt;
   return picture;
@@ -66,10 +81,11 @@ std::optional<Picture> Picture::Decode(std::string_view bytes, int maxPixels) {
 
 std::string Picture::EncodePng() const {
   if (empty()) return {};
+  const ImageLibrary& images = Images();
   // Room for pixels that do not compress at all.
   std::string bytes(rgba.size() + rgba.size() / 50 + height + 1024, '\0');
   SDL_RWops* sink = SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size()));
-  bool written = IMG_SavePNG_RW(ViewAsSurface(*this).get(), sink, 0) == 0;
+  bool written = images.SavePNG_RW(ViewAsSurface(*this).get(), sink, 0) == 0;
   bytes.resize(written ? SDL_RWtell(sink) : 0);
   SDL_RWclose(sink);
   return bytes;

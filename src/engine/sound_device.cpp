@@ -15,6 +15,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/log.h"
+#include "engine/shared_library.h"
 #include "engine/tune_stream.h"
 
 namespace veyra {
@@ -25,22 +27,50 @@ constexpr int kStereo = 2;
 constexpr int kBufferFrames = 1024;
 constexpr int kOneShotVoice = -1;
 
+struct MixerLibrary {
+  SharedLibrary library{"libSDL2_mixer-2.0.so.0"};
+  VEYRA_LIBRARY_CALL(library, Mix_, OpenAudioDevice);
+  VEYRA_LIBRARY_CALL(library, Mix_, CloseAudio);
+  VEYRA_LIBRARY_CALL(library, Mix_, Quit);
+  VEYRA_LIBRARY_CALL(library, Mix_, HookMusic);
+  VEYRA_LIBRARY_CALL(library, Mix_, LoadWAV);
+  VEYRA_LIBRARY_CALL(library, Mix_, FreeChunk);
+  VEYRA_LIBRARY_CALL(library, Mix_, AllocateChannels);
+  VEYRA_LIBRARY_CALL(library, Mix_, PlayChannel);
+  VEYRA_LIBRARY_CALL(library, Mix_, Playing);
+  VEYRA_LIBRARY_CALL(library, Mix_, Volume);
+  VEYRA_LIBRARY_CALL(library, Mix_, Pause);
+  VEYRA_LIBRARY_CALL(library, Mix_, Resume);
+  VEYRA_LIBRARY_CALL(library, Mix_, HaltChannel);
+};
+
+/// Opened with the device, on its thread; none when it is missing, and then the game is silent.
+const MixerLibrary* OpenMixerLibrary() {
+  try {
+    static const MixerLibrary library;
+    return &library;
+  } catch (const std::runtime_error& error) {
+    LogWarning("There is no sound: {}", error.what());
+    return nullptr;
+  }
+}
+
 /// The mixer's channels and decoded sounds. Only the worker thread calls it.
 class Mixer {
  public:
-  Mixer() {
-    started_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-    open_ = started_ && Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, kStereo, kBufferFrames, nullptr, 0) == 0;
-    if (open_) Mix_HookMusic(MixTunes, this);
+  Mixer() : mix_(OpenMixerLibrary()) {
+    started_ = mix_ && SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    open_ = started_ && mix_->OpenAudioDevice(kSampleRate, AUDIO_S16SYS, kStereo, kBufferFrames, nullptr, 0) == 0;
+    if (open_) mix_->HookMusic(MixTunes, this);
   }
 
   ~Mixer() {
     if (open_) {
-      Mix_HookMusic(nullptr, nullptr);
-      Mix_HaltChannel(-1);
-      for (auto& [sound, chunk] : chunks_) Mix_FreeChunk(chunk);
-      Mix_CloseAudio();
-      Mix_Quit();
+      mix_->HookMusic(nullptr, nullptr);
+      mix_->HaltChannel(-1);
+      for (auto& [sound, chunk] : chunks_) mix_->FreeChunk(chunk);
+      mix_->CloseAudio();
+      mix_->Quit();
     }
     if (started_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
@@ -56,14 +86,14 @@ class Mixer {
       return;
     }
     auto& chunk = chunks_[&sound];
-    if (!chunk) chunk = Mix_LoadWAV(sound.file.c_str());
+    if (!chunk) chunk = mix_->LoadWAV(sound.file.c_str());
     if (!chunk) return;
     if (voice == kOneShotVoice) MakeRoomFor(sound);
     const int channel = FreeChannel();
     channels_[channel] = {.voice = voice, .sound = &sound, .order = ++playCount_};
     SetChannelVolume(channel, volume);
-    Mix_PlayChannel(channel, chunk, 0);
-    if (suspended_) Mix_Pause(channel);
+    mix_->PlayChannel(channel, chunk, 0);
+    if (suspended_) mix_->Pause(channel);
   }
 
   void SetVolume(int voice, float volume) {
@@ -75,7 +105,7 @@ class Mixer {
 
   void Stop(int voice) {
     if (const int channel = ChannelOf(voice); channel >= 0) {
-      Mix_HaltChannel(channel);
+      mix_->HaltChannel(channel);
       channels_[channel] = {};
     }
     const std::scoped_lock lock(tunesMutex_);
@@ -84,7 +114,7 @@ class Mixer {
 
   void SetSuspended(bool value) {
     suspended_ = value;
-    suspended_ ? Mix_Pause(-1) : Mix_Resume(-1);
+    suspended_ ? mix_->Pause(-1) : mix_->Resume(-1);
   }
 
  private:
@@ -120,7 +150,7 @@ class Mixer {
   std::vector<int> ChannelsPlaying(const SoundDefinition& sound) const {
     std::vector<int> playing;
     for (int i = 0; i < ChannelCount(); ++i) {
-      if (channels_[i].sound == &sound && Mix_Playing(i)) playing.push_back(i);
+      if (channels_[i].sound == &sound && mix_->Playing(i)) playing.push_back(i);
     }
     return playing;
   }
@@ -128,22 +158,23 @@ class Mixer {
   void MakeRoomFor(const SoundDefinition& sound) {
     const auto playing = ChannelsPlaying(sound);
     if (std::ssize(playing) < sound.maxInstances) return;
-    Mix_HaltChannel(std::ranges::min(playing, {}, [&](int channel) { return channels_[channel].order; }));
+    mix_->HaltChannel(std::ranges::min(playing, {}, [&](int channel) { return channels_[channel].order; }));
   }
 
   int FreeChannel() {
     for (int i = 0; i < ChannelCount(); ++i) {
-      if (!Mix_Playing(i)) return i;
+      if (!mix_->Playing(i)) return i;
     }
     channels_.emplace_back();
-    Mix_AllocateChannels(ChannelCount());
+    mix_->AllocateChannels(ChannelCount());
     return ChannelCount() - 1;
   }
 
   void SetChannelVolume(int channel, float volume) {
-    Mix_Volume(channel, static_cast<int>(std::lround(volume * channels_[channel].sound->gain * MIX_MAX_VOLUME)));
+    mix_->Volume(channel, static_cast<int>(std::lround(volume * channels_[channel].sound->gain * MIX_MAX_VOLUME)));
   }
 
+  const MixerLibrary* mix_;
   bool started_ = false;
   bool open_ = false;
   std::atomic<bool> suspended_ = false;

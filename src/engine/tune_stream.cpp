@@ -5,23 +5,52 @@
 
 #include <algorithm>
 
-namespace veyra {
+#include "engine/log.h"
+#include "engine/shared_library.h"
 
-TuneStream::TuneStream(const std::string& file) : ogg_(std::make_unique<OggVorbis_File>()) {
-  if (ov_fopen(file.c_str(), ogg_.get()) != 0) ogg_.reset();
+namespace veyra {
+namespace {
+
+struct VorbisLibrary {
+  SharedLibrary library{"libvorbisfile.so.3"};
+  VEYRA_LIBRARY_CALL(library, ov_, fopen);
+  VEYRA_LIBRARY_CALL(library, ov_, clear);
+  VEYRA_LIBRARY_CALL(library, ov_, info);
+  VEYRA_LIBRARY_CALL(library, ov_, read_float);
+  VEYRA_LIBRARY_CALL(library, ov_, pcm_seek);
+};
+
+/// Opened with the first tune; none when it is missing, and then no tune plays.
+const VorbisLibrary* Vorbis() {
+  try {
+    static const VorbisLibrary library;
+    return &library;
+  } catch (const std::runtime_error& error) {
+    LogWarning("No tune can play: {}", error.what());
+    return nullptr;
+  }
 }
 
+}  // namespace
+
+TuneStream::TuneStream(const std::string& file) : ogg_(std::make_unique<OggVorbis_File>()) {
+  if (!Vorbis() || Vorbis()->fopen(file.c_str(), ogg_.get()) != 0) ogg_.reset();
+}
+
+// Only a stream that opened has the library.
 TuneStream::~TuneStream() {
-  if (ogg_) ov_clear(ogg_.get());
+  if (ogg_) Vorbis()->clear(ogg_.get());
 }
 
 void TuneStream::MixInto(std::span<std::int16_t> samples) {
-  if (!ogg_ || ov_info(ogg_.get(), -1)->channels != 2) return;
+  if (!ogg_) return;
+  const VorbisLibrary& vorbis = *Vorbis();
+  if (vorbis.info(ogg_.get(), -1)->channels != 2) return;
   for (bool rewound = false; samples.size() >= 2;) {
     float** channels = nullptr;
     int section = 0;
-    long frames = ov_read_float(ogg_.get(), &channels, static_cast<int>(samples.size() / 2), &section);
-    if (frames < 0 || (frames == 0 && (rewound || ov_pcm_seek(ogg_.get(), 0) != 0))) return;
+    long frames = vorbis.read_float(ogg_.get(), &channels, static_cast<int>(samples.size() / 2), &section);
+    if (frames < 0 || (frames == 0 && (rewound || vorbis.pcm_seek(ogg_.get(), 0) != 0))) return;
     rewound = frames == 0;
     for (long i = 0; i < 2 * frames; ++i) {
       float sum = samples[i] + channels[i % 2][i / 2] * volume * INT16_MAX;

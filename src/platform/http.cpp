@@ -1,7 +1,5 @@
 #include "platform/http.h"
 
-#include <curl/curl.h>
-
 #include <algorithm>
 #include <chrono>
 
@@ -9,6 +7,7 @@
 #include "engine/log.h"
 #include "engine/strings.h"
 #include "engine/time.h"
+#include "platform/curl_library.h"
 #include "platform/http_transfer.h"
 #include "platform/platform.h"
 
@@ -65,16 +64,24 @@ HttpRequest& HttpRequest::TimeLimit(float seconds) {
 Json HttpResponse::json() const { return Json::ParseOrNull(body); }
 
 struct HttpClient::State {
-  CURLM* pool = curl_multi_init();
+  /// None until the first request is sent.
+  void* pool = nullptr;
   std::vector<HttpTransfer*> transfers;
 };
 
-HttpClient::HttpClient() {
-  [[maybe_unused]] static const CURLcode once = curl_global_init(CURL_GLOBAL_DEFAULT);
-  state_ = std::make_unique<State>();
+HttpClient::HttpClient() : state_(std::make_unique<State>()) {}
+
+void HttpClient::Prepare() {
+  try {
+    Curl();
+  } catch (const std::runtime_error&) {
+    // The first request reports it.
+  }
 }
 
-HttpClient::~HttpClient() { curl_multi_cleanup(state_->pool); }
+HttpClient::~HttpClient() {
+  if (state_->pool) Curl().multi_cleanup(state_->pool);
+}
 
 Task<HttpResponse> HttpClient::Send(HttpRequest request) {
   HttpTransfer transfer(state_->pool, request);
@@ -103,10 +110,11 @@ Task<std::optional<Picture>> HttpClient::DownloadPicture(std::string url) {
 }
 
 void HttpClient::Poll() {
-  if (state_->transfers.empty()) return;
+  if (state_->transfers.empty() || !state_->pool) return;
+  const CurlLibrary& curl = Curl();
   int count = 0;
-  curl_multi_perform(state_->pool, &count);
-  while (const CURLMsg* message = curl_multi_info_read(state_->pool, &count)) {
+  curl.multi_perform(state_->pool, &count);
+  while (const CURLMsg* message = curl.multi_info_read(state_->pool, &count)) {
     if (message->msg == CURLMSG_DONE) HttpTransfer::Of(message->easy_handle).Finish(message->data.result);
   }
 }
@@ -120,7 +128,7 @@ void HttpClient::AwaitTransfers() {
   };
   Clock::time_point last = Clock::now();
   for (Poll(); std::ranges::any_of(state_->transfers, isAwaited); Poll()) {
-    curl_multi_poll(state_->pool, nullptr, 0, kAwaitSliceMilliseconds, nullptr);
+    Curl().multi_poll(state_->pool, nullptr, 0, kAwaitSliceMilliseconds, nullptr);
     const Clock::time_point now = Clock::now();
     const double waited = std::chrono::duration<double>(now - std::exchange(last, now)).count();
     for (HttpTransfer* transfer : state_->transfers) {

@@ -85,6 +85,9 @@ class HttpClient {
   HttpClient();
   ~HttpClient();
 
+  /// Opens the transfer library, which the first request would otherwise wait for; from any thread.
+  static void Prepare();
+
   /// Takes at least one frame, and never throws. Only http and https addresses are fetched.
   Task<HttpResponse> Send(HttpRequest request);
   /// None, with the reason in the log, when it cannot be fetched or is no picture.

@@ -1,10 +1,9 @@
 #include "platform/http_transfer.h"
 
-#include <curl/curl.h>
-
 #include <algorithm>
 
 #include "engine/strings.h"
+#include "platform/curl_library.h"
 
 namespace veyra {
 namespace {
@@ -32,64 +31,74 @@ const char* Objection(const HttpRequest& request, const std::optional<Url>& url)
 
 }  // namespace
 
-HttpTransfer::HttpTransfer(void* pool, const HttpRequest& request) : pool_(pool), request_(request) {
-  const auto url = Url::Parse(request.url);
-  if (const char* objection = Objection(request, url)) {
-    Fail(Result::ConnectionError, objection);
-    return;
+HttpTransfer::HttpTransfer(void*& pool, const HttpRequest& request) : request_(request) {
+  try {
+    const auto url = Url::Parse(request.url);
+    if (const char* objection = Objection(request, url)) {
+      Fail(Result::ConnectionError, objection);
+      return;
+    }
+    if (!pool) pool = Curl().multi_init();
+    pool_ = pool;
+    handle_ = Curl().easy_init();
+    SetOptions(*url);
+    SetHeaders();
+    running_ = Curl().multi_add_handle(pool_, handle_) == CURLM_OK;
+    if (!running_) Fail(Result::ConnectionError, "The transfer could not be started");
+  } catch (const std::runtime_error& error) {
+    Fail(Result::ConnectionError, error.what());
   }
-  handle_ = curl_easy_init();
-  SetOptions(*url);
-  SetHeaders();
-  running_ = curl_multi_add_handle(pool_, handle_) == CURLM_OK;
-  if (!running_) Fail(Result::ConnectionError, "The transfer could not be started");
 }
 
+// Without a handle the library may never have been opened.
 HttpTransfer::~HttpTransfer() {
+  if (!handle_) return;
   Stop();
-  curl_easy_cleanup(handle_);
-  curl_slist_free_all(headers_);
+  Curl().easy_cleanup(handle_);
+  Curl().slist_free_all(headers_);
 }
 
 HttpTransfer& HttpTransfer::Of(void* handle) {
   void* self = nullptr;
-  curl_easy_getinfo(handle, CURLINFO_PRIVATE, &self);
+  Curl().easy_getinfo(handle, CURLINFO_PRIVATE, &self);
   return *static_cast<HttpTransfer*>(self);
 }
 
 void HttpTransfer::SetOptions(const Url& url) {
-  curl_easy_setopt(handle_, CURLOPT_PRIVATE, this);
-  curl_easy_setopt(handle_, CURLOPT_URL, request_.url.c_str());
+  const CurlLibrary& curl = Curl();
+  curl.easy_setopt(handle_, CURLOPT_PRIVATE, this);
+  curl.easy_setopt(handle_, CURLOPT_URL, request_.url.c_str());
   // A segment made from a name such as ".." must not lead to another route.
-  curl_easy_setopt(handle_, CURLOPT_PATH_AS_IS, 1L);
-  curl_easy_setopt(handle_, CURLOPT_PROTOCOLS_STR, kWebProtocols);
-  curl_easy_setopt(handle_, CURLOPT_REDIR_PROTOCOLS_STR, kWebProtocols);
+  curl.easy_setopt(handle_, CURLOPT_PATH_AS_IS, 1L);
+  curl.easy_setopt(handle_, CURLOPT_PROTOCOLS_STR, kWebProtocols);
+  curl.easy_setopt(handle_, CURLOPT_REDIR_PROTOCOLS_STR, kWebProtocols);
   const bool follows = request_.followRedirects && request_.headers.empty() && !request_.confidential;
-  curl_easy_setopt(handle_, CURLOPT_FOLLOWLOCATION, follows ? 1L : 0L);
-  curl_easy_setopt(handle_, CURLOPT_MAXREDIRS, kMaxRedirects);
-  if (url.IsLoopback()) curl_easy_setopt(handle_, CURLOPT_PROXY, "");
-  curl_easy_setopt(handle_, CURLOPT_NOSIGNAL, 1L);
+  curl.easy_setopt(handle_, CURLOPT_FOLLOWLOCATION, follows ? 1L : 0L);
+  curl.easy_setopt(handle_, CURLOPT_MAXREDIRS, kMaxRedirects);
+  if (url.IsLoopback()) curl.easy_setopt(handle_, CURLOPT_PROXY, "");
+  curl.easy_setopt(handle_, CURLOPT_NOSIGNAL, 1L);
   // Cancelling must not wait for a name lookup to end.
-  curl_easy_setopt(handle_, CURLOPT_QUICK_EXIT, 1L);
+  curl.easy_setopt(handle_, CURLOPT_QUICK_EXIT, 1L);
   if (!request_.body.empty() || request_.method == "POST" || request_.method == "PUT") {
-    curl_easy_setopt(handle_, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request_.body.size()));
-    curl_easy_setopt(handle_, CURLOPT_POSTFIELDS, request_.body.data());
+    curl.easy_setopt(handle_, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request_.body.size()));
+    curl.easy_setopt(handle_, CURLOPT_POSTFIELDS, request_.body.data());
   }
-  curl_easy_setopt(handle_, CURLOPT_CUSTOMREQUEST, request_.method.c_str());
-  curl_easy_setopt(handle_, CURLOPT_WRITEFUNCTION, OnBody);
-  curl_easy_setopt(handle_, CURLOPT_WRITEDATA, this);
-  curl_easy_setopt(handle_, CURLOPT_HEADERFUNCTION, OnHeader);
-  curl_easy_setopt(handle_, CURLOPT_HEADERDATA, this);
+  curl.easy_setopt(handle_, CURLOPT_CUSTOMREQUEST, request_.method.c_str());
+  curl.easy_setopt(handle_, CURLOPT_WRITEFUNCTION, OnBody);
+  curl.easy_setopt(handle_, CURLOPT_WRITEDATA, this);
+  curl.easy_setopt(handle_, CURLOPT_HEADERFUNCTION, OnHeader);
+  curl.easy_setopt(handle_, CURLOPT_HEADERDATA, this);
 }
 
 void HttpTransfer::SetHeaders() {
-  const auto add = [this](const std::string& line) { headers_ = curl_slist_append(headers_, line.c_str()); };
+  const CurlLibrary& curl = Curl();
+  const auto add = [&](const std::string& line) { headers_ = curl.slist_append(headers_, line.c_str()); };
   // To the library "Name;" is an empty header, and "Name:" removes one that it would add by itself.
   for (const auto& [name, value] : request_.headers) add(value.empty() ? name + ";" : name + ": " + value);
   for (const std::string name : {"Expect", "Content-Type"}) {
     if (FindHeader(request_.headers, name).empty()) add(name + ":");
   }
-  curl_easy_setopt(handle_, CURLOPT_HTTPHEADER, headers_);
+  curl.easy_setopt(handle_, CURLOPT_HTTPHEADER, headers_);
 }
 
 std::size_t HttpTransfer::OnBody(char* bytes, std::size_t, std::size_t count, void* self) {
@@ -114,19 +123,19 @@ std::size_t HttpTransfer::OnHeader(char* bytes, std::size_t, std::size_t count, 
 
 int HttpTransfer::Status() const {
   long status = 0;
-  curl_easy_getinfo(handle_, CURLINFO_RESPONSE_CODE, &status);
+  if (handle_) Curl().easy_getinfo(handle_, CURLINFO_RESPONSE_CODE, &status);
   return static_cast<int>(status);
 }
 
 int HttpTransfer::localPort() const {
   long port = 0;
-  curl_easy_getinfo(handle_, CURLINFO_LOCAL_PORT, &port);
+  if (handle_) Curl().easy_getinfo(handle_, CURLINFO_LOCAL_PORT, &port);
   return static_cast<int>(port);
 }
 
 void HttpTransfer::Finish(int code) {
   if (code == CURLE_WRITE_ERROR) return Fail(Result::ConnectionError, "The answer is too long");
-  if (code != CURLE_OK) return Fail(Result::ConnectionError, curl_easy_strerror(static_cast<CURLcode>(code)));
+  if (code != CURLE_OK) return Fail(Result::ConnectionError, Curl().easy_strerror(static_cast<CURLcode>(code)));
   Stop();
   response_.status = Status();
   response_.result = IsSuccess(response_.status) ? Result::Success : Result::ProtocolError;
@@ -148,7 +157,7 @@ void HttpTransfer::Fail(Result result, std::string error) {
 }
 
 void HttpTransfer::Stop() {
-  if (std::exchange(running_, false)) curl_multi_remove_handle(pool_, handle_);
+  if (std::exchange(running_, false)) Curl().multi_remove_handle(pool_, handle_);
 }
 
 }  // namespace veyra

@@ -11,8 +11,9 @@ namespace veyra {
 
 class HttpTransfer {
  public:
-  /// One that may not be sent has ended at once. The request must outlive the transfer.
-  HttpTransfer(void* pool, const HttpRequest& request);
+  /// One that may not be sent has ended at once. The request must outlive the transfer. The first transfer that is
+  /// sent makes the pool, and so opens the library.
+  HttpTransfer(void*& pool, const HttpRequest& request);
   /// Cancels it.
   ~HttpTransfer();
   HttpTransfer(const HttpTransfer&) = delete;
@@ -43,7 +44,7 @@ class HttpTransfer {
   void Fail(HttpResponse::Result result, std::string error);
   void Stop();
 
-  void* pool_;
+  void* pool_ = nullptr;
   void* handle_ = nullptr;
   curl_slist* headers_ = nullptr;
   const HttpRequest& request_;

@@ -1,23 +1,34 @@
 #include "platform/url.h"
 
 #include <arpa/inet.h>
-#include <curl/curl.h>
 
 #include <algorithm>
 #include <memory>
 
 #include "engine/strings.h"
+#include "platform/curl_library.h"
 
 namespace veyra {
 namespace {
 
-using CurlText = std::unique_ptr<char, decltype(&curl_free)>;
-
-std::string PartOf(CURLU* url, CURLUPart part) {
+std::string PartOf(const CurlLibrary& curl, CURLU* url, CURLUPart part) {
   char* text = nullptr;
-  curl_url_get(url, part, &text, 0);
-  const CurlText owner(text, curl_free);
+  curl.url_get(url, part, &text, 0);
+  const std::unique_ptr<char, decltype(curl.free)> owner(text, curl.free);
   return text ? text : "";
+}
+
+bool IsUnreserved(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
+         c == '_' || c == '~';
+}
+
+/// -1 for anything but a hexadecimal digit.
+int HexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
 }
 
 std::string DecodeField(std::string_view text) {
@@ -28,18 +39,36 @@ std::string DecodeField(std::string_view text) {
 
 }  // namespace
 
-// The library takes a length of 0 to mean "up to the terminator", which a view may lack.
 std::string PercentEncode(std::string_view text) {
-  if (text.empty()) return {};
-  const CurlText encoded(curl_easy_escape(nullptr, text.data(), static_cast<int>(text.size())), curl_free);
-  return encoded ? encoded.get() : "";
+  constexpr std::string_view kDigits = "0123456789ABCDEF";
+  std::string encoded;
+  encoded.reserve(text.size());
+  for (const char c : text) {
+    if (IsUnreserved(c)) {
+      encoded += c;
+    } else {
+      const auto byte = static_cast<unsigned char>(c);
+      encoded += {'%', kDigits[byte >> 4], kDigits[byte & 0xF]};
+    }
+  }
+  return encoded;
 }
 
+// A % that two hexadecimal digits do not follow stays as it is.
 std::string PercentDecode(std::string_view text) {
-  if (text.empty()) return {};
-  int length = 0;
-  const CurlText decoded(curl_easy_unescape(nullptr, text.data(), static_cast<int>(text.size()), &length), curl_free);
-  return decoded ? std::string(decoded.get(), length) : "";
+  std::string decoded;
+  decoded.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const int high = text[i] == '%' && i + 2 < text.size() ? HexDigit(text[i + 1]) : -1;
+    const int low = high >= 0 ? HexDigit(text[i + 2]) : -1;
+    if (low >= 0) {
+      decoded += static_cast<char>(high << 4 | low);
+      i += 2;
+    } else {
+      decoded += text[i];
+    }
+  }
+  return decoded;
 }
 
 std::string FormEncode(const FormFields& fields) {
@@ -74,13 +103,15 @@ std::string WithoutQueryAndFragment(std::string_view address) {
 
 std::optional<Url> Url::Parse(std::string_view address) {
   if (address.find('\0') != address.npos) return std::nullopt;
-  const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed(curl_url(), curl_url_cleanup);
+  const CurlLibrary& curl = Curl();
+  const std::unique_ptr<CURLU, decltype(curl.url_cleanup)> parsed(curl.url(), curl.url_cleanup);
   CURLU* parts = parsed.get();
-  if (curl_url_set(parts, CURLUPART_URL, std::string(address).c_str(), CURLU_NON_SUPPORT_SCHEME) != CURLUE_OK) {
+  if (curl.url_set(parts, CURLUPART_URL, std::string(address).c_str(), CURLU_NON_SUPPORT_SCHEME) != CURLUE_OK) {
     return std::nullopt;
   }
-  Url url{ToLower(PartOf(parts, CURLUPART_SCHEME)), ToLower(PartOf(parts, CURLUPART_HOST)),
-          PartOf(parts, CURLUPART_PATH), PartOf(parts, CURLUPART_QUERY), PartOf(parts, CURLUPART_FRAGMENT)};
+  Url url{ToLower(PartOf(curl, parts, CURLUPART_SCHEME)), ToLower(PartOf(curl, parts, CURLUPART_HOST)),
+          PartOf(curl, parts, CURLUPART_PATH), PartOf(curl, parts, CURLUPART_QUERY),
+          PartOf(curl, parts, CURLUPART_FRAGMENT)};
   return url.host.empty() ? std::nullopt : std::optional(url);
 }
 

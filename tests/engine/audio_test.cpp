@@ -2,9 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <mutex>
+#include <vector>
 
 #include "engine/assets.h"
+#include "engine/log.h"
+#include "engine/sound_device.h"
+#include "engine/tune_stream.h"
 
 namespace veyra {
 namespace {
@@ -52,6 +58,32 @@ TEST_P(AudioOnDriver, UnknownEventsPlayNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Drivers, AudioOnDriver, testing::Values("", "dummy", "missing"));
+
+// The device opens the mixer and the tune decoder only when it is made, so nothing else shows that they can be opened.
+TEST(SoundDevice, OpensWhatItDecodesWith) {
+  std::mutex mutex;
+  std::vector<std::string> complaints;
+  const LogSink sink([&](LogLevel level, std::string_view line) {
+    const std::scoped_lock lock(mutex);
+    if (level != LogLevel::Info) complaints.emplace_back(line);
+  });
+  const SoundDefinition tune{.file = std::filesystem::path(AssetsDirectory()) / "sound/background_theme.ogg",
+                             .loop = true};
+  const SoundDefinition pop{.file = std::filesystem::path(AssetsDirectory()) / "sound/button_pressed.ogg"};
+  ASSERT_EQ(setenv("SDL_AUDIODRIVER", "dummy", true), 0);
+  {
+    SoundDevice device;
+    device.Play(1, tune, 1);
+    device.PlayOneShot(pop);
+  }
+  TuneStream stream(tune.file.string());
+  stream.volume = 1;
+  std::vector<std::int16_t> samples(4096);
+  stream.MixInto(samples);
+  EXPECT_TRUE(std::ranges::any_of(samples, [](std::int16_t sample) { return sample != 0; }));
+  const std::scoped_lock lock(mutex);
+  EXPECT_TRUE(complaints.empty()) << complaints.front();
+}
 
 }  // namespace
 }  // namespace veyra

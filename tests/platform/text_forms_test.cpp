@@ -12,6 +12,7 @@ TEST(Url, AnyTextSurvivesAnAddress) {
   const FormFields fields = {{"a&b", "1=2+3"}, {"empty", ""}, {"zero", std::string("x\0y", 3)}};
   EXPECT_EQ(FormDecode(FormEncode(fields)), fields);
   EXPECT_EQ(FormDecode("&flag&a=x+y%zz"), (FormFields{{"flag", ""}, {"a", "x y%zz"}}));
+  EXPECT_EQ(PercentDecode("%C3%a9%4"), "é%4");
 }
 
 TEST(Url, OnlyThisMachineIsLoopback) {

@@ -4,6 +4,7 @@
 
 #include "engine/assets.h"
 #include "engine/input.h"
+#include "engine/render/png_rows.h"
 #include "engine/render/renderer.h"
 #include "engine/render/surface.h"
 
@@ -77,9 +78,15 @@ Window::Window(const EngineOptions& options) {
 Window::~Window() = default;
 
 void Window::SetIcon(const std::string& sprite) {
-  if (auto icon = Picture::Decode(ReadAsset("art/" + sprite + ".png").value_or(""))) {
-    SDL_SetWindowIcon(window_.get(), ViewAsSurface(*icon).get());
+  const std::string bytes = ReadAsset("art/" + sprite + ".png").value_or("");
+  PngRows png(bytes);
+  Picture icon{png.width(), png.height(), {}};
+  for (int y = 0; y < icon.height; ++y) {
+    const std::uint8_t* row = png.Next();
+    if (!row) return;
+    icon.rgba.insert(icon.rgba.end(), row, row + icon.width * 4);
   }
+  if (!icon.empty()) SDL_SetWindowIcon(window_.get(), ViewAsSurface(icon).get());
 }
 
 Screen Window::screen() const {
