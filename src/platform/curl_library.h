@@ -30,6 +30,8 @@ struct CurlLibrary {
   VEYRA_LIBRARY_CALL(library, curl_, easy_setopt);
   VEYRA_LIBRARY_CALL(library, curl_, easy_getinfo);
   VEYRA_LIBRARY_CALL(library, curl_, easy_strerror);
+  VEYRA_LIBRARY_CALL(library, curl_, easy_escape);
+  VEYRA_LIBRARY_CALL(library, curl_, easy_unescape);
   VEYRA_LIBRARY_CALL(library, curl_, slist_append);
   VEYRA_LIBRARY_CALL(library, curl_, slist_free_all);
 };

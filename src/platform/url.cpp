@@ -18,19 +18,6 @@ std::string PartOf(const CurlLibrary& curl, CURLU* url, CURLUPart part) {
   return text ? text : "";
 }
 
-bool IsUnreserved(char c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
-         c == '_' || c == '~';
-}
-
-/// -1 for anything but a hexadecimal digit.
-int HexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
 std::string DecodeField(std::string_view text) {
   std::string spaced(text);
   std::ranges::replace(spaced, '+', ' ');
@@ -39,36 +26,22 @@ std::string DecodeField(std::string_view text) {
 
 }  // namespace
 
+// The library takes a length of 0 to mean "up to the terminator", which a view may lack.
 std::string PercentEncode(std::string_view text) {
-  constexpr std::string_view kDigits = "0123456789ABCDEF";
-  std::string encoded;
-  encoded.reserve(text.size());
-  for (const char c : text) {
-    if (IsUnreserved(c)) {
-      encoded += c;
-    } else {
-      const auto byte = static_cast<unsigned char>(c);
-      encoded += {'%', kDigits[byte >> 4], kDigits[byte & 0xF]};
-    }
-  }
-  return encoded;
+  if (text.empty()) return {};
+  const CurlLibrary& curl = Curl();
+  const std::unique_ptr<char, decltype(curl.free)> encoded(
+      curl.easy_escape(nullptr, text.data(), static_cast<int>(text.size())), curl.free);
+  return encoded ? encoded.get() : "";
 }
 
-// A % that two hexadecimal digits do not follow stays as it is.
 std::string PercentDecode(std::string_view text) {
-  std::string decoded;
-  decoded.reserve(text.size());
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const int high = text[i] == '%' && i + 2 < text.size() ? HexDigit(text[i + 1]) : -1;
-    const int low = high >= 0 ? HexDigit(text[i + 2]) : -1;
-    if (low >= 0) {
-      decoded += static_cast<char>(high << 4 | low);
-      i += 2;
-    } else {
-      decoded += text[i];
-    }
-  }
-  return decoded;
+  if (text.empty()) return {};
+  const CurlLibrary& curl = Curl();
+  int length = 0;
+  const std::unique_ptr<char, decltype(curl.free)> decoded(
+      curl.easy_unescape(nullptr, text.data(), static_cast<int>(text.size()), &length), curl.free);
+  return decoded ? std::string(decoded.get(), length) : "";
 }
 
 std::string FormEncode(const FormFields& fields) {
