@@ -95,9 +95,14 @@ const SpriteLevel* SpriteTextures::Find(const Sprite& sprite, float pixelWidth, 
   if (!sizes.sprite) sizes.sprite = sprite.data();
   // The first that is at least as large serves, up to twice the size, where smoothing would begin to skip texels.
   const int width = std::min(WidthToKeep(pixelWidth), sizes.fullWidth);
+  const float largestServing = std::max<float>(width, 2 * pixelWidth);
   auto found = sizes.entries.lower_bound(width);
-  const bool asks =
-      found == sizes.entries.end() || std::min(found->first, sizes.fullWidth) > std::max<float>(width, 2 * pixelWidth);
+  // Of those, the largest that has loaded, so that a sprite seen at two sizes at once keeps one of them.
+  for (auto larger = found; larger != sizes.entries.end() && std::min(larger->first, sizes.fullWidth) <= largestServing;
+       ++larger) {
+    if (larger->second.complete) found = larger;
+  }
+  const bool asks = found == sizes.entries.end() || std::min(found->first, sizes.fullWidth) > largestServing;
   if (asks) {
     found = sizes.entries.try_emplace(found, width);
     found->second.promised = loader_.Load(sizes.sprite, width, grey);
