@@ -154,6 +154,9 @@ void SpriteTextures::UploadBand(Entry& entry) {
   entry.level.bands.push_back({std::move(texture), fractionsOf(first, end), fractionsOf(firstHeld, endHeld)});
   entry.bytes += (endHeld - firstHeld) * pitch;
   entry.rowsUploaded = end;
+  // A large picture would otherwise be held twice over while its last bands go up. The next band starts a row early.
+  std::uint8_t* rows = entry.prepared.picture.rgba.data();
+  pixels::ForgetPages(rows, rows + (end - 1) * pitch);
 }
 
 void GlyphAtlas::CheckAndClearFontAssetIfFull() {
