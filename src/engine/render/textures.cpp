@@ -2,6 +2,7 @@
 
 #include <SDL_render.h>
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/log.h"
@@ -20,6 +21,7 @@ constexpr int kFramesKept = 2;
 constexpr std::size_t kAlwaysKeptBytes = 10 << 10;
 constexpr int kBandBytes = 200 << 10;
 constexpr int kPageSize = 512;
+constexpr int kWhiteSide = 4;
 constexpr int kScreenPixelsPerPage = 200'000;
 constexpr int kLeastPages = 3;
 
@@ -167,6 +169,11 @@ void GlyphAtlas::CheckAndClearFontAssetIfFull() {
   LogInfo("Font asset cleared and ready for new glyphs.");
 }
 
+std::optional<Vec2> GlyphAtlas::WhiteOf(const Texture* page) const {
+  if (!page || std::ranges::none_of(pages_, [&](const auto& each) { return each.get() == page; })) return std::nullopt;
+  return Vec2{kWhiteSide / 2.0f, kWhiteSide / 2.0f} / kPageSize;
+}
+
 const GlyphAtlas::Glyph& GlyphAtlas::Find(char32_t character, float pixelSize) {
   // Glyphs are drawn from a larger picture, which keeps them smooth between pixels and while they scale.
   constexpr int kSizes[] = {16, 23, 32, 45, 64, 90, 128, 180};
@@ -198,7 +205,13 @@ GlyphAtlas::Glyph GlyphAtlas::Add(char32_t character, int pixelSize) {
   }
   if (pages_.empty() || y_ + framed.height > kPageSize) {
     pages_.push_back(std::make_unique<Texture>(NewTexture(renderer_, kPageSize, kPageSize)));
-    x_ = y_ = shelfHeight_ = 0;
+    // Every page starts with a white square, which smoothing cannot blur at its middle.
+    const std::vector<std::uint8_t> white(kWhiteSide * kWhiteSide * 4, 255);
+    const SDL_Rect corner{0, 0, kWhiteSide, kWhiteSide};
+    SDL_UpdateTexture(pages_.back()->handle.get(), &corner, white.data(), kWhiteSide * 4);
+    x_ = kWhiteSide;
+    y_ = 0;
+    shelfHeight_ = kWhiteSide;
   }
   SDL_Rect place{x_, y_, framed.width, framed.height};
   SDL_UpdateTexture(pages_.back()->handle.get(), &place, framed.rgba.data(), framed.width * 4);

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <map>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -88,6 +89,8 @@ class GlyphAtlas {
   /// Starts afresh when it has grown too large. Only between frames, as a draw list points at its pages.
   void CheckAndClearFontAssetIfFull();
   const Glyph& Find(char32_t character, float pixelSize);
+  /// Where a page holds plain white, for shapes of one colour drawn beside its glyphs; none for another texture.
+  std::optional<Vec2> WhiteOf(const Texture* page) const;
 
  private:
   Glyph Add(char32_t character, int pixelSize);
