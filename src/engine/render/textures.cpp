@@ -144,21 +144,19 @@ void SpriteTextures::UploadBand(Entry& entry) {
   const int pitch = picture.width * 4;
   const int first = entry.rowsUploaded;
   const int end = std::min(first + std::max(kBandBytes / pitch, 1), picture.height);
-  const int firstHeld = std::max(first - 1, 0);
-  const int endHeld = std::min(end + 1, picture.height);
-  auto fractionsOf = [&](int fromRow, int toRow) {
-    const Rect& part = entry.prepared.part;
-    return Rect{part.At({0, 1 - static_cast<float>(toRow) / picture.height}),
-                part.At({1, 1 - static_cast<float>(fromRow) / picture.height})};
-  };
-  Texture texture = NewTexture(renderer_, picture.width, endHeld - firstHeld);
-  SDL_UpdateTexture(texture.handle.get(), nullptr, &picture.rgba[firstHeld * pitch], pitch);
-  entry.level.bands.push_back({std::move(texture), fractionsOf(first, end), fractionsOf(firstHeld, endHeld)});
-  entry.bytes += (endHeld - firstHeld) * pitch;
+  // One texture for the whole picture: the driver keeps a record of its state for each texture that a frame switches
+  // to, and bands of their own would each be one.
+  if (!entry.level.texture.handle) {
+    entry.level.texture = NewTexture(renderer_, picture.width, picture.height);
+    entry.level.part = entry.prepared.part;
+    entry.bytes = static_cast<std::size_t>(picture.height) * pitch;
+  }
+  const SDL_Rect rows{0, first, picture.width, end - first};
+  SDL_UpdateTexture(entry.level.texture.handle.get(), &rows, &picture.rgba[first * pitch], pitch);
   entry.rowsUploaded = end;
-  // A large picture would otherwise be held twice over while its last bands go up. The next band starts a row early.
-  std::uint8_t* rows = entry.prepared.picture.rgba.data();
-  pixels::ForgetPages(rows, rows + (end - 1) * pitch);
+  // A large picture would otherwise be held twice over while its last bands go up.
+  std::uint8_t* handedOver = entry.prepared.picture.rgba.data();
+  pixels::ForgetPages(handedOver, handedOver + end * pitch);
 }
 
 void GlyphAtlas::CheckAndClearFontAssetIfFull() {

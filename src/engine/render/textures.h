@@ -24,15 +24,10 @@ struct Texture {
   std::unique_ptr<SDL_Texture, Destroy> handle;
 };
 
-/// A sprite at one size. A large one is cut into bands, so that it can be handed over a little at a time.
+/// A sprite at one size. A large one is handed over a band of rows at a time, and is drawn once it is whole.
 struct SpriteLevel {
-  struct Band {
-    Texture texture;
-    Rect part;    ///< The fractions of the sprite that it draws.
-    Rect mapped;  ///< Those that it holds: a row more where it meets another, so that no seam shows.
-  };
-
-  std::vector<Band> bands;
+  Texture texture;
+  Rect part;  ///< The fractions of the sprite that it draws.
   bool opaque = false;
 };
 
