@@ -61,7 +61,10 @@ void EchoInventoryManager::closeEchoPanel() {
   MapManager::Instance->mobileInput->SetEnabled(true);
   EchoInventoryPanel->Hide();
   inventoryManager->HandleInventoryCloseAnim();
+  // Both lists are built anew at the next opening, and hold a card for every copy meanwhile.
   IsMergeInit = IsInventoryInit = false;
+  inventoryManager->EchoInventoryContent->DestroyChildren();
+  echoMergeManager->InventoryPanelContent->DestroyChildren();
   MapManager::Instance->RefreshInfoPanel();
 }
 
