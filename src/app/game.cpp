@@ -17,8 +17,8 @@ namespace {
 
 /// From now on large buffers go back to the system as soon as they are freed; the start's own are left to the
 /// allocator, which keeps fewer pages for them. Below the threshold lie the blocks that the driver takes and frees
-/// every frame; above it the bands of pictures, whose freed pages would otherwise stay with the process between its
-/// scattered live blocks.
+/// every frame; above it pictures and their textures, whose freed pages would otherwise stay with the process between
+/// its scattered live blocks.
 void ReturnLargeBuffers() {
 #ifdef __GLIBC__
   constexpr int kReturnedAtOnce = 128 << 10;
