@@ -239,15 +239,17 @@ void Painter::DrawSprite(const Sprite& sprite, const Rect& rect, const SpriteSty
   float heightAsWidth = rect.size().y / share.y * sprite.size().x / sprite.size().y;
   float pixelWidth = std::max(rect.size().x / share.x, heightAsWidth) * PixelsPerUnit();
   const SpriteLevel* level = renderer_.sprites().Find(sprite, pixelWidth, grey_);
-  if (!level || !level->texture.handle) return;
+  if (!level) return;
   // The texture is grey already, so only a real tint needs greying.
   Color tint = style.color.WithAlpha(1) == kWhite ? style.color.WithAlpha(style.color.a * alpha_) : Shade(style.color);
-  Rect drawn = style.part.Intersection(level->part);
-  if (drawn.size().x <= 0 || drawn.size().y <= 0) return;
-  Rect place = FractionsOf(style.part, drawn);
-  Rect uv = FractionsOf(level->part, drawn);
-  Quad({rect.At(place.min), rect.At(place.max)}, {{uv.min.x, 1 - uv.min.y}, {uv.max.x, 1 - uv.max.y}}, tint,
-       &level->texture, style.additive);
+  for (const SpriteLevel::Band& band : level->bands) {
+    Rect drawn = style.part.Intersection(band.part);
+    if (drawn.size().x <= 0 || drawn.size().y <= 0) continue;
+    Rect place = FractionsOf(style.part, drawn);
+    Rect uv = FractionsOf(band.mapped, drawn);
+    Quad({rect.At(place.min), rect.At(place.max)}, {{uv.min.x, 1 - uv.min.y}, {uv.max.x, 1 - uv.max.y}}, tint,
+         &band.texture, style.additive);
+  }
 }
 
 void Painter::DrawGlyph(char32_t character, Vec2 pen, float size, Color color) {

@@ -20,6 +20,7 @@ constexpr int kFramesKept = 2;
 // Icons are too small to be worth loading twice.
 constexpr std::size_t kAlwaysKeptBytes = 10 << 10;
 constexpr int kBandBytes = 200 << 10;
+constexpr int kTextureBytes = 5 * kBandBytes;
 constexpr int kPageSize = 512;
 constexpr int kWhiteSide = 4;
 constexpr int kScreenPixelsPerPage = 200'000;
@@ -143,20 +144,32 @@ void SpriteTextures::UploadBand(Entry& entry) {
   const Picture& picture = entry.prepared.picture;
   const int pitch = picture.width * 4;
   const int first = entry.rowsUploaded;
-  const int end = std::min(first + std::max(kBandBytes / pitch, 1), picture.height);
-  // One texture for the whole picture: the driver keeps a record of its state for each texture that a frame switches
-  // to, and bands of their own would each be one.
-  if (!entry.level.texture.handle) {
-    entry.level.texture = NewTexture(renderer_, picture.width, picture.height);
-    entry.level.part = entry.prepared.part;
-    entry.bytes = static_cast<std::size_t>(picture.height) * pitch;
+  auto fractionsOf = [&](int fromRow, int toRow) {
+    const Rect& part = entry.prepared.part;
+    return Rect{part.At({0, 1 - static_cast<float>(toRow) / picture.height}),
+                part.At({1, 1 - static_cast<float>(fromRow) / picture.height})};
+  };
+  // A texture takes several bands: the driver keeps a record of its state for every texture that a frame switches to,
+  // but clears a new one whole, and a large one would hold up the frame that makes it.
+  const bool starts = first == entry.bandEnd;
+  if (starts) {
+    entry.bandEnd = std::min(first + std::max(kTextureBytes / pitch, 1), picture.height);
+    entry.bandFirstHeld = std::max(first - 1, 0);
+    const int endHeld = std::min(entry.bandEnd + 1, picture.height);
+    entry.level.bands.push_back({NewTexture(renderer_, picture.width, endHeld - entry.bandFirstHeld),
+                                 fractionsOf(first, entry.bandEnd), fractionsOf(entry.bandFirstHeld, endHeld)});
+    entry.bytes += static_cast<std::size_t>(endHeld - entry.bandFirstHeld) * pitch;
   }
-  const SDL_Rect rows{0, first, picture.width, end - first};
-  SDL_UpdateTexture(entry.level.texture.handle.get(), &rows, &picture.rgba[first * pitch], pitch);
+  const int end = std::min(first + std::max(kBandBytes / pitch, 1), entry.bandEnd);
+  const int from = starts ? entry.bandFirstHeld : first;
+  const int to = end == entry.bandEnd ? std::min(end + 1, picture.height) : end;
+  const SDL_Rect rows{0, from - entry.bandFirstHeld, picture.width, to - from};
+  SDL_UpdateTexture(entry.level.bands.back().texture.handle.get(), &rows, &picture.rgba[from * pitch], pitch);
   entry.rowsUploaded = end;
-  // A large picture would otherwise be held twice over while its last bands go up.
+  // A large picture would otherwise be held twice over while its last bands go up. The next texture holds a row of
+  // this one.
   std::uint8_t* handedOver = entry.prepared.picture.rgba.data();
-  pixels::ForgetPages(handedOver, handedOver + end * pitch);
+  pixels::ForgetPages(handedOver, handedOver + (end - 1) * pitch);
 }
 
 void GlyphAtlas::CheckAndClearFontAssetIfFull() {

@@ -24,10 +24,16 @@ struct Texture {
   std::unique_ptr<SDL_Texture, Destroy> handle;
 };
 
-/// A sprite at one size. A large one is handed over a band of rows at a time, and is drawn once it is whole.
+/// A sprite at one size. A large one is handed over a band of rows at a time, into textures of a few bands each, and is
+/// drawn once it is whole.
 struct SpriteLevel {
-  Texture texture;
-  Rect part;  ///< The fractions of the sprite that it draws.
+  struct Band {
+    Texture texture;
+    Rect part;    ///< The fractions of the sprite that it draws.
+    Rect mapped;  ///< Those that it holds: a row more where it meets another, so that no seam shows.
+  };
+
+  std::vector<Band> bands;
   bool opaque = false;
 };
 
@@ -45,6 +51,8 @@ class SpriteTextures {
     std::future<PreparedPicture> promised;
     PreparedPicture prepared;
     int rowsUploaded = 0;
+    int bandEnd = 0;        ///< The row after those of the last texture.
+    int bandFirstHeld = 0;  ///< The first row that it holds.
     SpriteLevel level;
     bool complete = false;
     std::size_t bytes = 0;
