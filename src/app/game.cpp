@@ -16,17 +16,26 @@
 namespace veyra {
 namespace {
 
-/// Pictures pass through buffers of megabytes on several threads. Left to itself the allocator would keep a heap of
-/// that size for each of them.
-void KeepTheHeapSmall() {
+/// From now on large buffers go back to the system as soon as they are freed; the start's own are left to the
+/// allocator, which keeps fewer pages for them. Below the threshold lie the blocks that the driver takes and frees
+/// every frame; above it pictures and their textures, whose freed pages would otherwise stay with the process between
+/// its scattered live blocks.
+void ReturnLargeBuffers() {
 #ifdef __GLIBC__
-  constexpr int kReturnedAtOnce = 256 << 10;
-  mallopt(M_ARENA_MAX, 1);
+  constexpr int kReturnedAtOnce = 128 << 10;
   mallopt(M_MMAP_THRESHOLD, kReturnedAtOnce);
 #endif
 }
 
 }  // namespace
+
+// Pictures pass through buffers of megabytes on several threads, and the driver draws on one thread per core. Left to
+// itself the allocator would keep a heap for each of them, with room to spare in every one.
+Game::OneHeap::OneHeap() {
+#ifdef __GLIBC__
+  mallopt(M_ARENA_MAX, 1);
+#endif
+}
 
 Game::Game(const GameOptions& options)
     : platform_({options.dataDir, options.headless, options.startTime, options.launchUrl}) {
@@ -47,7 +56,7 @@ Game::Game(const GameOptions& options)
   });
   if (!options.headless) engine_->OpenWindow();
   built.get();
-  KeepTheHeapSmall();
+  ReturnLargeBuffers();
 }
 
 void Game::BuildScenes() {

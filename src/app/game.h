@@ -48,9 +48,15 @@ class Game {
   void MoveClock(std::chrono::milliseconds by) { platform_.clock().Advance(by); }
 
  private:
+  /// Set before any thread starts, since a thread keeps the heap it was first given.
+  struct OneHeap {
+    OneHeap();
+  };
+
   void StartLocalServices();
   void BuildScenes();
 
+  [[no_unique_address]] OneHeap oneHeap_;
   Platform platform_;
   std::unique_ptr<backend::LocalServices> services_;
   std::unique_ptr<Engine> engine_;

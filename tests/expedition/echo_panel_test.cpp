@@ -149,6 +149,23 @@ TEST(DataBank, EachReachedLevelPaysOnceIntoTheWallets) {
   game.Run("expect 12K");
 }
 
+TEST(Team, AClosedPanelLetsGoOfItsCardsAndShowsThemAgainWhenOpened) {
+  ExpeditionGame game;
+  Own("Pinchkin", 3);
+  Own("Otterlo", 2);
+  game.Run(std::string(kOpenList) + "tap EchoCard1\n tap InventorySlot1\n tap EquipEchoBtn\n tap MergeEchoBtn");
+  Node& team = *Inventory().EchoInventoryContent;
+  Node& merge = *Panel().echoMergeManager->InventoryPanelContent;
+  EXPECT_EQ(merge.childCount(), 1);
+  game.Run("tap closeEchoInventoryBtn\n wait 1");
+  EXPECT_EQ(team.childCount(), 0);
+  EXPECT_EQ(merge.childCount(), 0);
+  game.Run("tap openEchoInventoryBtn\n tap InventorySlot1");
+  EXPECT_EQ(Cards(team), (Names{"Pinchkin3*", "Otterlo2"}));
+  game.Run("tap MergeEchoBtn");
+  EXPECT_EQ(Cards(merge), (Names{"Otterlo2"}));
+}
+
 TEST(Merge, TheTeamsCopyIsLeftOutAndACardFillsOneSlot) {
   ExpeditionGame game;
   Equip("Pinchkin", 3, 0);

@@ -2,6 +2,11 @@
 
 #include <cstring>
 
+#ifdef __linux__
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
+
 namespace veyra::pixels {
 namespace {
 
@@ -100,6 +105,18 @@ void Shrinker::EndRow(const std::uint8_t* rgba) {
   kept_.height = row - firstKeptRow_ + 1;
 }
 
+void ForgetPages(std::uint8_t* begin, std::uint8_t* end) {
+#ifdef __linux__
+  static const auto kPage = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+  const std::uintptr_t first = (reinterpret_cast<std::uintptr_t>(begin) + kPage - 1) / kPage * kPage;
+  const std::uintptr_t last = reinterpret_cast<std::uintptr_t>(end) / kPage * kPage;
+  if (first < last) madvise(reinterpret_cast<void*>(first), last - first, MADV_DONTNEED);
+#else
+  (void)begin;
+  (void)end;
+#endif
+}
+
 Picture Shrinker::Take(Area& ink) {
   if (kept_.height > 0) kept_.height = std::min(kept_.height + kClearMargin, rowsEnded_ - firstKeptRow_);
   kept_.rgba.resize(kept_.height * row_.size());
@@ -110,7 +127,10 @@ Picture Shrinker::Take(Area& ink) {
   }
   ink.top = firstKeptRow_;
   kept_.width = ink.width;
+  const std::size_t written = kept_.rgba.size();
   kept_.rgba.resize(kept_.width * kept_.height * 4);
+  // The rows that closed up leave their old place behind them.
+  ForgetPages(kept_.rgba.data() + kept_.rgba.size(), kept_.rgba.data() + written);
   return std::move(kept_);
 }
 

@@ -54,6 +54,9 @@ class Shrinker {
   Picture kept_;
 };
 
+/// Hands the whole pages between the two back to the system while the buffer lives on: what is no longer read of a
+/// large picture costs no memory until the picture is freed. The bytes there read as zeros afterwards.
+void ForgetPages(std::uint8_t* begin, std::uint8_t* end);
 /// Gives transparent pixels their neighbours' colour, so that smoothing draws no dark rim.
 void Bleed(Picture& picture);
 /// The look of something locked or disabled.

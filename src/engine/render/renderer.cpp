@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
@@ -40,6 +41,20 @@ void Renderer::BeginFrame(Loading loading) {
 
 void Renderer::Add(std::span<const Vertex> vertices, std::span<const int> triangles, const Texture* texture,
                    bool additive) {
+  // Shapes of one colour join the glyphs beside them, drawn from the white of their page. The driver keeps a large
+  // record of its state for every change of texture until the frame has been drawn, and a screen has hundreds.
+  std::optional<Vec2> white;
+  const bool joins = !batches_.empty() && batches_.back().additive == additive;
+  if (!texture && joins && (white = glyphs_.WhiteOf(batches_.back().texture))) texture = batches_.back().texture;
+  if (texture && joins && !batches_.back().texture) {
+    if (const auto pageWhite = glyphs_.WhiteOf(texture)) {
+      Batch& shapes = batches_.back();
+      for (int index = shapes.firstVertex; index < shapes.firstVertex + shapes.vertexCount; ++index) {
+        vertices_[index].tex_coord = {pageWhite->x, pageWhite->y};
+      }
+      shapes.texture = texture;
+    }
+  }
   if (batches_.empty() || batches_.back().texture != texture || batches_.back().additive != additive) {
     batches_.push_back(
         {texture, additive, static_cast<int>(vertices_.size()), 0, static_cast<int>(indices_.size()), 0});
@@ -47,8 +62,9 @@ void Renderer::Add(std::span<const Vertex> vertices, std::span<const int> triang
   Batch& batch = batches_.back();
   for (int index : triangles) indices_.push_back(batch.vertexCount + index);
   for (const Vertex& vertex : vertices) {
+    const Vec2 uv = white.value_or(vertex.uv);
     vertices_.push_back(
-        {{vertex.position.x, vertex.position.y}, ToBytes(vertex.color), {Clamp01(vertex.uv.x), Clamp01(vertex.uv.y)}});
+        {{vertex.position.x, vertex.position.y}, ToBytes(vertex.color), {Clamp01(uv.x), Clamp01(uv.y)}});
   }
   batch.vertexCount += vertices.size();
   batch.indexCount += triangles.size();

@@ -2,6 +2,7 @@
 
 #include <SDL_render.h>
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/log.h"
@@ -19,7 +20,9 @@ constexpr int kFramesKept = 2;
 // Icons are too small to be worth loading twice.
 constexpr std::size_t kAlwaysKeptBytes = 10 << 10;
 constexpr int kBandBytes = 200 << 10;
+constexpr int kTextureBytes = 5 * kBandBytes;
 constexpr int kPageSize = 512;
+constexpr int kWhiteSide = 4;
 constexpr int kScreenPixelsPerPage = 200'000;
 constexpr int kLeastPages = 3;
 
@@ -95,9 +98,14 @@ const SpriteLevel* SpriteTextures::Find(const Sprite& sprite, float pixelWidth, 
   if (!sizes.sprite) sizes.sprite = sprite.data();
   // The first that is at least as large serves, up to twice the size, where smoothing would begin to skip texels.
   const int width = std::min(WidthToKeep(pixelWidth), sizes.fullWidth);
+  const float largestServing = std::max<float>(width, 2 * pixelWidth);
   auto found = sizes.entries.lower_bound(width);
-  const bool asks =
-      found == sizes.entries.end() || std::min(found->first, sizes.fullWidth) > std::max<float>(width, 2 * pixelWidth);
+  // Of those, the largest that has loaded, so that a sprite seen at two sizes at once keeps one of them.
+  for (auto larger = found; larger != sizes.entries.end() && std::min(larger->first, sizes.fullWidth) <= largestServing;
+       ++larger) {
+    if (larger->second.complete) found = larger;
+  }
+  const bool asks = found == sizes.entries.end() || std::min(found->first, sizes.fullWidth) > largestServing;
   if (asks) {
     found = sizes.entries.try_emplace(found, width);
     found->second.promised = loader_.Load(sizes.sprite, width, grey);
@@ -136,19 +144,32 @@ void SpriteTextures::UploadBand(Entry& entry) {
   const Picture& picture = entry.prepared.picture;
   const int pitch = picture.width * 4;
   const int first = entry.rowsUploaded;
-  const int end = std::min(first + std::max(kBandBytes / pitch, 1), picture.height);
-  const int firstHeld = std::max(first - 1, 0);
-  const int endHeld = std::min(end + 1, picture.height);
   auto fractionsOf = [&](int fromRow, int toRow) {
     const Rect& part = entry.prepared.part;
     return Rect{part.At({0, 1 - static_cast<float>(toRow) / picture.height}),
                 part.At({1, 1 - static_cast<float>(fromRow) / picture.height})};
   };
-  Texture texture = NewTexture(renderer_, picture.width, endHeld - firstHeld);
-  SDL_UpdateTexture(texture.handle.get(), nullptr, &picture.rgba[firstHeld * pitch], pitch);
-  entry.level.bands.push_back({std::move(texture), fractionsOf(first, end), fractionsOf(firstHeld, endHeld)});
-  entry.bytes += (endHeld - firstHeld) * pitch;
+  // A texture takes several bands: the driver keeps a record of its state for every texture that a frame switches to,
+  // but clears a new one whole, and a large one would hold up the frame that makes it.
+  const bool starts = first == entry.bandEnd;
+  if (starts) {
+    entry.bandEnd = std::min(first + std::max(kTextureBytes / pitch, 1), picture.height);
+    entry.bandFirstHeld = std::max(first - 1, 0);
+    const int endHeld = std::min(entry.bandEnd + 1, picture.height);
+    entry.level.bands.push_back({NewTexture(renderer_, picture.width, endHeld - entry.bandFirstHeld),
+                                 fractionsOf(first, entry.bandEnd), fractionsOf(entry.bandFirstHeld, endHeld)});
+    entry.bytes += static_cast<std::size_t>(endHeld - entry.bandFirstHeld) * pitch;
+  }
+  const int end = std::min(first + std::max(kBandBytes / pitch, 1), entry.bandEnd);
+  const int from = starts ? entry.bandFirstHeld : first;
+  const int to = end == entry.bandEnd ? std::min(end + 1, picture.height) : end;
+  const SDL_Rect rows{0, from - entry.bandFirstHeld, picture.width, to - from};
+  SDL_UpdateTexture(entry.level.bands.back().texture.handle.get(), &rows, &picture.rgba[from * pitch], pitch);
   entry.rowsUploaded = end;
+  // A large picture would otherwise be held twice over while its last bands go up. The next texture holds a row of
+  // this one.
+  std::uint8_t* handedOver = entry.prepared.picture.rgba.data();
+  pixels::ForgetPages(handedOver, handedOver + (end - 1) * pitch);
 }
 
 void GlyphAtlas::CheckAndClearFontAssetIfFull() {
@@ -157,6 +178,11 @@ void GlyphAtlas::CheckAndClearFontAssetIfFull() {
   glyphs_.clear();
   pages_.clear();
   LogInfo("Font asset cleared and ready for new glyphs.");
+}
+
+std::optional<Vec2> GlyphAtlas::WhiteOf(const Texture* page) const {
+  if (!page || std::ranges::none_of(pages_, [&](const auto& each) { return each.get() == page; })) return std::nullopt;
+  return Vec2{kWhiteSide / 2.0f, kWhiteSide / 2.0f} / kPageSize;
 }
 
 const GlyphAtlas::Glyph& GlyphAtlas::Find(char32_t character, float pixelSize) {
@@ -190,7 +216,13 @@ GlyphAtlas::Glyph GlyphAtlas::Add(char32_t character, int pixelSize) {
   }
   if (pages_.empty() || y_ + framed.height > kPageSize) {
     pages_.push_back(std::make_unique<Texture>(NewTexture(renderer_, kPageSize, kPageSize)));
-    x_ = y_ = shelfHeight_ = 0;
+    // Every page starts with a white square, which smoothing cannot blur at its middle.
+    const std::vector<std::uint8_t> white(kWhiteSide * kWhiteSide * 4, 255);
+    const SDL_Rect corner{0, 0, kWhiteSide, kWhiteSide};
+    SDL_UpdateTexture(pages_.back()->handle.get(), &corner, white.data(), kWhiteSide * 4);
+    x_ = kWhiteSide;
+    y_ = 0;
+    shelfHeight_ = kWhiteSide;
   }
   SDL_Rect place{x_, y_, framed.width, framed.height};
   SDL_UpdateTexture(pages_.back()->handle.get(), &place, framed.rgba.data(), framed.width * 4);

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <map>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -23,7 +24,8 @@ struct Texture {
   std::unique_ptr<SDL_Texture, Destroy> handle;
 };
 
-/// A sprite at one size. A large one is cut into bands, so that it can be handed over a little at a time.
+/// A sprite at one size. A large one is handed over a band of rows at a time, into textures of a few bands each, and is
+/// drawn once it is whole.
 struct SpriteLevel {
   struct Band {
     Texture texture;
@@ -49,6 +51,8 @@ class SpriteTextures {
     std::future<PreparedPicture> promised;
     PreparedPicture prepared;
     int rowsUploaded = 0;
+    int bandEnd = 0;        ///< The row after those of the last texture.
+    int bandFirstHeld = 0;  ///< The first row that it holds.
     SpriteLevel level;
     bool complete = false;
     std::size_t bytes = 0;
@@ -88,6 +92,8 @@ class GlyphAtlas {
   /// Starts afresh when it has grown too large. Only between frames, as a draw list points at its pages.
   void CheckAndClearFontAssetIfFull();
   const Glyph& Find(char32_t character, float pixelSize);
+  /// Where a page holds plain white, for shapes of one colour drawn beside its glyphs; none for another texture.
+  std::optional<Vec2> WhiteOf(const Texture* page) const;
 
  private:
   Glyph Add(char32_t character, int pixelSize);

@@ -63,6 +63,7 @@ class EchoInventoryManager : public Component {
 
  private:
   void ShowLevel(int index);
+  Task<> LetGoOfCards();
 
   int shownLevel_ = 0;
 };
