@@ -11,6 +11,7 @@
 #include "engine/assets.h"
 #include "engine/log.h"
 #include "platform/picture_files.h"
+#include "shell/state/data_persistence_manager.h"
 
 namespace veyra {
 namespace {
@@ -62,6 +63,7 @@ Game::~Game() {
 void Game::AwaitTransfers() {
   platform_.http().AwaitTransfers();
   AwaitSavedPictures();
+  if (DataPersistenceManager::instance) DataPersistenceManager::instance->AwaitSaves();
 }
 
 void Game::StartLocalServices() {

@@ -12,6 +12,7 @@
 #include "platform/files.h"
 #include "services/session/supabase_manager.h"
 #include "services/start_up/loading_scene.h"
+#include "shell/state/data_persistence_manager.h"
 #include "support/temp_folder.h"
 #include "support/wire.h"
 
@@ -233,7 +234,10 @@ std::vector<AppEvent> TestGame::Events(std::string_view name) const {
   return events;
 }
 
-std::string TestGame::File(std::string_view name) const { return ReadFile(dataDir() / name).value_or(""); }
+std::string TestGame::File(std::string_view name) const {
+  if (DataPersistenceManager::instance) DataPersistenceManager::instance->AwaitSaves();
+  return ReadFile(dataDir() / name).value_or("");
+}
 
 Json TestGame::SavedJson() const { return Json::ParseOrNull(File("save.json")); }
 

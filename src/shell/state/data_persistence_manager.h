@@ -1,7 +1,11 @@
 // The save system: owns the live GameData, hands it to the components that keep state in it, and writes it out.
 #pragma once
 
+#include <atomic>
+#include <deque>
 #include <filesystem>
+#include <future>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -27,6 +31,7 @@ class DataPersistenceManager : public Component {
   static inline Ref<DataPersistenceManager> instance;
 
   explicit DataPersistenceManager(std::filesystem::path dataFolder);
+  ~DataPersistenceManager() override;
 
   /// Filled after a scene's OnCreate calls and before its OnFirstFrame calls.
   GameData gameData;
@@ -35,7 +40,14 @@ class DataPersistenceManager : public Component {
   Event<> onSavingFinish;
 
   void LoadFromLocal();
+  /// Takes a copy of the record and writes it on a thread of its own, since serialising and syncing a large save
+  /// would hold the frame. Saves are written in the order asked; the outcome arrives with a later frame.
   void SaveToLocal();
+  /// Blocks until every save asked for is on disk, and takes their outcomes. A load, a pause and quitting do this.
+  void FinishSaving();
+  /// Blocks until every save asked for has ended, and leaves their outcomes to the next frame: for a stepped clock,
+  /// which holds still meanwhile.
+  void AwaitSaves() const;
   std::vector<Ref<Component>> FindAllDataPersistenceObjects() const;
   /// The names of the record types of typed_records.h.
   static std::vector<std::string_view> GetAllGameDataType();
@@ -60,10 +72,15 @@ class DataPersistenceManager : public Component {
   void ApplyLoaded(std::optional<GameData> loaded);
 
   void OnCreate() override;
-  void OnPause(bool) override { SaveToLocal(); }
-  void OnQuit() override { SaveToLocal(); }
+  void OnPause(bool) override;
+  void OnQuit() override;
 
  private:
+  /// None when a later save made this one needless.
+  using Outcome = std::optional<bool>;
+
+  void TakeEndedSaves(bool wait);
+  void Saved(bool written);
   Task<> SaveToCloudIfSafe();
   Task<CloudCopy> FetchCloudCopy(const char* purpose);
 
@@ -74,6 +91,9 @@ class DataPersistenceManager : public Component {
   bool loaded_ = false;
   bool fileIsBehind_ = false;
   bool toldOfUnreadable_ = false;
+  // After the handler, so that the writes end before it goes.
+  std::deque<std::shared_future<Outcome>> saving_;
+  std::shared_ptr<std::atomic<int>> latestSave_ = std::make_shared<std::atomic<int>>(0);
 };
 
 }  // namespace veyra
