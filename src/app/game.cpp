@@ -63,6 +63,7 @@ Game::~Game() {
 void Game::AwaitTransfers() {
   platform_.http().AwaitTransfers();
   AwaitSavedPictures();
+  platform_.preferences().AwaitWrites();
   if (DataPersistenceManager::instance) DataPersistenceManager::instance->AwaitSaves();
 }
 

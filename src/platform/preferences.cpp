@@ -4,6 +4,19 @@
 #include "platform/files.h"
 
 namespace veyra {
+namespace {
+
+bool Store(const std::filesystem::path& file, const std::string& bytes) {
+  try {
+    WriteFileSafely(file, bytes);
+    return true;
+  } catch (const FileError& error) {
+    LogError("The preferences could not be stored: {}", error.what());
+    return false;
+  }
+}
+
+}  // namespace
 
 Preferences::Preferences(std::filesystem::path file) : file_(std::move(file)) {
   std::string reason = "it is not a JSON object";
@@ -37,14 +50,35 @@ void Preferences::Set(std::string_view key, Json value) {
   Write();
 }
 
+Preferences::~Preferences() { AwaitWrites(); }
+
 void Preferences::Write() {
   if (!mayWrite_) return;
+  TakeEndedWrites(false);
+  const int number = ++*latestWrite_;
+  std::shared_future<Outcome> before = writing_.empty() ? std::shared_future<Outcome>() : writing_.back();
+  auto write = [file = file_, bytes = values_.Dump(2), before = std::move(before), latest = latestWrite_,
+                number]() mutable -> Outcome {
+    if (before.valid()) std::exchange(before, {}).wait();
+    // The file only ever needs the newest values.
+    if (*latest != number) return std::nullopt;
+    return Store(file, bytes);
+  };
   try {
-    WriteFileSafely(file_, values_.Dump(2));
-    written_ = true;
-  } catch (const FileError& error) {
-    LogError("The preferences could not be stored: {}", error.what());
-    written_ = false;
+    writing_.push_back(std::async(std::launch::async, std::move(write)).share());
+  } catch (const std::system_error&) {
+    AwaitWrites();
+    written_ = Store(file_, values_.Dump(2));
+  }
+}
+
+void Preferences::AwaitWrites() { TakeEndedWrites(true); }
+
+void Preferences::TakeEndedWrites(bool wait) {
+  while (!writing_.empty()) {
+    if (!wait && writing_.front().wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+    if (const Outcome outcome = writing_.front().get()) written_ = *outcome;
+    writing_.pop_front();
   }
 }
 

@@ -1,7 +1,12 @@
-// Small values that outlast a run and are no part of the save. Each change is written at once.
+// Small values that outlast a run and are no part of the save. Each change is written at once, on a thread beside the
+// frame loop, since syncing the file can take many frames' time.
 #pragma once
 
+#include <atomic>
+#include <deque>
 #include <filesystem>
+#include <future>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -15,6 +20,9 @@ class Preferences {
 
   /// A file that cannot be read is set aside.
   explicit Preferences(std::filesystem::path file);
+  ~Preferences();
+  Preferences(const Preferences&) = delete;
+  Preferences& operator=(const Preferences&) = delete;
 
   bool HasKey(std::string_view key) const { return values_.Has(key); }
   // A value of another type reads as the fallback.
@@ -27,15 +35,23 @@ class Preferences {
   void SetInt(std::string_view key, int value) { Set(key, value); }
   void SetString(std::string_view key, std::string_view value) { Set(key, value); }
   void DeleteKey(std::string_view key);
+  /// Blocks until every change is on disk, or has failed: for a stepped clock, which holds still meanwhile.
+  void AwaitWrites();
 
  private:
+  /// None when a later write made this one needless.
+  using Outcome = std::optional<bool>;
+
   void Set(std::string_view key, Json value);
   void Write();
+  void TakeEndedWrites(bool wait);
 
   std::filesystem::path file_;
   Json values_ = Json::Object();
   bool mayWrite_ = true;
   bool written_ = true;
+  std::deque<std::shared_future<Outcome>> writing_;
+  std::shared_ptr<std::atomic<int>> latestWrite_ = std::make_shared<std::atomic<int>>(0);
 };
 
 }  // namespace veyra

@@ -66,9 +66,12 @@ TEST(Preferences, SurviveARestartAFailedWriteAndADamagedFile) {
   {
     const WriteFault fault("preferences.json", WriteStep::Sync);
     preferences.SetInt("count", 3);
+    preferences.AwaitWrites();
     EXPECT_EQ(preferences.GetInt("count"), 3);
   }
+  // The same value again, as the file lacks it.
   preferences.SetInt("count", 3);
+  preferences.AwaitWrites();
 
   const Preferences later(file);
   EXPECT_EQ(later.GetString("name"), "Selune");

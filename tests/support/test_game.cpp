@@ -235,6 +235,7 @@ std::vector<AppEvent> TestGame::Events(std::string_view name) const {
 }
 
 std::string TestGame::File(std::string_view name) const {
+  if (state_->game) state_->game->platform().preferences().AwaitWrites();
   if (DataPersistenceManager::instance) DataPersistenceManager::instance->AwaitSaves();
   return ReadFile(dataDir() / name).value_or("");
 }
