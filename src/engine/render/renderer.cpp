@@ -34,7 +34,17 @@ void Renderer::BeginFrame(Loading loading) {
   vertices_.clear();
   indices_.clear();
   batches_.clear();
-  sprites_.BeginFrame(loading == Loading::WithinBudget ? std::chrono::nanoseconds(4ms) : 1h);
+  switch (loading) {
+    case Loading::AnsweringInput:
+      sprites_.BeginFrame(4ms, true);
+      break;
+    case Loading::WithinBudget:
+      sprites_.BeginFrame(300us, false);
+      break;
+    case Loading::Everything:
+      sprites_.BeginFrame(1h, true);
+      break;
+  }
   glyphs_.CheckAndClearFontAssetIfFull();
 }
 

@@ -59,9 +59,10 @@ void Texture::Destroy::operator()(SDL_Texture* texture) const { SDL_DestroyTextu
 
 SpriteTextures::SpriteTextures(SDL_Renderer* renderer) : renderer_(renderer), withoutCard_(DrawsWithoutACard()) {}
 
-void SpriteTextures::BeginFrame(std::chrono::nanoseconds loadingBudget) {
+void SpriteTextures::BeginFrame(std::chrono::nanoseconds loadingBudget, bool mayWait) {
   budget_ = loadingBudget;
   patient_ = loadingBudget > std::chrono::seconds(1);
+  mayWait_ = mayWait;
   MakeRoom();
   ++frame_;
 }
@@ -104,8 +105,11 @@ const SpriteLevel* SpriteTextures::Find(const Sprite& sprite, float pixelWidth, 
   }
   Entry* entry = &found->second;
   entry->lastSeen = frame_;
-  // The very first frame does not wait, so that the window fills as early as it can.
-  if (!entry->complete && budget_.count() > 0) Receive(sizes, *entry, patient_ || (asks && frame_ > 1));
+  // The very first frame does not wait, so that the window fills as early as it can, and a sprite that has another
+  // size to stand in has nothing to wait for.
+  const bool firstSight = std::ranges::none_of(sizes.entries, [](const auto& each) { return each.second.complete; });
+  if (!entry->complete && budget_.count() > 0)
+    Receive(sizes, *entry, patient_ || (mayWait_ && asks && firstSight && frame_ > 1));
   if (!entry->complete) {
     // Meanwhile the sharpest other size stands in.
     auto other = std::find_if(sizes.entries.rbegin(), sizes.entries.rend(),
