@@ -125,7 +125,11 @@ void SpriteTextures::Receive(Sizes& sizes, Entry& entry, bool mayWait) {
   using Clock = std::chrono::steady_clock;
   const auto start = Clock::now();
   const auto deadline = start + budget_;
-  if (entry.promised.valid() && entry.promised.wait_until(mayWait ? deadline : start) == std::future_status::ready) {
+  // Asking without a wait must not enter the kernel, which may hand the core to another thread for a whole slice.
+  const auto ready = [&] {
+    return mayWait ? entry.promised.wait_until(deadline) : entry.promised.wait_for(std::chrono::seconds(0));
+  };
+  if (entry.promised.valid() && ready() == std::future_status::ready) {
     entry.prepared = entry.promised.get();
     sizes.fullWidth = entry.prepared.fullWidth;
     entry.level.opaque = entry.prepared.opaque;
