@@ -77,7 +77,12 @@ void Preferences::AwaitWrites() { TakeEndedWrites(true); }
 void Preferences::TakeEndedWrites(bool wait) {
   while (!writing_.empty()) {
     if (!wait && writing_.front().wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
-    if (const Outcome outcome = writing_.front().get()) written_ = *outcome;
+    try {
+      if (const Outcome outcome = writing_.front().get()) written_ = *outcome;
+    } catch (const std::exception& error) {
+      LogError("The preferences could not be stored: {}", error.what());
+      written_ = false;
+    }
     writing_.pop_front();
   }
 }

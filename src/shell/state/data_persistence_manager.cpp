@@ -107,7 +107,13 @@ void DataPersistenceManager::TakeEndedSaves(bool wait) {
   while (!saving_.empty()) {
     const std::shared_future<Outcome>& oldest = saving_.front();
     if (!wait && oldest.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
-    const Outcome outcome = oldest.get();
+    Outcome outcome = false;
+    try {
+      outcome = oldest.get();
+    } catch (const std::exception& error) {
+      // Thrown on the writer's thread, it would otherwise surface in whatever waited for it, such as a load.
+      LogError("The save could not be written: {}", error.what());
+    }
     saving_.pop_front();
     if (outcome) Saved(*outcome);
   }
