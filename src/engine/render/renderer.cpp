@@ -63,9 +63,12 @@ void Renderer::Add(std::span<const Vertex> vertices, std::span<const int> triang
   const std::size_t firstVertex = vertices_.size();
   vertices_.resize(firstVertex + vertices.size());
   SDL_Vertex* out = vertices_.data() + firstVertex;
+  // Most shapes are of one colour, so a vertex's is converted only when it differs from the one before.
+  Color last = vertices.empty() ? Color{} : vertices.front().color;
+  SDL_Color bytes = ToBytes(last);
   for (const Vertex& vertex : vertices) {
-    *out++ = {
-        {vertex.position.x, vertex.position.y}, ToBytes(vertex.color), {Clamp01(vertex.uv.x), Clamp01(vertex.uv.y)}};
+    if (vertex.color != last) bytes = ToBytes(last = vertex.color);
+    *out++ = {{vertex.position.x, vertex.position.y}, bytes, {Clamp01(vertex.uv.x), Clamp01(vertex.uv.y)}};
   }
   batch.vertexCount += vertices.size();
   batch.indexCount += triangles.size();
