@@ -50,41 +50,16 @@ void Preferences::Set(std::string_view key, Json value) {
   Write();
 }
 
-Preferences::~Preferences() { AwaitWrites(); }
-
 void Preferences::Write() {
   if (!mayWrite_) return;
   TakeEndedWrites(false);
-  const int number = ++*latestWrite_;
-  std::shared_future<Outcome> before = writing_.empty() ? std::shared_future<Outcome>() : writing_.back();
-  auto write = [file = file_, bytes = values_.Dump(2), before = std::move(before), latest = latestWrite_,
-                number]() mutable -> Outcome {
-    if (before.valid()) std::exchange(before, {}).wait();
-    // The file only ever needs the newest values.
-    if (*latest != number) return std::nullopt;
-    return Store(file, bytes);
-  };
-  try {
-    writing_.push_back(std::async(std::launch::async, std::move(write)).share());
-  } catch (const std::system_error&) {
-    AwaitWrites();
-    written_ = Store(file_, values_.Dump(2));
-  }
+  writer_.Post([file = file_, bytes = values_.Dump(2)] { return Store(file, bytes); });
 }
 
 void Preferences::AwaitWrites() { TakeEndedWrites(true); }
 
 void Preferences::TakeEndedWrites(bool wait) {
-  while (!writing_.empty()) {
-    if (!wait && writing_.front().wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
-    try {
-      if (const Outcome outcome = writing_.front().get()) written_ = *outcome;
-    } catch (const std::exception& error) {
-      LogError("The preferences could not be stored: {}", error.what());
-      written_ = false;
-    }
-    writing_.pop_front();
-  }
+  for (const bool written : writer_.TakeEnded(wait)) written_ = written;
 }
 
 }  // namespace veyra

@@ -2,15 +2,12 @@
 // frame loop, since syncing the file can take many frames' time.
 #pragma once
 
-#include <atomic>
-#include <deque>
 #include <filesystem>
-#include <future>
-#include <memory>
 #include <string>
 #include <string_view>
 
 #include "engine/json.h"
+#include "platform/files.h"
 
 namespace veyra {
 
@@ -20,9 +17,6 @@ class Preferences {
 
   /// A file that cannot be read is set aside.
   explicit Preferences(std::filesystem::path file);
-  ~Preferences();
-  Preferences(const Preferences&) = delete;
-  Preferences& operator=(const Preferences&) = delete;
 
   bool HasKey(std::string_view key) const { return values_.Has(key); }
   // A value of another type reads as the fallback.
@@ -39,9 +33,6 @@ class Preferences {
   void AwaitWrites();
 
  private:
-  /// None when a later write made this one needless.
-  using Outcome = std::optional<bool>;
-
   void Set(std::string_view key, Json value);
   void Write();
   void TakeEndedWrites(bool wait);
@@ -50,8 +41,7 @@ class Preferences {
   Json values_ = Json::Object();
   bool mayWrite_ = true;
   bool written_ = true;
-  std::deque<std::shared_future<Outcome>> writing_;
-  std::shared_ptr<std::atomic<int>> latestWrite_ = std::make_shared<std::atomic<int>>(0);
+  WriteBehind writer_;
 };
 
 }  // namespace veyra

@@ -79,44 +79,15 @@ void DataPersistenceManager::SaveToLocal() {
   // Before the first load the record holds the defaults, which must not replace the player's file.
   if (!loaded_) return;
   CollectState();
-  const int number = ++*latestSave_;
-  std::shared_future<Outcome> before = saving_.empty() ? std::shared_future<Outcome>() : saving_.back();
-  auto write = [handler = &fileDataHandler, data = gameData, before = std::move(before), latest = latestSave_,
-                number]() mutable -> Outcome {
-    if (before.valid()) std::exchange(before, {}).wait();
-    // The file only ever needs the newest record.
-    if (*latest != number) return std::nullopt;
-    return handler->Save(data);
-  };
-  try {
-    saving_.push_back(std::async(std::launch::async, std::move(write)).share());
-  } catch (const std::system_error& error) {
-    LogWarning("The save is written in the frame, as no thread could be had: {}", error.what());
-    FinishSaving();
-    Saved(fileDataHandler.Save(gameData));
-  }
+  writer_.Post([handler = &fileDataHandler, data = gameData] { return handler->Save(data); });
 }
 
 void DataPersistenceManager::FinishSaving() { TakeEndedSaves(true); }
 
-void DataPersistenceManager::AwaitSaves() const {
-  for (const auto& save : saving_) save.wait();
-}
+void DataPersistenceManager::AwaitSaves() const { writer_.Await(); }
 
 void DataPersistenceManager::TakeEndedSaves(bool wait) {
-  while (!saving_.empty()) {
-    const std::shared_future<Outcome>& oldest = saving_.front();
-    if (!wait && oldest.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
-    Outcome outcome = false;
-    try {
-      outcome = oldest.get();
-    } catch (const std::exception& error) {
-      // Thrown on the writer's thread, it would otherwise surface in whatever waited for it, such as a load.
-      LogError("The save could not be written: {}", error.what());
-    }
-    saving_.pop_front();
-    if (outcome) Saved(*outcome);
-  }
+  for (const bool written : writer_.TakeEnded(wait)) Saved(written);
 }
 
 void DataPersistenceManager::Saved(bool written) {

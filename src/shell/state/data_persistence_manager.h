@@ -1,11 +1,7 @@
 // The save system: owns the live GameData, hands it to the components that keep state in it, and writes it out.
 #pragma once
 
-#include <atomic>
-#include <deque>
 #include <filesystem>
-#include <future>
-#include <memory>
 #include <optional>
 #include <vector>
 
@@ -76,9 +72,6 @@ class DataPersistenceManager : public Component {
   void OnQuit() override;
 
  private:
-  /// None when a later save made this one needless.
-  using Outcome = std::optional<bool>;
-
   void TakeEndedSaves(bool wait);
   void Saved(bool written);
   Task<> SaveToCloudIfSafe();
@@ -92,8 +85,7 @@ class DataPersistenceManager : public Component {
   bool fileIsBehind_ = false;
   bool toldOfUnreadable_ = false;
   // After the handler, so that the writes end before it goes.
-  std::deque<std::shared_future<Outcome>> saving_;
-  std::shared_ptr<std::atomic<int>> latestSave_ = std::make_shared<std::atomic<int>>(0);
+  WriteBehind writer_;
 };
 
 }  // namespace veyra
