@@ -12,6 +12,7 @@
 #include "engine/log.h"
 #include "platform/picture_files.h"
 #include "shell/state/data_persistence_manager.h"
+#include "social/chat/chat_request_manager.h"
 
 namespace veyra {
 namespace {
@@ -65,6 +66,7 @@ void Game::AwaitTransfers() {
   AwaitSavedPictures();
   platform_.preferences().AwaitWrites();
   if (DataPersistenceManager::instance) DataPersistenceManager::instance->AwaitSaves();
+  if (ChatRequestManager::instance) ChatRequestManager::instance->AwaitChatObjectList();
 }
 
 void Game::StartLocalServices() {
