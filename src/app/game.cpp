@@ -12,6 +12,8 @@
 #include "engine/log.h"
 #include "platform/http.h"
 #include "platform/picture_files.h"
+#include "shell/state/data_persistence_manager.h"
+#include "social/chat/chat_request_manager.h"
 
 namespace veyra {
 namespace {
@@ -74,6 +76,9 @@ Game::~Game() {
 void Game::AwaitTransfers() {
   platform_.http().AwaitTransfers();
   AwaitSavedPictures();
+  platform_.preferences().AwaitWrites();
+  if (DataPersistenceManager::instance) DataPersistenceManager::instance->AwaitSaves();
+  if (ChatRequestManager::instance) ChatRequestManager::instance->AwaitChatObjectList();
 }
 
 void Game::StartLocalServices() {

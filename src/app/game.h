@@ -41,8 +41,8 @@ class Game {
   Engine& engine() { return *engine_; }
   Platform& platform() { return platform_; }
 
-  /// Blocks until the transfers in flight, but for those a test holds, have their answers, and pictures are saved. Call
-  /// it before each step.
+  /// Blocks until the transfers in flight, but for those a test holds, have their answers, and pictures and saves are
+  /// written. Call it before each step.
   void AwaitTransfers();
   /// Moves the date and time, for the local services too, and no game time.
   void MoveClock(std::chrono::milliseconds by) { platform_.clock().Advance(by); }

@@ -237,7 +237,10 @@ void Engine::SetScreen(const Screen& screen) {
 void Engine::Draw(bool present) {
   Renderer* renderer = state_->OpenRenderer();
   if (!renderer) return;
-  renderer->BeginFrame(Renderer::Loading::WithinBudget);
+  // A tap's answer often unfolds over the frames that follow it.
+  constexpr int kFramesAnsweringInput = 3;
+  renderer->BeginFrame(state_->input.framesSinceAction() < kFramesAnsweringInput ? Renderer::Loading::AnsweringInput
+                                                                                 : Renderer::Loading::WithinBudget);
   state_->Paint(root(), root().rect(), state_->screen.width, state_->screen.height);
   if (present) renderer->Present();
 }

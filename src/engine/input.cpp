@@ -66,7 +66,12 @@ void Input::Dispatch() {
   pressed_.clear();
   pointerPressed_ = false;
   if (focus_ && !focus_->usable()) SetFocus(nullptr);
-  for (const InputEvent& event : std::exchange(queue_, {})) Guarded([&] { Handle(event); });
+  framesSinceAction_ = std::min(framesSinceAction_ + 1, 1 << 20);
+  for (const InputEvent& event : std::exchange(queue_, {})) {
+    using Kind = InputEvent::Kind;
+    if (event.kind != Kind::PointerMove && event.kind != Kind::Wheel) framesSinceAction_ = 0;
+    Guarded([&] { Handle(event); });
+  }
 }
 
 void Input::Handle(const InputEvent& event) {

@@ -61,6 +61,8 @@ class Input {
   void Post(InputEvent event) { queue_.push_back(std::move(event)); }
   /// The engine calls this at the start of a frame.
   void Dispatch();
+  /// How many frames ago the player last pressed, released or typed; 0 in that frame.
+  int framesSinceAction() const { return framesSinceAction_; }
   /// Ends every press without a click, as when the game goes to the background.
   void ReleaseAll();
 
@@ -109,6 +111,7 @@ class Input {
   Ref<Control> focus_;
   Vec2 pointer_;
   bool pointerPressed_ = false;
+  int framesSinceAction_ = 1 << 20;
   std::string clipboard_;
 };
 

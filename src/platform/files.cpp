@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <mutex>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "engine/log.h"
@@ -148,6 +149,53 @@ void GuardedFile::ClearTheWay() {
   if (!unreadableInTheWay_) return;
   LogWarning("The unreadable {} is kept as {}", contents_, SetAside(path_).string());
   unreadableInTheWay_ = false;
+}
+
+void WriteBehind::Post(std::function<bool()> write) {
+  const int number = ++*latest_;
+  std::shared_future<Outcome> before = writes_.empty() ? std::shared_future<Outcome>() : writes_.back();
+  // Shared, so that it is still here for the frame when no thread can be had.
+  auto shared = std::make_shared<std::function<bool()>>(std::move(write));
+  auto job = [shared, before = std::move(before), latest = latest_, number]() mutable -> Outcome {
+    if (before.valid()) std::exchange(before, {}).wait();
+    if (*latest != number) return std::nullopt;
+    return (*shared)();
+  };
+  try {
+    writes_.push_back(std::async(std::launch::async, std::move(job)).share());
+  } catch (const std::system_error& error) {
+    LogWarning("A file is written in the frame, as no thread could be had: {}", error.what());
+    Await();
+    std::promise<Outcome> done;
+    try {
+      done.set_value((*shared)());
+    } catch (...) {
+      done.set_exception(std::current_exception());
+    }
+    writes_.push_back(done.get_future().share());
+  }
+}
+
+std::vector<bool> WriteBehind::TakeEnded(bool wait) {
+  std::vector<bool> outcomes;
+  while (!writes_.empty()) {
+    const std::shared_future<Outcome>& oldest = writes_.front();
+    if (!wait && oldest.wait_for(std::chrono::seconds(0)) != std::future_status::ready) break;
+    Outcome outcome = false;
+    try {
+      outcome = oldest.get();
+    } catch (const std::exception& error) {
+      // Thrown on the writer's thread, it would otherwise surface in whatever waited next, such as a load.
+      LogError("A file could not be written: {}", error.what());
+    }
+    writes_.pop_front();
+    if (outcome) outcomes.push_back(*outcome);
+  }
+  return outcomes;
+}
+
+void WriteBehind::Await() const {
+  for (const auto& write : writes_) write.wait();
 }
 
 WriteFault::WriteFault(std::string fileName, WriteStep step) : fileName_(std::move(fileName)), step_(step) {

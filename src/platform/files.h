@@ -1,8 +1,12 @@
 // Reading and writing the player's files so that nothing is lost. Every file the game keeps goes through here.
 #pragma once
 
+#include <atomic>
+#include <deque>
 #include <filesystem>
 #include <functional>
+#include <future>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -47,6 +51,32 @@ class GuardedFile {
   std::filesystem::path path_;
   std::string contents_;
   bool unreadableInTheWay_ = false;
+};
+
+/// Writes a file on a thread beside the frame loop, one write at a time and in the order asked, since serialising and
+/// syncing a large file can take many frames' time. Of the writes waiting, only the newest is made.
+class WriteBehind {
+ public:
+  WriteBehind() = default;
+  WriteBehind(const WriteBehind&) = delete;
+  WriteBehind& operator=(const WriteBehind&) = delete;
+  /// Waits for the writes.
+  ~WriteBehind() { Await(); }
+
+  /// `write` tells whether it succeeded. It runs in the frame when no thread can be had.
+  void Post(std::function<bool()> write);
+  /// Whether each write that has ended and was made succeeded, oldest first; with `wait`, of every write asked for. One
+  /// that threw is logged and failed.
+  std::vector<bool> TakeEnded(bool wait);
+  /// Blocks until every write asked for has ended, and leaves their outcomes to TakeEnded.
+  void Await() const;
+
+ private:
+  /// None when a newer write made it needless.
+  using Outcome = std::optional<bool>;
+
+  std::deque<std::shared_future<Outcome>> writes_;
+  std::shared_ptr<std::atomic<int>> latest_ = std::make_shared<std::atomic<int>>(0);
 };
 
 enum class WriteStep { Create, Write, Sync, Rename };

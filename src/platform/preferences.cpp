@@ -4,6 +4,19 @@
 #include "platform/files.h"
 
 namespace veyra {
+namespace {
+
+bool Store(const std::filesystem::path& file, const std::string& bytes) {
+  try {
+    WriteFileSafely(file, bytes);
+    return true;
+  } catch (const FileError& error) {
+    LogError("The preferences could not be stored: {}", error.what());
+    return false;
+  }
+}
+
+}  // namespace
 
 Preferences::Preferences(std::filesystem::path file) : file_(std::move(file)) {
   std::string reason = "it is not a JSON object";
@@ -39,13 +52,14 @@ void Preferences::Set(std::string_view key, Json value) {
 
 void Preferences::Write() {
   if (!mayWrite_) return;
-  try {
-    WriteFileSafely(file_, values_.Dump(2));
-    written_ = true;
-  } catch (const FileError& error) {
-    LogError("The preferences could not be stored: {}", error.what());
-    written_ = false;
-  }
+  TakeEndedWrites(false);
+  writer_.Post([file = file_, bytes = values_.Dump(2)] { return Store(file, bytes); });
+}
+
+void Preferences::AwaitWrites() { TakeEndedWrites(true); }
+
+void Preferences::TakeEndedWrites(bool wait) {
+  for (const bool written : writer_.TakeEnded(wait)) written_ = written;
 }
 
 }  // namespace veyra

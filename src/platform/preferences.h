@@ -1,4 +1,5 @@
-// Small values that outlast a run and are no part of the save. Each change is written at once.
+// Small values that outlast a run and are no part of the save. Each change is written at once, on a thread beside the
+// frame loop, since syncing the file can take many frames' time.
 #pragma once
 
 #include <filesystem>
@@ -6,6 +7,7 @@
 #include <string_view>
 
 #include "engine/json.h"
+#include "platform/files.h"
 
 namespace veyra {
 
@@ -27,15 +29,19 @@ class Preferences {
   void SetInt(std::string_view key, int value) { Set(key, value); }
   void SetString(std::string_view key, std::string_view value) { Set(key, value); }
   void DeleteKey(std::string_view key);
+  /// Blocks until every change is on disk, or has failed: for a stepped clock, which holds still meanwhile.
+  void AwaitWrites();
 
  private:
   void Set(std::string_view key, Json value);
   void Write();
+  void TakeEndedWrites(bool wait);
 
   std::filesystem::path file_;
   Json values_ = Json::Object();
   bool mayWrite_ = true;
   bool written_ = true;
+  WriteBehind writer_;
 };
 
 }  // namespace veyra

@@ -1,3 +1,4 @@
+#include "expedition/echoes/card_list.h"
 #include "expedition_test.h"
 
 namespace veyra {
@@ -201,6 +202,26 @@ TEST(Merge, FiveCopiesAlwaysGiveOneAndNoSaveHoldsTheLossAlone) {
     EXPECT_EQ(Inventory().EchoInventoryContent->childCount(), 2);
     game.Quit();
   }
+}
+
+TEST(Merge, ALongListComesOverAFewFramesWholeAndInTheOrderChosenMeanwhile) {
+  ExpeditionGame game;
+  // Listed by stars, so the dearer echo comes last.
+  Own("Pinchkin", 4, 25);
+  Own("Otterlo", 2, 15);
+  game.Run(kOpenMerge);
+  Node& list = *Panel().echoMergeManager->InventoryPanelContent;
+  ASSERT_LT(list.childCount(), 40) << "the list no longer comes over several frames, and this tests nothing";
+  Panel().echoMergeManager->sortChoice->SetValue(static_cast<int>(CardOrder::Cost));
+  game.Wait(0.5f);
+  Names sorted(15, "Otterlo2");
+  sorted.resize(40, "Pinchkin4");
+  EXPECT_EQ(Cards(list), sorted);
+
+  // Left and opened again before the last card, it is built anew and whole.
+  game.Run("tap closeEchoInventoryBtn\n" + std::string(kOpenMerge) + "tap closeEchoInventoryBtn\n" + kOpenMerge +
+           "wait 0.5");
+  EXPECT_EQ(list.childCount(), 40);
 }
 
 }  // namespace

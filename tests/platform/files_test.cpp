@@ -1,6 +1,7 @@
 #include "platform/files.h"
 
 #include <gtest/gtest.h>
+#include <algorithm>
 
 #include "platform/bounded_file.h"
 #include "platform/data_folder.h"
@@ -56,6 +57,36 @@ TEST(BoundedFile, KeepsTheLatestLinesWithinItsSizeAcrossRuns) {
   EXPECT_TRUE(ReadFile(path.string() + ".1", 50));
 }
 
+TEST(WriteBehind, WritesInOrderAndTellsOfEachWriteThatWasMade) {
+  const TempFolder folder;
+  const fs::path file = folder.path() / "count";
+  WriteBehind writer;
+  constexpr int kWrites = 50;
+  int seen = 0;
+  for (int count = 1; count <= kWrites; ++count) {
+    writer.Post([&file, count] {
+      WriteFileSafely(file, std::to_string(count));
+      return true;
+    });
+    // Whole whenever it is read, and never older than before.
+    const int now = std::stoi(ReadFile(file).value_or("0"));
+    EXPECT_GE(now, std::exchange(seen, now));
+  }
+  const std::vector<bool> outcomes = writer.TakeEnded(true);
+  EXPECT_EQ(ReadFile(file), std::to_string(kWrites));
+  EXPECT_FALSE(outcomes.empty());
+  EXPECT_LE(outcomes.size(), kWrites) << "a write that a newer one made needless is not made";
+  EXPECT_EQ(std::ranges::count(outcomes, true), std::ssize(outcomes));
+
+  // A failed write and one that throws are both told as failed.
+  writer.Post([] { return false; });
+  writer.Post([]() -> bool { throw std::runtime_error("no room"); });
+  writer.Await();
+  const std::vector<bool> failed = writer.TakeEnded(false);
+  EXPECT_TRUE(!failed.empty() && std::ranges::none_of(failed, std::identity())) << failed.size();
+  EXPECT_TRUE(writer.TakeEnded(true).empty());
+}
+
 TEST(Preferences, SurviveARestartAFailedWriteAndADamagedFile) {
   const TempFolder folder;
   const fs::path file = folder.path() / "preferences.json";
@@ -66,9 +97,12 @@ TEST(Preferences, SurviveARestartAFailedWriteAndADamagedFile) {
   {
     const WriteFault fault("preferences.json", WriteStep::Sync);
     preferences.SetInt("count", 3);
+    preferences.AwaitWrites();
     EXPECT_EQ(preferences.GetInt("count"), 3);
   }
+  // The same value again, as the file lacks it.
   preferences.SetInt("count", 3);
+  preferences.AwaitWrites();
 
   const Preferences later(file);
   EXPECT_EQ(later.GetString("name"), "Selune");

@@ -19,6 +19,14 @@ int CopiesOf(const std::string& bytes, const std::filesystem::path& folder) {
   return copies;
 }
 
+int FilesHolding(const std::filesystem::path& folder, std::string_view part) {
+  int files = 0;
+  for (const auto& file : std::filesystem::directory_iterator(folder)) {
+    files += file.path().filename().string().find(part) != std::string::npos;
+  }
+  return files;
+}
+
 void ReloadHub(TestGame& game) {
   SceneLoader::Instance->LoadScene(kHubScene);
   game.Wait(1.2f);
@@ -90,6 +98,7 @@ TEST(SaveSystem, AFailedWriteKeepsTheOldFileAndTheLiveRecord) {
   saves.onSavingFinish.Subscribe(game.NewNode(), [&] { ++finished; });
   for (const WriteStep step : {WriteStep::Create, WriteStep::Write, WriteStep::Sync, WriteStep::Rename}) {
     saves.SaveToLocal();
+    saves.FinishSaving();
     const std::string before = game.File("save.json");
     const int changed = ++Lumion();
     finished = 0;
@@ -102,11 +111,50 @@ TEST(SaveSystem, AFailedWriteKeepsTheOldFileAndTheLiveRecord) {
   }
 
   saves.SaveToLocal();
+  saves.FinishSaving();
   EXPECT_EQ(finished, 1);
   EXPECT_FALSE(game.Shows("is not saved"));
   const int saved = std::exchange(Lumion(), 0);
   saves.LoadFromLocal();
   EXPECT_EQ(Lumion(), saved);
+}
+
+TEST(SaveSystem, SavesAreWrittenBesideTheFrameInTheOrderAsked) {
+  TestGame game;
+  auto& saves = *DataPersistenceManager::instance;
+  saves.SaveToLocal();
+  saves.FinishSaving();
+  const int old = game.SavedJson()["Lumion"].Int();
+  constexpr int kSaves = 20;
+  int seen = old;
+  for (int save = 1; save <= kSaves; ++save) {
+    Lumion() = old + save;
+    saves.SaveToLocal();
+    // Whenever it is read, the file is whole, and never older than one read before.
+    const int now = Json::ParseOrNull(ReadFile(game.dataDir() / "save.json").value_or(""))["Lumion"].Int(-1);
+    EXPECT_GE(now, std::exchange(seen, now));
+    EXPECT_LE(now, old + save);
+  }
+  saves.FinishSaving();
+  EXPECT_EQ(game.SavedJson()["Lumion"].Int(), old + kSaves);
+  EXPECT_EQ(FilesHolding(game.dataDir(), ".tmp"), 0);
+}
+
+TEST(SaveSystem, AWriteThatFailsBesideTheFrameIsReportedWithALaterFrame) {
+  TestGame game;
+  auto& saves = *DataPersistenceManager::instance;
+  {
+    const WriteFault fault("save.json", WriteStep::Sync);
+    ++Lumion();
+    saves.SaveToLocal();
+    saves.AwaitSaves();
+    game.Frames(1);
+    EXPECT_TRUE(game.Shows("is not saved"));
+  }
+  saves.SaveToLocal();
+  game.Frames(1);
+  EXPECT_FALSE(game.Shows("is not saved"));
+  EXPECT_EQ(game.SavedJson()["Lumion"].Int(), Lumion());
 }
 
 }  // namespace

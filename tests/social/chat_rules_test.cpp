@@ -49,6 +49,7 @@ class HistoryFile : public testing::Test {
 TEST_F(HistoryFile, KeepsItsKeysInOrderAndWhatWasMissingAsNull) {
   WriteFileSafely(path, R"([{"HeartLevel": 250, "TopicId": "a", "History": [null, {"message": "é\\U"}]}])");
   file.Write(file.Read());
+  file.AwaitWrites();
   const std::string text = ReadFile(path).value();
   EXPECT_TRUE(text.starts_with("[\n  {\n    \"TopicId\""));
   EXPECT_EQ(Json::Parse(text)->Dump(),
@@ -63,6 +64,7 @@ TEST_F(HistoryFile, OneThatCannotBeReadIsSetAside) {
     WriteFileSafely(path, text);
     EXPECT_TRUE(file.Read().empty());
     file.Write({});
+    file.AwaitWrites();
   }
   WriteFileSafely(path, "");
   EXPECT_TRUE(file.Read().empty());
@@ -76,6 +78,7 @@ TEST_F(HistoryFile, OneThatCannotBeReadIsSetAside) {
 
 TEST_F(HistoryFile, AFailedWriteLeavesTheOldOne) {
   file.Write({ChatObject{.TopicId = "old"}});
+  file.AwaitWrites();
   for (WriteStep step : {WriteStep::Create, WriteStep::Write, WriteStep::Sync, WriteStep::Rename}) {
     WriteFault fault(ChatHistoryFile::kName, step);
     file.Write({});

@@ -12,6 +12,8 @@
 #include "platform/files.h"
 #include "services/session/supabase_manager.h"
 #include "services/start_up/loading_scene.h"
+#include "shell/state/data_persistence_manager.h"
+#include "social/chat/chat_request_manager.h"
 #include "support/temp_folder.h"
 #include "support/wire.h"
 
@@ -233,7 +235,12 @@ std::vector<AppEvent> TestGame::Events(std::string_view name) const {
   return events;
 }
 
-std::string TestGame::File(std::string_view name) const { return ReadFile(dataDir() / name).value_or(""); }
+std::string TestGame::File(std::string_view name) const {
+  if (state_->game) state_->game->platform().preferences().AwaitWrites();
+  if (DataPersistenceManager::instance) DataPersistenceManager::instance->AwaitSaves();
+  if (ChatRequestManager::instance) ChatRequestManager::instance->AwaitChatObjectList();
+  return ReadFile(dataDir() / name).value_or("");
+}
 
 Json TestGame::SavedJson() const { return Json::ParseOrNull(File("save.json")); }
 

@@ -109,7 +109,8 @@ class TestGame {
   std::vector<AppEvent> Events(std::string_view name = {}) const;
 
   const std::filesystem::path& dataDir() const;
-  /// A file of the data folder; empty when it is not there.
+  /// A file of the data folder, once the saves, preferences and chats asked for are written; empty when it is not
+  /// there.
   std::string File(std::string_view name) const;
   /// save.json as it is on disk; null when it is not there.
   Json SavedJson() const;

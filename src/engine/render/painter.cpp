@@ -188,14 +188,20 @@ void Painter::AddRing(float outwards, const Rect& bounds, Color top, Color botto
   int count = static_cast<int>(rim_.size());
   int first = static_cast<int>(mesh_.size());
   bool plain = top == bottom;
+  mesh_.resize(first + count);
+  Vertex* out = &mesh_[first];
   for (const Rim& rim : rim_) {
     Color color = plain ? top : Lerp(bottom, top, (rim.point.y - bounds.min.y) / bounds.size().y);
-    mesh_.push_back({transform_.Apply(rim.point + rim.outward * outwards), color, {}});
+    *out++ = {transform_.Apply(rim.point + rim.outward * outwards), color, {}};
   }
-  for (int i = 0; joined && i < count; ++i) {
+  if (!joined) return;
+  const std::size_t firstIndex = triangles_.size();
+  triangles_.resize(firstIndex + 6 * count);
+  int* index = &triangles_[firstIndex];
+  for (int i = 0; i < count; ++i) {
     int here = first + i;
     int next = i + 1 < count ? here + 1 : first;
-    for (int index : {here - count, here, next, here - count, next, next - count}) triangles_.push_back(index);
+    for (int corner : {here - count, here, next, here - count, next, next - count}) *index++ = corner;
   }
 }
 
@@ -203,8 +209,10 @@ void Painter::FillRim(const Rect& bounds, Color top, Color bottom, float edgeWid
   top = Shade(top);
   bottom = Shade(bottom);
   AddRing(-edgeWidth / 2, bounds, top, bottom, false);
-  for (int i = 2; i < std::ssize(rim_); ++i) {
-    for (int index : {0, i - 1, i}) triangles_.push_back(index);
+  const int count = static_cast<int>(rim_.size());
+  triangles_.resize(std::max(3 * (count - 2), 0));
+  for (int i = 2, *index = triangles_.data(); i < count; ++i) {
+    for (int corner : {0, i - 1, i}) *index++ = corner;
   }
   if (edgeWidth > 0) AddRing(edgeWidth / 2, bounds, top.WithAlpha(0), bottom.WithAlpha(0), true);
   EmitMesh(nullptr, false);
@@ -260,10 +268,12 @@ void Painter::DrawGlyph(char32_t character, Vec2 pen, float size, Color color) {
 }
 
 void Painter::Quad(const Rect& rect, const Rect& uv, Color color, const Texture* texture, bool additive) {
+  mesh_.resize(4);
+  Vertex* out = mesh_.data();
   for (Vec2 corner : {kBottomLeft, kBottomRight, kTopRight, kTopLeft}) {
     // Picked and not computed, so that neighbours share their corners exactly.
     Vec2 point{corner.x == 0 ? rect.min.x : rect.max.x, corner.y == 0 ? rect.min.y : rect.max.y};
-    mesh_.push_back({transform_.Apply(point), color, uv.At(corner)});
+    *out++ = {transform_.Apply(point), color, uv.At(corner)};
   }
   triangles_ = {0, 1, 2, 0, 2, 3};
   EmitMesh(texture, additive);
@@ -276,9 +286,24 @@ void Painter::EmitMesh(const Texture* texture, bool additive) {
     if (Encloses(clips_.back().core, bounds)) {
       renderer_.Add(mesh_, triangles_, texture, additive);
     } else {
-      for (std::size_t i = 0; i < triangles_.size(); i += 3) {
-        EmitClipped(mesh_[triangles_[i]], mesh_[triangles_[i + 1]], mesh_[triangles_[i + 2]], texture, additive);
+      // The triangles wholly inside every edge go as they are, together; only those across an edge are cut.
+      inside_.resize(mesh_.size());
+      for (std::size_t v = 0; v < mesh_.size(); ++v) {
+        const Vec2 point = mesh_[v].position;
+        inside_[v] = std::ranges::all_of(edges_, [point](const Edge& edge) {
+          return edge.inward.x * point.x + edge.inward.y * point.y - edge.offset >= 0;
+        });
       }
+      whole_.clear();
+      for (std::size_t i = 0; i < triangles_.size(); i += 3) {
+        const int a = triangles_[i], b = triangles_[i + 1], c = triangles_[i + 2];
+        if (inside_[a] && inside_[b] && inside_[c]) {
+          whole_.insert(whole_.end(), {a, b, c});
+        } else {
+          EmitClipped(mesh_[a], mesh_[b], mesh_[c], texture, additive);
+        }
+      }
+      if (!whole_.empty()) renderer_.Add(mesh_, whole_, texture, additive);
     }
   }
   mesh_.clear();

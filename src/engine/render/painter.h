@@ -103,7 +103,8 @@ class Painter {
   std::vector<Edge> edges_;
   std::vector<Rim> rim_;
   std::vector<Vertex> mesh_, clipped_, scratch_;
-  std::vector<int> triangles_, fan_;
+  std::vector<int> triangles_, fan_, whole_;
+  std::vector<bool> inside_;
 };
 
 }  // namespace veyra

@@ -12,8 +12,8 @@ namespace {
 // Seen only for the moment in which a backdrop is still loading.
 constexpr Color kBehindEverything = Color::Hex(0x1B1740);
 
-SDL_Color ToBytes(Color color) {
-  auto byte = [](float value) { return static_cast<Uint8>(Clamp01(value) * 255 + 0.5f); };
+inline SDL_Color ToBytes(const Color& color) {
+  auto byte = [](float value) { return static_cast<Uint8>(static_cast<int>(Clamp01(value) * 255 + 0.5f)); };
   return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
 }
 
@@ -35,7 +35,17 @@ void Renderer::BeginFrame(Loading loading) {
   vertices_.clear();
   indices_.clear();
   batches_.clear();
-  sprites_.BeginFrame(loading == Loading::WithinBudget ? std::chrono::nanoseconds(4ms) : 1h);
+  switch (loading) {
+    case Loading::AnsweringInput:
+      sprites_.BeginFrame(4ms, true);
+      break;
+    case Loading::WithinBudget:
+      sprites_.BeginFrame(300us, false);
+      break;
+    case Loading::Everything:
+      sprites_.BeginFrame(1h, true);
+      break;
+  }
   glyphs_.CheckAndClearFontAssetIfFull();
 }
 
@@ -60,11 +70,21 @@ void Renderer::Add(std::span<const Vertex> vertices, std::span<const int> triang
         {texture, additive, static_cast<int>(vertices_.size()), 0, static_cast<int>(indices_.size()), 0});
   }
   Batch& batch = batches_.back();
-  for (int index : triangles) indices_.push_back(batch.vertexCount + index);
+  // Written in place: a screen hands over some tens of thousands of these a frame.
+  const std::size_t firstIndex = indices_.size();
+  indices_.resize(firstIndex + triangles.size());
+  int* index = indices_.data() + firstIndex;
+  for (int corner : triangles) *index++ = batch.vertexCount + corner;
+  const std::size_t firstVertex = vertices_.size();
+  vertices_.resize(firstVertex + vertices.size());
+  SDL_Vertex* out = vertices_.data() + firstVertex;
+  // Most shapes are of one colour, so a vertex's is converted only when it differs from the one before.
+  Color last = vertices.empty() ? Color{} : vertices.front().color;
+  SDL_Color bytes = ToBytes(last);
   for (const Vertex& vertex : vertices) {
+    if (vertex.color != last) bytes = ToBytes(last = vertex.color);
     const Vec2 uv = white.value_or(vertex.uv);
-    vertices_.push_back(
-        {{vertex.position.x, vertex.position.y}, ToBytes(vertex.color), {Clamp01(uv.x), Clamp01(uv.y)}});
+    *out++ = {{vertex.position.x, vertex.position.y}, bytes, {Clamp01(uv.x), Clamp01(uv.y)}};
   }
   batch.vertexCount += vertices.size();
   batch.indexCount += triangles.size();

@@ -13,7 +13,9 @@ namespace veyra {
 
 class Renderer {
  public:
-  enum class Loading { WithinBudget, Everything };
+  /// What a frame may spend on new pictures. One that answers the player may wait a little for them, so that what a
+  /// tap opens appears whole; any other only hands over what is ready, in short slices, and stays well within its time.
+  enum class Loading { AnsweringInput, WithinBudget, Everything };
 
   /// Throws std::runtime_error.
   Renderer(SDL_Window* window, bool waitForDisplay);

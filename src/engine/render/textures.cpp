@@ -62,9 +62,10 @@ void Texture::Destroy::operator()(SDL_Texture* texture) const { SDL_DestroyTextu
 
 SpriteTextures::SpriteTextures(SDL_Renderer* renderer) : renderer_(renderer), withoutCard_(DrawsWithoutACard()) {}
 
-void SpriteTextures::BeginFrame(std::chrono::nanoseconds loadingBudget) {
+void SpriteTextures::BeginFrame(std::chrono::nanoseconds loadingBudget, bool mayWait) {
   budget_ = loadingBudget;
   patient_ = loadingBudget > std::chrono::seconds(1);
+  mayWait_ = mayWait;
   MakeRoom();
   ++frame_;
 }
@@ -112,8 +113,11 @@ const SpriteLevel* SpriteTextures::Find(const Sprite& sprite, float pixelWidth, 
   }
   Entry* entry = &found->second;
   entry->lastSeen = frame_;
-  // The very first frame does not wait, so that the window fills as early as it can.
-  if (!entry->complete && budget_.count() > 0) Receive(sizes, *entry, patient_ || (asks && frame_ > 1));
+  // The very first frame does not wait, so that the window fills as early as it can, and a sprite that has another
+  // size to stand in has nothing to wait for.
+  const bool firstSight = std::ranges::none_of(sizes.entries, [](const auto& each) { return each.second.complete; });
+  if (!entry->complete && budget_.count() > 0)
+    Receive(sizes, *entry, patient_ || (mayWait_ && asks && firstSight && frame_ > 1));
   if (!entry->complete) {
     // Meanwhile the sharpest other size stands in.
     auto other = std::find_if(sizes.entries.rbegin(), sizes.entries.rend(),
@@ -129,7 +133,11 @@ void SpriteTextures::Receive(Sizes& sizes, Entry& entry, bool mayWait) {
   using Clock = std::chrono::steady_clock;
   const auto start = Clock::now();
   const auto deadline = start + budget_;
-  if (entry.promised.valid() && entry.promised.wait_until(mayWait ? deadline : start) == std::future_status::ready) {
+  // Asking without a wait must not enter the kernel, which may hand the core to another thread for a whole slice.
+  const auto ready = [&] {
+    return mayWait ? entry.promised.wait_until(deadline) : entry.promised.wait_for(std::chrono::seconds(0));
+  };
+  if (entry.promised.valid() && ready() == std::future_status::ready) {
     entry.prepared = entry.promised.get();
     sizes.fullWidth = entry.prepared.fullWidth;
     entry.level.opaque = entry.prepared.opaque;

@@ -41,8 +41,9 @@ class SpriteTextures {
  public:
   explicit SpriteTextures(SDL_Renderer* renderer);
 
-  /// A frame spends no more than the budget on new pictures; those that are late come with a later one.
-  void BeginFrame(std::chrono::nanoseconds loadingBudget);
+  /// A frame spends no more than the budget on new pictures; those that are late come with a later one. Only when it
+  /// may wait does it wait for a picture that is being prepared, and then only for one of which no size is ready yet.
+  void BeginFrame(std::chrono::nanoseconds loadingBudget, bool mayWait);
   /// For a sprite seen at so many pixels across; none when it is blank or late.
   const SpriteLevel* Find(const Sprite& sprite, float pixelWidth, bool grey);
 
@@ -74,6 +75,7 @@ class SpriteTextures {
   std::map<std::pair<const Sprite::Data*, bool>, Sizes> sprites_;
   std::chrono::nanoseconds budget_{};
   bool patient_ = false;
+  bool mayWait_ = false;
   std::int64_t frame_ = 0;
   PictureLoader loader_;
 };

@@ -32,7 +32,10 @@ void EchoMergeManager::OnCreate() {
 }
 
 void EchoMergeManager::InitMergePanel(bool& isInit) {
-  if (std::exchange(isInit, true)) return;
+  if (isInit) return;
+  // Stopping an unfinished build clears the flag, which is set again here.
+  addingCards_.Stop();
+  isInit = true;
   ResetAllMergeSlot();
   sortChoice->SetValue(static_cast<int>(CardOrder::Default), false);
   InventoryPanelContent->DestroyChildren();
@@ -44,15 +47,34 @@ void EchoMergeManager::InitMergePanel(bool& isInit) {
   }
 
   auto stillToLeaveOut = LiveGameData().PlayerEquippedEchoes;
-  for (const auto& [echo, star] : OwnedCopies(LiveGameData())) {
-    if (stillToLeaveOut.Get(echo->EchoName) == star) {
-      stillToLeaveOut.erase(echo->EchoName);
+  std::vector<EchoCopy> spare;
+  for (const EchoCopy& copy : OwnedCopies(LiveGameData())) {
+    if (stillToLeaveOut.Get(copy.echo->EchoName) == copy.star) {
+      stillToLeaveOut.erase(copy.echo->EchoName);
     } else {
-      AddCard(fmt::format("MergeCard{}", InventoryPanelContent->childCount() + 1), *echo, star);
+      spare.push_back(copy);
     }
   }
-  emptyListHint->SetShown(InventoryPanelContent->childCount() == 0);
-  ArrowDown->SetShown(InventoryPanelContent->childCount() > kCardsInSight);
+  emptyListHint->SetShown(spare.empty());
+  ArrowDown->SetShown(std::ssize(spare) > kCardsInSight);
+  addingCards_ = StartRoutine(AddCards(std::move(spare)));
+}
+
+Routine EchoMergeManager::AddCards(std::vector<EchoCopy> copies) {
+  // With a thousand copies there are a hundred cards, whose building would hold the frame of the tap.
+  constexpr int kCardsAFrame = 12;
+  bool finished = false;
+  const ScopeExit unfinished([&finished] {
+    if (!finished && EchoInventoryManager::instance) EchoInventoryManager::instance->IsMergeInit = false;
+  });
+  for (int index = 0; index < std::ssize(copies); ++index) {
+    if (index >= kCardsInSight && (index - kCardsInSight) % kCardsAFrame == 0) co_await NextFrame();
+    const auto& [echo, star] = copies[index];
+    AddCard(fmt::format("MergeCard{}", InventoryPanelContent->childCount() + 1), *echo, star);
+  }
+  finished = true;
+  const auto order = static_cast<CardOrder>(sortChoice->value());
+  if (order != CardOrder::Default) SortCards(*InventoryPanelContent, order);
 }
 
 void EchoMergeManager::ResetAllMergeSlot() {

@@ -6,6 +6,7 @@
 #include "engine/widgets/scroll_view.h"
 #include "expedition/drops/drop_rules.h"
 #include "expedition/echoes/inventory_slot.h"
+#include "expedition/echoes/team_rules.h"
 
 namespace veyra {
 
@@ -25,7 +26,8 @@ class EchoMergeManager : public Component {
   Ref<Dropdown> sortChoice;
   Ref<Node> emptyListHint;
 
-  /// Builds the tab unless the flag says that it is built, and sets the flag.
+  /// Builds the tab unless the flag says that it is built, and sets the flag. The cards in sight come at once and the
+  /// rest over the next frames; the flag is cleared again if the tab is left before the last.
   void InitMergePanel(bool& isInit);
   void ResetAllMergeSlot();
   void SetMergeEcho(const EchoSO& echo, EchoBanner& card);
@@ -43,6 +45,9 @@ class EchoMergeManager : public Component {
 
  private:
   Node& AddCard(std::string name, const EchoSO& echo, int star);
+  Routine AddCards(std::vector<EchoCopy> copies);
+
+  RoutineHandle addingCards_;
 };
 
 }  // namespace veyra

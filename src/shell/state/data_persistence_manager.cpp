@@ -30,8 +30,11 @@ GameData& LiveGameData() { return DataPersistenceManager::instance->gameData; }
 DataPersistenceManager::DataPersistenceManager(std::filesystem::path dataFolder)
     : fileDataHandler(std::move(dataFolder), saveFileName) {}
 
+DataPersistenceManager::~DataPersistenceManager() { AwaitSaves(); }
+
 void DataPersistenceManager::OnCreate() {
   if (!ClaimInstance(instance)) return;
+  Engine::Current().onPoll.Subscribe(*this, [this] { TakeEndedSaves(false); });
   Engine::Current().onSceneLoaded.Subscribe(*this, [this] {
     if (!enabled()) return;
     dataPersistenceObjects = FindAllDataPersistenceObjects();
@@ -53,6 +56,7 @@ std::vector<std::string_view> DataPersistenceManager::GetAllGameDataType() {
 
 void DataPersistenceManager::LoadFromLocal() {
   LogInfo("Load from local file");
+  FinishSaving();
   if (fileIsBehind_) return ApplyLoaded(gameData);
 
   std::optional<GameData> loaded = fileDataHandler.Load();
@@ -63,7 +67,9 @@ void DataPersistenceManager::LoadFromLocal() {
   // A file that was damaged while the game ran costs nothing: the record that it held is still here.
   if (unreadable && loaded_) {
     ApplyLoaded(gameData);
-    return SaveToLocal();
+    // The damaged file has been set aside, so until this is written a kill would find no save at all.
+    SaveToLocal();
+    return FinishSaving();
   }
   if (!loaded) lineage_.StartedAnew();
   ApplyLoaded(std::move(loaded));
@@ -73,11 +79,34 @@ void DataPersistenceManager::SaveToLocal() {
   // Before the first load the record holds the defaults, which must not replace the player's file.
   if (!loaded_) return;
   CollectState();
-  fileIsBehind_ = !fileDataHandler.Save(gameData);
+  writer_.Post([handler = &fileDataHandler, data = gameData] { return handler->Save(data); });
+}
+
+void DataPersistenceManager::FinishSaving() { TakeEndedSaves(true); }
+
+void DataPersistenceManager::AwaitSaves() const { writer_.Await(); }
+
+void DataPersistenceManager::TakeEndedSaves(bool wait) {
+  for (const bool written : writer_.TakeEnded(wait)) Saved(written);
+}
+
+void DataPersistenceManager::Saved(bool written) {
+  fileIsBehind_ = !written;
   if (SaveWarning::Instance) SaveWarning::Instance->SetShown(fileIsBehind_);
   if (fileIsBehind_) return;
   lineage_.FileWritten();
   onSavingFinish.Invoke();
+}
+
+void DataPersistenceManager::OnPause(bool) {
+  SaveToLocal();
+  // The system may end a paused game without a word.
+  FinishSaving();
+}
+
+void DataPersistenceManager::OnQuit() {
+  SaveToLocal();
+  FinishSaving();
 }
 
 void DataPersistenceManager::CollectState() {
@@ -86,6 +115,8 @@ void DataPersistenceManager::CollectState() {
 
 void DataPersistenceManager::ApplyLoaded(std::optional<GameData> loaded) {
   if (!loaded) LogInfo("No save data found, initializing data to defaults");
+  // A write that is still going belongs to the record being replaced, and its outcome to that record's lineage.
+  FinishSaving();
   gameData = std::move(loaded).value_or(GameData());
   if (const DataBankManager* bank = DataBankManager::Instance.get()) {
     gameData.currentDataBankLevel = bank->LevelAt(gameData.currentDataBankLevel).Level;

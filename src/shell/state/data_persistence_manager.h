@@ -27,6 +27,7 @@ class DataPersistenceManager : public Component {
   static inline Ref<DataPersistenceManager> instance;
 
   explicit DataPersistenceManager(std::filesystem::path dataFolder);
+  ~DataPersistenceManager() override;
 
   /// Filled after a scene's OnCreate calls and before its OnFirstFrame calls.
   GameData gameData;
@@ -35,7 +36,14 @@ class DataPersistenceManager : public Component {
   Event<> onSavingFinish;
 
   void LoadFromLocal();
+  /// Takes a copy of the record and writes it on a thread of its own, since serialising and syncing a large save
+  /// would hold the frame. Saves are written in the order asked; the outcome arrives with a later frame.
   void SaveToLocal();
+  /// Blocks until every save asked for is on disk, and takes their outcomes. A load, a pause and quitting do this.
+  void FinishSaving();
+  /// Blocks until every save asked for has ended, and leaves their outcomes to the next frame: for a stepped clock,
+  /// which holds still meanwhile.
+  void AwaitSaves() const;
   std::vector<Ref<Component>> FindAllDataPersistenceObjects() const;
   /// The names of the record types of typed_records.h.
   static std::vector<std::string_view> GetAllGameDataType();
@@ -60,10 +68,12 @@ class DataPersistenceManager : public Component {
   void ApplyLoaded(std::optional<GameData> loaded);
 
   void OnCreate() override;
-  void OnPause(bool) override { SaveToLocal(); }
-  void OnQuit() override { SaveToLocal(); }
+  void OnPause(bool) override;
+  void OnQuit() override;
 
  private:
+  void TakeEndedSaves(bool wait);
+  void Saved(bool written);
   Task<> SaveToCloudIfSafe();
   Task<CloudCopy> FetchCloudCopy(const char* purpose);
 
@@ -74,6 +84,8 @@ class DataPersistenceManager : public Component {
   bool loaded_ = false;
   bool fileIsBehind_ = false;
   bool toldOfUnreadable_ = false;
+  // After the handler, so that the writes end before it goes.
+  WriteBehind writer_;
 };
 
 }  // namespace veyra

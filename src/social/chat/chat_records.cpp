@@ -83,6 +83,7 @@ void ChatObject::AddHeartLevel(int heartLevel) {
 }
 
 std::vector<ChatObject> ChatHistoryFile::Read() {
+  AwaitWrites();
   try {
     const auto text = file_.Read(kMaxHistoryBytes);
     if (!text) {
@@ -104,14 +105,21 @@ std::vector<ChatObject> ChatHistoryFile::Read() {
 }
 
 void ChatHistoryFile::Write(const std::vector<ChatObject>& conversations) {
-  Json json = Json::Array();
-  for (const ChatObject& conversation : conversations) json.Push(WriteConversation(conversation));
-  try {
-    file_.Write(json.Dump(kIndent));
-    LogInfo("Chat object list written to file: {}", file_.path().string());
-  } catch (const FileError& error) {
-    LogError("The chat history could not be written: {}", error.what());
-  }
+  writer_.TakeEnded(false);
+  writer_.Post([this, conversations] {
+    Json json = Json::Array();
+    for (const ChatObject& conversation : conversations) json.Push(WriteConversation(conversation));
+    try {
+      file_.Write(json.Dump(kIndent));
+      LogInfo("Chat object list written to file: {}", file_.path().string());
+      return true;
+    } catch (const FileError& error) {
+      LogError("The chat history could not be written: {}", error.what());
+      return false;
+    }
+  });
 }
+
+void ChatHistoryFile::AwaitWrites() { writer_.TakeEnded(true); }
 
 }  // namespace veyra

@@ -57,13 +57,18 @@ class ChatHistoryFile {
 
   explicit ChatHistoryFile(std::filesystem::path path) : file_(std::move(path), "chat history") {}
 
-  /// A file that cannot be read is set aside, and gives no conversations.
+  /// A file that cannot be read is set aside, and gives no conversations. Waits for the writes asked for.
   std::vector<ChatObject> Read();
-  /// A failure is logged, and leaves the old file.
+  /// Written beside the frame, from a copy, as a long conversation takes long to write. A failure is logged, and
+  /// leaves the old file.
   void Write(const std::vector<ChatObject>& conversations);
+  /// Blocks until the writes asked for have ended: for a stepped clock, which holds still meanwhile.
+  void AwaitWrites();
 
  private:
   GuardedFile file_;
+  // After the file, so that the writes end before it goes.
+  WriteBehind writer_;
 };
 
 }  // namespace veyra

@@ -55,6 +55,8 @@ class ChatRequestManager : public Component {
   // --- The history
   void ReadChatObjectList() { chatObjectList = historyFile_.Read(); }
   void WriteChatObjectList() { historyFile_.Write(chatObjectList); }
+  /// Blocks until the history is on disk, or has failed to be.
+  void AwaitChatObjectList() { historyFile_.AwaitWrites(); }
   /// Valid until a conversation is added.
   ChatObject* GetChatObject(const std::string& topicId);
   /// Appends one exchange, and writes the file.
