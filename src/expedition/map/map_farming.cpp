@@ -94,6 +94,12 @@ void MapManager::FarmingMultipleTime(bool /*IsOffline*/, int Times, HushveilFiel
 void MapManager::EarnRandomEchoSO(const HushveilField& Field, bool IsRandom, bool IsMultiple, RewardDrop* table) {
   RewardDrop ownTable;
   RewardDrop& drops = table ? *table : ownTable;
+  RollDrops(Field, IsRandom, drops);
+  if (!IsMultiple) HandleRewardUI(drops);
+  DataPersistenceManager::instance->SaveToLocal();
+}
+
+void MapManager::RollDrops(const HushveilField& Field, bool IsRandom, RewardDrop& drops) {
   const DataBankLevelSO& level = DataBankManager::Instance->CurrentLevel();
   for (int chance = 0; chance < tuning.NumberOfAppearChance; ++chance) {
     const auto star = Rng().Value() <= EchoChance(level) ? DrawStar(level.EchoDropRateByRarity) : std::nullopt;
@@ -103,8 +109,6 @@ void MapManager::EarnRandomEchoSO(const HushveilField& Field, bool IsRandom, boo
       HandleExtraReward((level.Level + 1) * kLumionPerLevel, drops);
     }
   }
-  if (!IsMultiple) HandleRewardUI(drops);
-  DataPersistenceManager::instance->SaveToLocal();
 }
 
 void MapManager::HandleExtraReward(int Multiplier, RewardDrop& table) {

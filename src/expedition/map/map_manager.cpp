@@ -8,6 +8,7 @@
 #include "shell/audio/audio_manager.h"
 #include "shell/catalogue/assets_manager.h"
 #include "shell/catalogue/data_bank_manager.h"
+#include "shell/state/data_persistence_manager.h"
 #include "shell/state/game_data.h"
 
 namespace veyra {
@@ -30,9 +31,12 @@ Routine MapManager::StartUp() {
   co_await Seconds(0.4f);
   co_await Until([this] { return !HushveilFields.back()->EchoSO.empty(); });
   const auto minutesAway = MinutesAway();
-  offlineRestoreKelvane(minutesAway);
+  const bool restored = offlineRestoreKelvane(minutesAway);
   UpdatePrismalt();
-  EarnOfflinePool(minutesAway);
+  const bool rolled = EarnOfflinePool(minutesAway);
+  // The absence is about to be marked as paid, so a kill must not find its stamina, or the echoes that the new pool
+  // banked, unsaved.
+  if (restored || rolled) DataPersistenceManager::instance->SaveToLocal();
   StoreOfflineState(OfflinePool);
   absenceSettled_ = true;
   ObtainAllEchoButton->Bind(*this, &MapManager::ObtainAllEchoSO);

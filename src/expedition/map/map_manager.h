@@ -93,15 +93,18 @@ class MapManager : public Component {
   void FarmingMultipleTime(bool IsOffline, int Times, HushveilField& Field);
   /// One drop roll, which banks its echoes and saves. With IsMultiple it only fills the table.
   void EarnRandomEchoSO(const HushveilField& Field, bool IsRandom, bool IsMultiple, RewardDrop* table);
+  /// The roll itself: banks its echoes and fills the table, and leaves the saving to the caller.
+  void RollDrops(const HushveilField& Field, bool IsRandom, RewardDrop& drops);
   void HandleExtraReward(int Multiplier, RewardDrop& table);
   /// Lists the table and pays its currencies. The caller shows the panel.
   void HandleRewardUI(const RewardDrop& table);
   void CloseRewardPanel();
 
   // --- Stamina, and the time away
-  void offlineRestoreKelvane(std::optional<int> minutesAway);
-  void EarnOfflinePool(std::optional<int> minutesAway);
-  void CalculateOfflineRewardPool();
+  // These change the record without saving it, and say whether they did; the start-up saves once for them all.
+  bool offlineRestoreKelvane(std::optional<int> minutesAway);
+  bool EarnOfflinePool(std::optional<int> minutesAway);
+  bool CalculateOfflineRewardPool();
   void HandleNotification();
   void RestoreKelvane();
   void UpdateRemainingCatcher();

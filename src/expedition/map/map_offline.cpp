@@ -43,39 +43,44 @@ void MapManager::HandleNotification() {
   }
 }
 
-void MapManager::EarnOfflinePool(std::optional<int> minutesAway) {
+bool MapManager::EarnOfflinePool(std::optional<int> minutesAway) {
+  bool granted = false;
   if (const auto stored = StoredOfflinePool()) {
     OfflinePool = *stored;
-    if (!minutesAway) return;
+    if (!minutesAway) return false;
     if (*minutesAway / tuning.MinutesForEachFarming < tuning.MaxOfflineFarming) {
-      return LogInfo("not enough offline times");
+      LogInfo("not enough offline times");
+      return false;
     }
     HandleRewardUI(*stored);
     ShowRewardPanel("Offline Reward");
+    granted = true;
   } else {
     LogInfo("mapmanager pool json is empty");
   }
-  CalculateOfflineRewardPool();
+  const bool rolled = CalculateOfflineRewardPool();
+  return granted || rolled;
 }
 
-void MapManager::CalculateOfflineRewardPool() {
+bool MapManager::CalculateOfflineRewardPool() {
   OfflinePool.clear();
   auto unlocked = HushveilFields;
   std::erase_if(unlocked, [](const auto& field) { return !field->LevelReached(); });
+  // A farming's roll would save each time; with a long collection each save costs a good part of a frame.
   for (int farming = 0; farming < tuning.MaxOfflineFarming && !unlocked.empty(); ++farming) {
-    EarnRandomEchoSO(*Utils::GetRandomElement(unlocked), true, true, &OfflinePool);
+    RollDrops(*Utils::GetRandomElement(unlocked), true, OfflinePool);
   }
+  return !unlocked.empty();
 }
 
-void MapManager::offlineRestoreKelvane(std::optional<int> minutesAway) {
+bool MapManager::offlineRestoreKelvane(std::optional<int> minutesAway) {
   const float amount = tuning.KelvaneRestorePerMinutes * static_cast<float>(minutesAway.value_or(0)) * kRestoreAway;
-  if (amount <= 0) return;
+  if (amount <= 0) return false;
   float& kelvane = LiveGameData().Kelvane;
   kelvane = std::min(kelvane + amount, static_cast<float>(tuning.MaxKelvane));
-  // The absence is about to be marked as paid, so a kill must not find the stamina unsaved.
-  DataPersistenceManager::instance->SaveToLocal();
   LogInfo("Restored {} Kelvane for {} minutes away", amount, *minutesAway);
   UpdateKelvane();
+  return true;
 }
 
 void MapManager::RestoreKelvane() {

@@ -49,7 +49,7 @@ class ChatManager : public Component {
   Ref<Group> echoes;
   Ref<Label> BotGoal;
   Ref<Button> SendChatButton, DeleteChatButton;
-  Ref<Node> besideChat;  ///< Holds the echoes, the goal, the heart bar and the gifts.
+  Ref<Node> besideChat;  ///< Holds the echoes, the goal and the heart bar.
   Ref<Node> GiftPanel;
   Ref<UniversalBar> HeartLevelBar;
   Ref<BubbleColumn> contentSizeFitter;

@@ -3,6 +3,7 @@
 #include "collection/characters/character_chat.h"
 #include "collection/characters/character_panel.h"
 #include "collection/doll/character_handler.h"
+#include "collection/gifts/gift_screen.h"
 #include "shell/ui/shown_while.h"
 #include "social/bots/bot_screens.h"
 #include "social/chat/bubble_column.h"
@@ -20,7 +21,10 @@ constexpr float kCardPadding = 10;
 constexpr float kPickerHeight = 118;
 constexpr float kPickerBottom = 12;
 constexpr float kComposerBottom = kPickerBottom + kPickerHeight + 6;
-constexpr float kBubblesBottom = kComposerBottom + theme::kControlHeight + 5;
+// The gifts lie in the card, above what the player writes: beside the chat they would cover the partner's legs.
+constexpr float kGiftsBottom = kComposerBottom + theme::kControlHeight + 6;
+constexpr float kGiftsTitleWidth = 52;
+constexpr float kBubblesBottom = kGiftsBottom + kGiftRowHeight + 5;
 
 /// Passes what the character panel, the costumes and the gifts ask on to the chat.
 class ChatLink : public CharacterChat {
@@ -94,6 +98,15 @@ void BuildComposer(Node& card, ChatManager& screen) {
   screen.SendChatButton = kit::PrimaryButton(row, "SendChatButton", "Send", {76, 40});
 }
 
+void BuildGifts(Node& card, ChatManager& screen) {
+  Node& well =
+      kit::Well(card, "GiftPanel").Strip(kBottom, kGiftRowHeight, {.all = kCardPadding, .bottom = kGiftsBottom});
+  screen.GiftPanel = well;
+  kit::Icon(well, "Icon", "gift", 20, theme::kCoral).At(kLeft, {26, 9});
+  kit::Caption(well, "Title", "Gifts").At(kLeft, {26, -13});
+  BuildChatGifts(well, "Gifts").Fill({.left = kGiftsTitleWidth, .right = 2});
+}
+
 void BuildPicker(Node& card, ChatManager& screen) {
   constexpr float kTabsHeight = 38;
   Node& well = kit::Well(card, "Picker").Strip(kBottom, kPickerHeight, {.all = kCardPadding, .bottom = kPickerBottom});
@@ -127,6 +140,7 @@ void BuildChat(Hub& hub) {
   Node& card = kit::Card(*panel.emojiPanel, "ChatCard").Fill();
   BuildBubbles(card, screen);
   BuildHeader(card, screen);
+  BuildGifts(card, screen);
   BuildComposer(card, screen);
   BuildPicker(card, screen);
   BuildChatSide(*panel.chatLayer, screen);

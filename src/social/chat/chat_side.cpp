@@ -1,6 +1,5 @@
 #include "social/chat/chat_side.h"
 
-#include "collection/gifts/gift_screen.h"
 #include "shell/wallet/wallet_chip.h"
 #include "social/chat/chat_request_manager.h"
 #include "social/chat/chat_widgets.h"
@@ -48,41 +47,20 @@ void BuildHeartReward(Node& side, UniversalBar& bar) {
   });
 }
 
-/// Makes the plate of the gifts as wide as the player's gifts need.
-class GiftPlate : public Component {
- public:
-  static constexpr float kTitleWidth = 48;
-  static constexpr float kWidest = 360;
-
-  Ref<Node> tiles;
-
-  void OnLateFrame() override { node().SetWidth(std::min(kTitleWidth + tiles->size().x + 2, kWidest)); }
-};
-
-void BuildGifts(Node& side, ChatManager& screen) {
-  Node& plate = kit::Glass(side, "GiftPanel", {GiftPlate::kWidest, kGiftRowHeight}).Dock(kBottom, {0, kMargin});
-  screen.GiftPanel = plate;
-  kit::Icon(plate, "Icon", "gift", 22, theme::kGold).At(kLeft, {26, 8});
-  kit::Caption(plate, "Title", "Gifts").SetColor(theme::kCard).At(kLeft, {26, -14});
-  GiftsPanel& gifts = BuildChatGifts(plate, "Gifts").Fill({.left = GiftPlate::kTitleWidth, .right = 2});
-  plate.Add<GiftPlate>().tiles = gifts.giftsHolder;
-}
-
 /// Keeps the echoes off the partner's face: over a tall one's chest, or above a short one's head.
 class EchoPlaces : public Component {
  public:
   Ref<ChatManager> screen;
 
   void OnShow() override {
-    constexpr float kGiftsTop = kMargin + kGiftRowHeight;
     const Character* partner = screen->client->currentCharacter;
     Label& answer = *screen->botResopnse;
     if (partner && partner->bodyType == BodyType::FemaleShort) {
       answer.SetAlign(kTop).SetSize({290, 68}).Dock(kTop, {28, -66});
-      screen->userChat->At(kBottom, {80, kGiftsTop + 22});
+      screen->userChat->At(kBottom, {80, kMargin + 22});
     } else {
-      answer.SetAlign(kBottom).SetSize({336, 54}).Dock(kBottom, {0, kGiftsTop + 12});
-      screen->userChat->At(kBottom, {80, kGiftsTop + 84});
+      answer.SetAlign(kBottom).SetSize({336, 54}).Dock(kBottom, {0, kMargin + 12});
+      screen->userChat->At(kBottom, {80, kMargin + 84});
     }
   }
 };
@@ -105,7 +83,6 @@ void BuildChatSide(Node& layer, ChatManager& screen) {
   screen.BotGoal = PlatedLabel(side, "BotGoal", 13, theme::kGold, kPlate).Plain().SetAlign(kLeft);
   screen.BotGoal->Strip(kTop, 34, {.left = 76, .right = 24, .top = 14});
 
-  BuildGifts(side, screen);
   BuildEchoes(side, screen);
   BuildHeartReward(side, *screen.HeartLevelBar);
 }

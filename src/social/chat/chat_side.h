@@ -1,4 +1,4 @@
-// What lies around the character, left of the chat's card: the heart bar, the bot's goal, the gifts and the echoes.
+// What lies around the character, left of the chat's card: the heart bar, the bot's goal and the echoes.
 #pragma once
 
 #include "social/chat/chat_manager.h"
