@@ -26,6 +26,11 @@ constexpr int kMaxSetAside = 10000;
 std::mutex faultsMutex;
 std::vector<const WriteFault*> faults;
 
+// Writes of every file reach the disk in the order they were asked for, so that no file runs ahead of another that it
+// speaks for: a reward marked as paid in the preferences before the save that holds it would be lost to a kill.
+std::mutex lastPostedMutex;
+std::shared_future<std::optional<bool>> lastPosted;
+
 [[noreturn]] void Fail(const char* what, const fs::path& path, int error = errno) {
   throw FileError(fmt::format("cannot {} {}: {}", what, path.string(), std::generic_category().message(error)));
 }
@@ -153,10 +158,11 @@ void GuardedFile::ClearTheWay() {
 
 void WriteBehind::Post(std::function<bool()> write) {
   const int number = ++*latest_;
-  std::shared_future<Outcome> before = writes_.empty() ? std::shared_future<Outcome>() : writes_.back();
+  const std::lock_guard order(lastPostedMutex);
+  std::shared_future<Outcome> before = lastPosted;
   // Shared, so that it is still here for the frame when no thread can be had.
   auto shared = std::make_shared<std::function<bool()>>(std::move(write));
-  auto job = [shared, before = std::move(before), latest = latest_, number]() mutable -> Outcome {
+  auto job = [shared, before, latest = latest_, number]() mutable -> Outcome {
     if (before.valid()) std::exchange(before, {}).wait();
     if (*latest != number) return std::nullopt;
     return (*shared)();
@@ -165,7 +171,7 @@ void WriteBehind::Post(std::function<bool()> write) {
     writes_.push_back(std::async(std::launch::async, std::move(job)).share());
   } catch (const std::system_error& error) {
     LogWarning("A file is written in the frame, as no thread could be had: {}", error.what());
-    Await();
+    if (before.valid()) before.wait();
     std::promise<Outcome> done;
     try {
       done.set_value((*shared)());
@@ -174,6 +180,7 @@ void WriteBehind::Post(std::function<bool()> write) {
     }
     writes_.push_back(done.get_future().share());
   }
+  lastPosted = writes_.back();
 }
 
 std::vector<bool> WriteBehind::TakeEnded(bool wait) {

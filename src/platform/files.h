@@ -54,7 +54,8 @@ class GuardedFile {
 };
 
 /// Writes a file on a thread beside the frame loop, one write at a time and in the order asked, since serialising and
-/// syncing a large file can take many frames' time. Of the writes waiting, only the newest is made.
+/// syncing a large file can take many frames' time. Of the writes waiting, only the newest is made. The writes of all
+/// files keep one order between them.
 class WriteBehind {
  public:
   WriteBehind() = default;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 #include <algorithm>
+#include <atomic>
+#include <future>
 
 #include "platform/bounded_file.h"
 #include "platform/data_folder.h"
@@ -85,6 +87,26 @@ TEST(WriteBehind, WritesInOrderAndTellsOfEachWriteThatWasMade) {
   const std::vector<bool> failed = writer.TakeEnded(false);
   EXPECT_TRUE(!failed.empty() && std::ranges::none_of(failed, std::identity())) << failed.size();
   EXPECT_TRUE(writer.TakeEnded(true).empty());
+}
+
+TEST(WriteBehind, TwoFilesReachTheDiskInTheOrderAsked) {
+  WriteBehind saves, preferences;
+  std::promise<void> release;
+  std::atomic<bool> saved = false;
+  saves.Post([held = release.get_future().share(), &saved] {
+    held.wait();
+    saved = true;
+    return true;
+  });
+  std::atomic<bool> savedFirst = false;
+  preferences.Post([&] {
+    savedFirst = saved.load();
+    return true;
+  });
+  release.set_value();
+  preferences.Await();
+  EXPECT_TRUE(savedFirst) << "a file that speaks for another may not run ahead of it";
+  saves.Await();
 }
 
 TEST(Preferences, SurviveARestartAFailedWriteAndADamagedFile) {
