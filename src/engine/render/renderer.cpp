@@ -28,6 +28,7 @@ Renderer::Renderer(SDL_Window* window, bool waitForDisplay)
       sprites_(renderer_.get()),
       glyphs_(renderer_.get()) {
   if (!renderer_) throw std::runtime_error(std::string("Cannot draw in the window: ") + SDL_GetError());
+  if (sprites_.drawsWithoutACard()) flush_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"));
 }
 
 Renderer::~Renderer() = default;
@@ -140,7 +141,15 @@ void Renderer::Submit(Color background) {
   SDL_RenderClear(renderer);
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
   Order();
-  for (const Group& group : groups_) {
+  // A driver that draws in the game's memory holds a record for every texture that the frame switches to, until it
+  // has drawn the part of the frame that they belong to. So it is handed the frame in parts of a few tens of them.
+  constexpr int kGroupsPerPart = 32;
+  for (std::size_t g = 0; g < groups_.size(); ++g) {
+    if (flush_ && g > 0 && g % kGroupsPerPart == 0) {
+      SDL_RenderFlush(renderer);
+      flush_();
+    }
+    const Group& group = groups_[g];
     SDL_Texture* texture = group.texture ? group.texture->handle.get() : nullptr;
     if (texture) SDL_SetTextureBlendMode(texture, group.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
     for (int each = group.firstBatch; each >= 0; each = nextInGroup_[each]) {

@@ -72,6 +72,8 @@ class Renderer {
   std::vector<Group> groups_;
   std::vector<int> nextInGroup_;
   bool hasPresented_ = false;
+  /// Only for a driver that draws in software.
+  void (*flush_)() = nullptr;
 };
 
 }  // namespace veyra
