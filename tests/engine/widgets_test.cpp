@@ -154,5 +154,31 @@ TEST_F(WidgetsTest, APictureIsDrawnInPlaceAndWithoutSeamsWhenTrimmedShrunkAndCut
   for (int y = 115; y < 450; ++y) ASSERT_EQ(greenAt(203, y), 255) << "row " << y;
 }
 
+TEST_F(WidgetsTest, PicturesThatOverlapKeepTheirOrderWhenDrawsOnOneTextureAreGathered) {
+  auto plain = [](std::uint8_t red, std::uint8_t blue) {
+    Picture picture{8, 8, {}};
+    for (int i = 0; i < 64; ++i) picture.rgba.insert(picture.rgba.end(), {red, 0, blue, 255});
+    return Sprite(picture);
+  };
+  const Sprite red = plain(255, 0), blue = plain(0, 255);
+  // Red under blue, red over blue, and blue apart, which may be drawn together with the first blue.
+  const std::pair<float, const Sprite*> placed[] = {{0.1f, &red}, {0.2f, &blue}, {0.4f, &red}, {0.7f, &blue}};
+  for (auto [left, sprite] : placed) {
+    NewNode()
+        .Span({left, 0.4f}, {left + (sprite == &blue && left < 0.5f ? 0.3f : 0.2f), 0.6f})
+        .Add<Image>(*sprite, Image::Mode::Stretch);
+  }
+  Picture drawn = engine.CaptureScreen();
+  auto redAt = [&](int x) { return drawn.rgba[(225 * drawn.width + x) * 4] == 255; };
+  auto blueAt = [&](int x) { return drawn.rgba[(225 * drawn.width + x) * 4 + 2] == 255; };
+  EXPECT_TRUE(redAt(100));
+  EXPECT_TRUE(blueAt(200));
+  EXPECT_TRUE(blueAt(300));
+  EXPECT_TRUE(redAt(360));
+  EXPECT_TRUE(redAt(440));
+  EXPECT_TRUE(blueAt(640));
+  EXPECT_FALSE(redAt(520) || blueAt(520));
+}
+
 }  // namespace
 }  // namespace veyra

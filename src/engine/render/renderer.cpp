@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
 #include <stdexcept>
 #include <utility>
@@ -26,6 +28,7 @@ Renderer::Renderer(SDL_Window* window, bool waitForDisplay)
       sprites_(renderer_.get()),
       glyphs_(renderer_.get()) {
   if (!renderer_) throw std::runtime_error(std::string("Cannot draw in the window: ") + SDL_GetError());
+  if (sprites_.drawsWithoutACard()) flush_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"));
 }
 
 Renderer::~Renderer() = default;
@@ -90,17 +93,90 @@ void Renderer::Add(std::span<const Vertex> vertices, std::span<const int> triang
   batch.indexCount += triangles.size();
 }
 
+void Renderer::Order() {
+  // The driver keeps a large record of its state for every change of texture until the frame has been drawn, and
+  // switching costs it time. So a batch joins the latest earlier one on its texture, and is drawn with it, when
+  // nothing drawn between the two may touch a pixel that it touches; the picture stays the same.
+  constexpr int kGroupsLookedBack = 48;
+  // Rasterising snaps corners to a fraction of a pixel; a centre closer than that to an edge may fall either way.
+  constexpr float kSnap = 1.0f / 64;
+  groups_.clear();
+  nextInGroup_.assign(batches_.size(), -1);
+  for (int b = 0; b < std::ssize(batches_); ++b) {
+    Batch& batch = batches_[b];
+    if (batch.vertexCount == 0) continue;
+    const SDL_Vertex* first = &vertices_[batch.firstVertex];
+    float left = first->position.x, right = left, bottom = first->position.y, top = bottom;
+    for (const SDL_Vertex* v = first + 1; v < first + batch.vertexCount; ++v) {
+      left = std::min(left, v->position.x);
+      right = std::max(right, v->position.x);
+      bottom = std::min(bottom, v->position.y);
+      top = std::max(top, v->position.y);
+    }
+    const Reach reach{
+        static_cast<int>(std::ceil(left - 0.5f - kSnap)), static_cast<int>(std::ceil(bottom - 0.5f - kSnap)),
+        static_cast<int>(std::floor(right - 0.5f + kSnap)), static_cast<int>(std::floor(top - 0.5f + kSnap))};
+    // It covers no pixel's centre, so it draws nothing.
+    if (reach.left > reach.right || reach.bottom > reach.top) continue;
+    const std::optional<Vec2> ownWhite = glyphs_.WhiteOf(batch.texture);
+    Group* joined = nullptr;
+    for (int g = std::ssize(groups_) - 1; g >= 0 && g >= std::ssize(groups_) - kGroupsLookedBack; --g) {
+      Group& group = groups_[g];
+      if (group.additive == batch.additive &&
+          (group.texture == batch.texture || (!batch.texture && glyphs_.WhiteOf(group.texture)) ||
+           (!group.texture && ownWhite))) {
+        joined = &group;
+        break;
+      }
+      if (group.reach.Meets(reach)) break;
+    }
+    if (!joined) {
+      groups_.push_back({batch.texture, batch.additive, reach, b, b});
+      continue;
+    }
+    // Shapes of one colour are drawn from the white of a glyph page, to join its glyphs.
+    auto paintWhite = [&](const Batch& shapes, Vec2 white) {
+      for (int v = shapes.firstVertex; v < shapes.firstVertex + shapes.vertexCount; ++v) {
+        vertices_[v].tex_coord = {white.x, white.y};
+      }
+    };
+    if (!batch.texture && joined->texture) {
+      paintWhite(batch, *glyphs_.WhiteOf(joined->texture));
+    } else if (!joined->texture && batch.texture) {
+      for (int each = joined->firstBatch; each >= 0; each = nextInGroup_[each]) paintWhite(batches_[each], *ownWhite);
+      joined->texture = batch.texture;
+    }
+    batch.texture = joined->texture;
+    nextInGroup_[joined->lastBatch] = b;
+    joined->lastBatch = b;
+    joined->reach = {std::min(joined->reach.left, reach.left), std::min(joined->reach.bottom, reach.bottom),
+                     std::max(joined->reach.right, reach.right), std::max(joined->reach.top, reach.top)};
+  }
+}
+
 void Renderer::Submit(Color background) {
   SDL_Renderer* renderer = renderer_.get();
   SDL_Color clear = ToBytes(background);
   SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, clear.a);
   SDL_RenderClear(renderer);
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-  for (const Batch& batch : batches_) {
-    SDL_Texture* texture = batch.texture ? batch.texture->handle.get() : nullptr;
-    if (texture) SDL_SetTextureBlendMode(texture, batch.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
-    SDL_RenderGeometry(renderer, texture, &vertices_[batch.firstVertex], batch.vertexCount, &indices_[batch.firstIndex],
-                       batch.indexCount);
+  Order();
+  // A driver that draws in the game's memory holds a record for every texture that the frame switches to, until it
+  // has drawn the part of the frame that they belong to. So it is handed the frame in parts of a few tens of them.
+  constexpr int kGroupsPerPart = 32;
+  for (std::size_t g = 0; g < groups_.size(); ++g) {
+    if (flush_ && g > 0 && g % kGroupsPerPart == 0) {
+      SDL_RenderFlush(renderer);
+      flush_();
+    }
+    const Group& group = groups_[g];
+    SDL_Texture* texture = group.texture ? group.texture->handle.get() : nullptr;
+    if (texture) SDL_SetTextureBlendMode(texture, group.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+    for (int each = group.firstBatch; each >= 0; each = nextInGroup_[each]) {
+      const Batch& batch = batches_[each];
+      SDL_RenderGeometry(renderer, texture, &vertices_[batch.firstVertex], batch.vertexCount,
+                         &indices_[batch.firstIndex], batch.indexCount);
+    }
   }
 }
 

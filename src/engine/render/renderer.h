@@ -46,6 +46,23 @@ class Renderer {
     int indexCount;
   };
 
+  /// Pixels that a batch may touch, as a range of pixel centres on each axis; empty when it touches none.
+  struct Reach {
+    int left, bottom, right, top;
+    bool Meets(const Reach& other) const {
+      return left <= other.right && other.left <= right && bottom <= other.top && other.bottom <= top;
+    }
+  };
+  /// Batches drawn together, on one texture, one after another.
+  struct Group {
+    const Texture* texture;
+    bool additive;
+    Reach reach;
+    int firstBatch;
+    int lastBatch;
+  };
+
+  void Order();
   void Submit(Color background);
 
   std::unique_ptr<SDL_Renderer, Destroy> renderer_;
@@ -54,7 +71,11 @@ class Renderer {
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
   std::vector<Batch> batches_;
+  std::vector<Group> groups_;
+  std::vector<int> nextInGroup_;
   bool hasPresented_ = false;
+  /// Only for a driver that draws in software.
+  void (*flush_)() = nullptr;
 };
 
 }  // namespace veyra

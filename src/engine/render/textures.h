@@ -46,6 +46,8 @@ class SpriteTextures {
   void BeginFrame(std::chrono::nanoseconds loadingBudget, bool mayWait);
   /// For a sprite seen at so many pixels across; none when it is blank or late.
   const SpriteLevel* Find(const Sprite& sprite, float pixelWidth, bool grey);
+  /// Whether the driver draws in software, in the game's own memory.
+  bool drawsWithoutACard() const { return withoutCard_; }
 
  private:
   struct Entry {
