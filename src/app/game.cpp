@@ -12,6 +12,8 @@
 #include "engine/log.h"
 #include "platform/http.h"
 #include "platform/picture_files.h"
+#include "services/notifications/notification_manager.h"
+#include "services/session/supabase_manager.h"
 #include "shell/state/data_persistence_manager.h"
 #include "social/chat/chat_request_manager.h"
 
@@ -79,6 +81,9 @@ void Game::AwaitTransfers() {
   platform_.preferences().AwaitWrites();
   if (DataPersistenceManager::instance) DataPersistenceManager::instance->AwaitSaves();
   if (ChatRequestManager::instance) ChatRequestManager::instance->AwaitChatObjectList();
+  if (SupabaseManager::Instance) SupabaseManager::Instance->AwaitSessionWrites();
+  if (NotificationManager::instance && NotificationManager::instance->service)
+    NotificationManager::instance->service->AwaitWrites();
 }
 
 void Game::StartLocalServices() {

@@ -89,11 +89,21 @@ void LocalNotifications::WriteIfChanged() {
   if (!std::exchange(changed_, false) || !mayWrite_) return;
   Json entries = Json::Array();
   for (const auto& [id, notification] : scheduled_) entries.Push(ToJson(id, notification));
-  try {
-    WriteFileSafely(DataPath(kFileName), entries.Dump(2));
-  } catch (const FileError& error) {
-    LogError("The notification schedule could not be written: {}", error.what());
-  }
+  writer_.TakeEnded(false);
+  writer_.Post([path = DataPath(kFileName), bytes = entries.Dump(2)] {
+    try {
+      WriteFileSafely(path, bytes);
+      return true;
+    } catch (const FileError& error) {
+      LogError("The notification schedule could not be written: {}", error.what());
+      return false;
+    }
+  });
+}
+
+void LocalNotifications::AwaitWrites() {
+  WriteIfChanged();
+  writer_.TakeEnded(true);
 }
 
 }  // namespace veyra

@@ -1,5 +1,5 @@
-// The desktop's notification service. The schedule is kept by id in a file; a notification that falls due while the
-// game runs goes to the desktop, if the desktop can show it.
+// The desktop's notification service. The schedule is kept by id in a file, written on a thread beside the frame loop;
+// a notification that falls due while the game runs goes to the desktop, if the desktop can show it.
 #pragma once
 
 #include <map>
@@ -7,6 +7,7 @@
 
 #include "engine/component.h"
 #include "engine/math.h"
+#include "platform/files.h"
 #include "platform/wall_clock.h"
 
 namespace veyra {
@@ -46,7 +47,12 @@ class LocalNotifications : public Component {
 
   void OnCreate() override;
   void OnLateFrame() override;
-  void OnQuit() override { WriteIfChanged(); }
+  // The system may end a paused game without a word.
+  void OnPause(bool) override { AwaitWrites(); }
+  void OnQuit() override { AwaitWrites(); }
+  /// Writes the frame's changes and blocks until the schedule is on disk: for a stepped clock, which holds still
+  /// meanwhile.
+  void AwaitWrites();
 
  private:
   void Deliver(const Notification& notification);
@@ -57,6 +63,7 @@ class LocalNotifications : public Component {
   /// A frame's changes are written together.
   bool changed_ = false;
   bool mayWrite_ = true;
+  WriteBehind writer_;
 };
 
 }  // namespace veyra

@@ -10,6 +10,7 @@
 #include "engine/log.h"
 #include "platform/auth/auth_client.h"
 #include "platform/files.h"
+#include "services/notifications/notification_manager.h"
 #include "services/session/supabase_manager.h"
 #include "services/start_up/loading_scene.h"
 #include "shell/state/data_persistence_manager.h"
@@ -239,6 +240,9 @@ std::string TestGame::File(std::string_view name) const {
   if (state_->game) state_->game->platform().preferences().AwaitWrites();
   if (DataPersistenceManager::instance) DataPersistenceManager::instance->AwaitSaves();
   if (ChatRequestManager::instance) ChatRequestManager::instance->AwaitChatObjectList();
+  if (SupabaseManager::Instance) SupabaseManager::Instance->AwaitSessionWrites();
+  if (NotificationManager::instance && NotificationManager::instance->service)
+    NotificationManager::instance->service->AwaitWrites();
   return ReadFile(dataDir() / name).value_or("");
 }
 

@@ -43,6 +43,8 @@ class SessionStore {
   virtual void SaveSession(const std::optional<Session>& session) = 0;
   virtual void DestroySession() = 0;
   virtual std::optional<Session> LoadSession() = 0;
+  /// Blocks until what was saved or destroyed is on disk, for a store that writes beside the frame loop.
+  virtual void AwaitWrites() {}
 };
 
 }  // namespace veyra

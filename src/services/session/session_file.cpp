@@ -1,7 +1,6 @@
 #include "services/session/session_file.h"
 
 #include "engine/log.h"
-#include "platform/files.h"
 #include "platform/platform.h"
 
 namespace veyra {
@@ -10,17 +9,28 @@ std::filesystem::path SessionFile::FilePath() { return DataPath("gotrue.cache");
 
 void SessionFile::SaveSession(const std::optional<Session>& session) {
   if (!session) return DestroySession();
-  try {
-    WriteFileSafely(FilePath(), session->ToJson().Dump());
-  } catch (const FileError& error) {
-    LogError("The session could not be stored: {}", error.what());
-    throw;
-  }
+  Post([path = FilePath(), bytes = session->ToJson().Dump()] {
+    try {
+      WriteFileSafely(path, bytes);
+      return true;
+    } catch (const FileError& error) {
+      LogError("The session could not be stored: {}", error.what());
+      return false;
+    }
+  });
 }
 
-void SessionFile::DestroySession() { std::filesystem::remove(FilePath()); }
+void SessionFile::DestroySession() {
+  Post([path = FilePath()] {
+    std::error_code error;
+    std::filesystem::remove(path, error);
+    if (error) LogError("The stored session could not be deleted: {}", error.message());
+    return !error;
+  });
+}
 
 std::optional<Session> SessionFile::LoadSession() {
+  AwaitWrites();
   const std::string text = ReadFile(FilePath()).value_or("");
   if (text.empty()) return std::nullopt;
   try {
@@ -30,6 +40,13 @@ std::optional<Session> SessionFile::LoadSession() {
     LogError("The stored session cannot be read: {}", error.what());
     return std::nullopt;
   }
+}
+
+void SessionFile::AwaitWrites() { writer_.TakeEnded(true); }
+
+void SessionFile::Post(std::function<bool()> write) {
+  writer_.TakeEnded(false);
+  writer_.Post(std::move(write));
 }
 
 }  // namespace veyra

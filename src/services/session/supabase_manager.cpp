@@ -42,9 +42,14 @@ void SupabaseManager::OnCreate() { ClaimInstance(Instance); }
 
 void SupabaseManager::OnFirstFrame() { StartTask(StartUp()); }
 
+void SupabaseManager::AwaitSessionWrites() {
+  if (auth_ && auth_->store) auth_->store->AwaitWrites();
+}
+
 void SupabaseManager::OnQuit() {
   if (_client) _client->Shutdown();
   _client = nullptr;
+  AwaitSessionWrites();
 }
 
 Task<> SupabaseManager::StartUp() {

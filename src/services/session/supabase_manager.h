@@ -62,7 +62,12 @@ class SupabaseManager : public Component {
   void DebugListener(const std::string& line, const std::exception* e);
 
   void OnCreate() override;
+  /// Blocks until the stored session is on disk: for a stepped clock, which holds still meanwhile.
+  void AwaitSessionWrites();
+
   void OnFirstFrame() override;
+  // The system may end a paused game without a word.
+  void OnPause(bool) override { AwaitSessionWrites(); }
   void OnQuit() override;
 
  private:
