@@ -230,9 +230,11 @@ TEST(Merge, ALongListKeepsCardsOnlyNearTheViewAndTheirMarksOutliveScrolling) {
   sorted.front() += "*";
   EXPECT_EQ(Cards(list), sorted);
 
-  // The last card, reached by scrolling, takes taps; the first, scrolled away and back, is still marked.
-  merge.scrollRect->SetVerticalPosition(0);
+  // The last card, reached by the wheel, takes taps; the first, scrolled away and back, is still marked.
+  const Vec2 middle = merge.scrollRect->node().CanvasBounds().center();
+  game.engine().input().Post({.kind = InputEvent::Kind::Wheel, .point = middle, .notches = {0, -40}});
   game.Run("wait 0.5\n tap MergeCard25");
+  EXPECT_EQ(merge.scrollRect->verticalPosition(), 0);
   EXPECT_EQ(merge.MergeSlot[1]->echoSO, &EchoNamed("Pinchkin"));
   EXPECT_FALSE(list.CardOf(list.order().front()));
   merge.scrollRect->SetVerticalPosition(1);
