@@ -70,6 +70,33 @@ TEST_F(WidgetsTest, ARecyclingListKeepsFewCellsForManyEntries) {
   EXPECT_EQ(list.CellAt(9999)->CanvasBounds().center(), kMiddle + Vec2(50, -25));
 }
 
+TEST_F(WidgetsTest, ARecyclingGridBindsSpareRowsAroundTheViewAndClearingLetsGoOfItsCells) {
+  auto& view = NewNode({200, 100}).Add<ScrollView>();
+  auto& list = view.node().Add<RecyclingList>(GridOptions{.cell = {100, 50}, .spacing = {}, .columns = 2});
+  list.spareRows = 1;
+  list.buildCell = [](Node&) {};
+  list.bindCell = [](Node& cell, int index) { cell.name = "Entry" + std::to_string(index); };
+  list.SetCount(100);
+  view.SetOffset({0, 500});
+  Frames();
+  // Rows 10 and 11 are in sight and row 12 touches the edge; one more row on each side.
+  for (int index : {18, 19, 26, 27}) EXPECT_TRUE(list.CellAt(index)) << index;
+  EXPECT_FALSE(list.CellAt(17));
+  EXPECT_FALSE(list.CellAt(28));
+  view.SetOffset({0, 0});
+  Frames();
+  EXPECT_TRUE(list.CellAt(7));
+  EXPECT_FALSE(list.CellAt(8));
+  EXPECT_EQ(view.content().Find("Entry18"), nullptr) << "a spare cell kept the name of what it showed";
+  EXPECT_LE(view.content().childCount(), 10);
+  list.Clear();
+  Frames();
+  EXPECT_EQ(view.content().childCount(), 0);
+  EXPECT_EQ(view.Range().y, 0);
+  list.SetCount(3);
+  EXPECT_TRUE(list.CellAt(2));
+}
+
 TEST_F(WidgetsTest, WidthsFlowDownAndHeightsUpWithinOneFrame) {
   Node& column = NewNode({300, 0});
   column.Add<Stack>(Stack::Axis::Column, StackOptions{.padding = {.all = 10}, .stretch = true, .fitHeight = true});

@@ -14,10 +14,18 @@ using Names = std::vector<std::string>;
 InventoryManager& Inventory() { return *InventoryManager::instance; }
 EchoInventoryManager& Panel() { return *EchoInventoryManager::instance; }
 
-Names Cards(Node& content) {
+/// Every copy of the list in its order, with a star when a slot holds it. The cards in sight must show the same.
+Names Cards(const EchoCardList& list) {
   Names cards;
-  for (const auto* card : content.GetAllInChildren<EchoBanner>()) {
-    cards.push_back(card->echoSO->EchoName + std::to_string(card->StarLevel) + (card->Overlay->shown() ? "*" : ""));
+  for (const int copy : list.order()) {
+    const ListedCopy& listed = list.at(copy);
+    cards.push_back(listed.echo->EchoName + std::to_string(listed.star) + (listed.taken ? "*" : ""));
+    if (const EchoBanner* card = list.CardOf(copy)) {
+      EXPECT_EQ(card->echoSO, listed.echo) << cards.back();
+      EXPECT_EQ(card->StarLevel, listed.star) << cards.back();
+      EXPECT_EQ(card->Overlay->shown(), listed.taken) << cards.back();
+      EXPECT_EQ(card->node().name, listed.name);
+    }
   }
   return cards;
 }
@@ -55,8 +63,7 @@ TEST(Team, EquippingObeysTheLimitAndTheSlotsOutlastARestart) {
               expect Cost limit exceeded
               tap InventorySlot2
               tap EquipEchoBtn)");
-  EXPECT_EQ(Cards(*Inventory().EchoInventoryContent),
-            (Names{"Pinchkin5", "Pinchkin3", "Pinchkin3", "Otterlo2*", "Blubbet2*"}));
+  EXPECT_EQ(Cards(*Inventory().cardList), (Names{"Pinchkin5", "Pinchkin3", "Pinchkin3", "Otterlo2*", "Blubbet2*"}));
   EXPECT_EQ(game.SavedJson()["PlayerEquippedEchoes"].Dump(),
             R"({"null1":0,"Blubbet":2,"null3":0,"null4":0,"Otterlo":2})");
 
@@ -79,9 +86,9 @@ TEST(Team, SortsAreStableAndARebuildForgetsTheChosenCard) {
   Equip("Kiteray", 3, 1);
   game.Run(kOpenList);
   game.Run("tap InventorySlot1\n tap EchoCard1\n tap DropDown\n tap \"Highest cost\"");
-  EXPECT_EQ(Cards(*Inventory().EchoInventoryContent), (Names{"Kiteray3*", "Otterlo2", "Pinchkin4"}));
+  EXPECT_EQ(Cards(*Inventory().cardList), (Names{"Kiteray3*", "Otterlo2", "Pinchkin4"}));
   game.Run("tap DropDown\n tap \"Default order\"\n expect Cost 3/3\n tap EquipEchoBtn\n expect No echo selected");
-  EXPECT_EQ(Cards(*Inventory().EchoInventoryContent), (Names{"Pinchkin4", "Kiteray3*", "Otterlo2"}));
+  EXPECT_EQ(Cards(*Inventory().cardList), (Names{"Pinchkin4", "Kiteray3*", "Otterlo2"}));
 }
 
 TEST(Team, EntriesWithoutADefinitionOrACopyAreEmptySlots) {
@@ -162,9 +169,9 @@ TEST(Team, AClosedPanelLetsGoOfItsCardsAndShowsThemAgainWhenOpened) {
   EXPECT_EQ(team.childCount(), 0);
   EXPECT_EQ(merge.childCount(), 0);
   game.Run("tap openEchoInventoryBtn\n tap InventorySlot1");
-  EXPECT_EQ(Cards(team), (Names{"Pinchkin3*", "Otterlo2"}));
+  EXPECT_EQ(Cards(*Inventory().cardList), (Names{"Pinchkin3*", "Otterlo2"}));
   game.Run("tap MergeEchoBtn");
-  EXPECT_EQ(Cards(merge), (Names{"Otterlo2"}));
+  EXPECT_EQ(Cards(*Panel().echoMergeManager->cardList), (Names{"Otterlo2"}));
 }
 
 TEST(Merge, TheTeamsCopyIsLeftOutAndACardFillsOneSlot) {
@@ -173,7 +180,7 @@ TEST(Merge, TheTeamsCopyIsLeftOutAndACardFillsOneSlot) {
   Own("Pinchkin", 3);
   Own("Blubbet", 2);
   game.Run(kOpenMerge);
-  Node& list = *Panel().echoMergeManager->InventoryPanelContent;
+  const EchoCardList& list = *Panel().echoMergeManager->cardList;
   game.Run("tap MergeCard1\n tap MergeCard1\n tap MergeCard2\n tap MergeSlot1");
   EXPECT_EQ(Cards(list), (Names{"Pinchkin3", "Blubbet2*"}));
   game.Run("tap MergeBtn\n tap inventoryButton");
@@ -197,31 +204,48 @@ TEST(Merge, FiveCopiesAlwaysGiveOneAndNoSaveHoldsTheLossAlone) {
     game.Run(std::string(kOpenMerge) + kFillMerge + "tap MergeBtn");
     EXPECT_EQ(savedCopies, 2);
     EXPECT_EQ(copiesOfGainedStar(), 1);
-    EXPECT_TRUE(Panel().echoMergeManager->InventoryPanelContent->child(0).name.starts_with("NewEchoSlot"));
+    const EchoCardList& merged = *Panel().echoMergeManager->cardList;
+    ASSERT_EQ(merged.count(), 2);
+    EXPECT_TRUE(merged.at(merged.order().front()).name.starts_with("NewEchoSlot"));
+    EXPECT_TRUE(merged.CardOf(merged.order().front())->node().Find("New"));
+    EXPECT_FALSE(merged.CardOf(merged.order().back())->node().Find("New"));
     game.Run("tap inventoryButton");
-    EXPECT_EQ(Inventory().EchoInventoryContent->childCount(), 2);
+    EXPECT_EQ(Inventory().cardList->count(), 2);
     game.Quit();
   }
 }
 
-TEST(Merge, ALongListComesOverAFewFramesWholeAndInTheOrderChosenMeanwhile) {
+TEST(Merge, ALongListKeepsCardsOnlyNearTheViewAndTheirMarksOutliveScrolling) {
   ExpeditionGame game;
   // Listed by stars, so the dearer echo comes last.
   Own("Pinchkin", 4, 25);
   Own("Otterlo", 2, 15);
-  game.Run(kOpenMerge);
-  Node& list = *Panel().echoMergeManager->InventoryPanelContent;
-  ASSERT_LT(list.childCount(), 40) << "the list no longer comes over several frames, and this tests nothing";
-  Panel().echoMergeManager->sortChoice->SetValue(static_cast<int>(CardOrder::Cost));
-  game.Wait(0.5f);
+  game.Run(std::string(kOpenMerge) + "wait 0.5");
+  EchoMergeManager& merge = *Panel().echoMergeManager;
+  const EchoCardList& list = *merge.cardList;
+  EXPECT_LE(merge.InventoryPanelContent->childCount(), 18);
+  game.Run("tap sortChoice\n tap \"Highest cost\"\n tap MergeCard26\n wait 0.5");
   Names sorted(15, "Otterlo2");
   sorted.resize(40, "Pinchkin4");
+  sorted.front() += "*";
   EXPECT_EQ(Cards(list), sorted);
 
-  // Left and opened again before the last card, it is built anew and whole.
-  game.Run("tap closeEchoInventoryBtn\n" + std::string(kOpenMerge) + "tap closeEchoInventoryBtn\n" + kOpenMerge +
-           "wait 0.5");
-  EXPECT_EQ(list.childCount(), 40);
+  // The last card, reached by the wheel, takes taps; the first, scrolled away and back, is still marked.
+  const Vec2 middle = merge.scrollRect->node().CanvasBounds().center();
+  game.engine().input().Post({.kind = InputEvent::Kind::Wheel, .point = middle, .notches = {0, -40}});
+  game.Run("wait 0.5\n tap MergeCard25");
+  EXPECT_EQ(merge.scrollRect->verticalPosition(), 0);
+  EXPECT_EQ(merge.MergeSlot[1]->echoSO, &EchoNamed("Pinchkin"));
+  EXPECT_FALSE(list.CardOf(list.order().front()));
+  merge.scrollRect->SetVerticalPosition(1);
+  game.Wait(0.5f);
+  sorted.back() += "*";
+  EXPECT_EQ(Cards(list), sorted);
+  EXPECT_LE(merge.InventoryPanelContent->childCount(), 18);
+
+  game.Run("tap closeEchoInventoryBtn\n" + std::string(kOpenMerge) + "wait 0.5");
+  EXPECT_EQ(list.count(), 40);
+  EXPECT_TRUE(list.CardOf(list.order().front()));
 }
 
 }  // namespace

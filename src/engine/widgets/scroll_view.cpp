@@ -135,6 +135,15 @@ void RecyclingList::SetCount(int count) {
   OnLateFrame();
 }
 
+void RecyclingList::Clear() {
+  count_ = 0;
+  for (Cell& cell : cells_) {
+    if (cell.node) cell.node->Destroy();
+  }
+  cells_.clear();
+  OnLateFrame();
+}
+
 Node* RecyclingList::CellAt(int index) const {
   auto cell = std::ranges::find(cells_, index, &Cell::index);
   return cell == cells_.end() ? nullptr : cell->node.get();
@@ -148,8 +157,8 @@ void RecyclingList::OnLateFrame() {
   int columns = grid.ColumnsIn(view.x);
   float pitch = grid.cell.y + grid.spacing.y;
   float top = std::min(view_->offset().y, view_->Range().y) - grid.padding.top;
-  int first = std::max(static_cast<int>(top / pitch), 0) * columns;
-  int end = std::min((static_cast<int>((top + view.y) / pitch) + 1) * columns, count_);
+  int first = std::max(static_cast<int>(top / pitch) - spareRows, 0) * columns;
+  int end = std::min((static_cast<int>((top + view.y) / pitch) + 1 + spareRows) * columns, count_);
 
   for (Cell& cell : cells_) {
     if (cell.index < first || cell.index >= end) cell.index = -1;
@@ -166,7 +175,10 @@ void RecyclingList::OnLateFrame() {
     cell->SetPivot(kCenter).At(kTopLeft, grid.CellCenter(index, view.x)).SetSize(grid.cell);
     if (isNew) bindCell(*cell, index);
   }
-  for (Cell& cell : cells_) cell.node->SetShown(cell.index >= 0);
+  for (Cell& cell : cells_) {
+    if (cell.node->SetShown(cell.index >= 0).shown()) continue;
+    cell.node->name = cellName;
+  }
 }
 
 }  // namespace veyra

@@ -56,8 +56,11 @@ class RecyclingList : public Component {
   /// A cell width of 0 makes one column of the full width.
   explicit RecyclingList(const GridOptions& grid);
 
+  /// Also the name of a cell that shows nothing; `bindCell` may rename the others.
   std::string cellName = "Cell";
   Template buildCell;
+  /// Rows bound beyond each edge of the view, so that a short scroll finds them ready.
+  int spareRows = 0;
   /// Shows entry `index` in a cell that may have shown another.
   std::function<void(Node& cell, int index)> bindCell;
 
@@ -65,6 +68,8 @@ class RecyclingList : public Component {
   /// Binds every cell in sight anew.
   void SetCount(int count);
   void Refresh() { SetCount(count_); }
+  /// No entries, and no cells: the next entries get cells built anew.
+  void Clear();
   /// The cell that shows an entry, while it is in sight.
   Node* CellAt(int index) const;
 

@@ -1,7 +1,6 @@
 #include "expedition/echoes/echo_banner.h"
 
 #include "engine/strings.h"
-#include "expedition/echoes/inventory_manager.h"
 #include "expedition/effects.h"
 #include "expedition/map/map_manager.h"
 #include "shell/kit/kit.h"
@@ -32,10 +31,7 @@ EchoBanner& BuildCardFace(Node& card, int frameStar, float starsTop, float pictu
 
 }  // namespace
 
-void EchoBanner::InitInventory(const EchoSO& echo, int star) {
-  selectBtn->Bind(*this, [this] { InventoryManager::instance->SetCurrentEchoBanner(*this); });
-  InitInventoryMerge(echo, star);
-}
+void EchoBanner::InitInventory(const EchoSO& echo, int star) { InitInventoryMerge(echo, star); }
 
 void EchoBanner::InitInventoryMerge(const EchoSO& echo, int star) {
   InitFriendEchoItem(echo, star);
@@ -91,18 +87,32 @@ void EchoBanner::SetChosen(bool chosen) {
   if (chosen) selectionFrame_ = AddSelectionFrame(node());
 }
 
+void EchoBanner::SetFresh(bool fresh) {
+  if (bool(freshTag_) == fresh) return;
+  if (freshTag_) return freshTag_->Destroy();
+  freshTag_ = kit::Tag(node(), "New", "New!", kit::Tone::Gold).At(kTop, {0, -2}).node();
+}
+
 void EchoBanner::ShowCostAndElements(const EchoSO& echo) {
   constexpr float kSide = 19, kInset = 15;
+  for (const Ref<Node>& mark : marks_) {
+    if (mark) mark->Destroy();
+  }
+  marks_.clear();
   Node& cost =
       kit::Panel(node(), "Cost", theme::kInk, Box::kPill).SetSize({kSide, kSide}).At(kTopLeft, {kInset, -kInset});
   cost.Add<Label>(std::to_string(echo.Cost()), theme::kCaptionSize, kWhite).SingleLine();
+  marks_.emplace_back(cost);
   float y = -kInset;
   for (const SonataEffect element : echo.SonataEffects) {
-    kit::Art(node(), "Element", "elements/" + ToLower(GetNameOfEnum(element)), {kSide, kSide})
-        .At(kTopRight, {-kInset, y});
+    marks_.emplace_back(kit::Art(node(), "Element", "elements/" + ToLower(GetNameOfEnum(element)), {kSide, kSide})
+                            .At(kTopRight, {-kInset, y})
+                            .node());
     y -= kSide;
   }
   Overlay->BringToFront();
+  if (selectionFrame_) selectionFrame_->BringToFront();
+  if (freshTag_) freshTag_->BringToFront();
 }
 
 void EchoBanner::ShowStars(int star) {

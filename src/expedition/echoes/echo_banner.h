@@ -35,8 +35,9 @@ class EchoBanner : public Component {
   Ref<Image> EchoImage;
   int StarLevel = 0;
   const EchoSO* echoSO = nullptr;
+  int listedCopy = -1;  ///< The copy of a list of cards that it shows, if any.
 
-  /// A card of the team's list; a tap chooses it there.
+  /// A card of the team's list; the list takes its taps, and a tap chooses it there.
   void InitInventory(const EchoSO& echo, int star);
   void InitInventoryMerge(const EchoSO& echo, int star);
   /// A card of a field's panel; a tap makes it the echo to farm. No stars mean that it was never caught.
@@ -49,6 +50,8 @@ class EchoBanner : public Component {
   void SetEquipImage();
   void SetUnequipImage();
   void SetChosen(bool chosen);
+  /// The tag of a copy that a merge made just now.
+  void SetFresh(bool fresh);
 
  private:
   void ShowStars(int star);
@@ -56,6 +59,9 @@ class EchoBanner : public Component {
   void SetTaken(bool taken);
 
   Ref<Node> selectionFrame_;
+  Ref<Node> freshTag_;
+  // The cost and the elements of the echo shown, made again for another echo.
+  std::vector<Ref<Node>> marks_;
 };
 
 /// Templates that fill a node of any size. The full card has a name and takes taps; the small one has neither.

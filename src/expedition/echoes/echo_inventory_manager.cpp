@@ -62,22 +62,10 @@ void EchoInventoryManager::closeEchoPanel() {
   EchoInventoryPanel->Hide();
   inventoryManager->HandleInventoryCloseAnim();
   IsMergeInit = IsInventoryInit = false;
-  StartTask(LetGoOfCards());
+  // Both lists are built anew at the next opening; only the cards in sight exist, so they go at once.
+  inventoryManager->cardList->Clear();
+  echoMergeManager->cardList->Clear();
   MapManager::Instance->RefreshInfoPanel();
-}
-
-Task<> EchoInventoryManager::LetGoOfCards() {
-  // Both lists are built anew at the next opening, and hold a card for every copy meanwhile. A few go each frame, as a
-  // thousand at once would hold one up; an opening builds them afresh in any case.
-  constexpr int kCardsAFrame = 40;
-  for (const Ref<Node>& list : {inventoryManager->EchoInventoryContent, echoMergeManager->InventoryPanelContent}) {
-    while (list && list->childCount() > 0 && !EchoInventoryPanel->shown()) {
-      for (int left = kCardsAFrame; left > 0 && list->childCount() > 0; --left) {
-        list->child(list->childCount() - 1).Destroy();
-      }
-      co_await NextFrame();
-    }
-  }
 }
 
 void EchoInventoryManager::OpenDataBankLevelPanel() {

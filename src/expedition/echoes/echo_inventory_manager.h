@@ -63,7 +63,6 @@ class EchoInventoryManager : public Component {
 
  private:
   void ShowLevel(int index);
-  Task<> LetGoOfCards();
 
   int shownLevel_ = 0;
 };

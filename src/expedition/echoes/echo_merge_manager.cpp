@@ -10,7 +10,6 @@
 #include "shell/audio/audio_manager.h"
 #include "shell/catalogue/assets_manager.h"
 #include "shell/catalogue/data_bank_manager.h"
-#include "shell/kit/kit.h"
 #include "shell/state/data_persistence_manager.h"
 #include "shell/util/utils.h"
 
@@ -29,16 +28,14 @@ void EchoMergeManager::OnCreate() {
   MergeBtn->Bind(*this, &EchoMergeManager::Merge);
   sortChoice->onValueChanged.Subscribe(*this, &EchoMergeManager::OnDropDownValueChanged);
   for (const auto& slot : MergeSlot) slot->SelectBtn->Bind(*this, [this, slot] { RemoveMergeEcho(*slot); });
+  cardList->onTap = [this](int copy) { SetMergeEcho(*cardList->at(copy).echo, copy); };
 }
 
 void EchoMergeManager::InitMergePanel(bool& isInit) {
-  if (isInit) return;
-  // Stopping an unfinished build clears the flag, which is set again here.
-  addingCards_.Stop();
-  isInit = true;
+  if (std::exchange(isInit, true)) return;
   ResetAllMergeSlot();
   sortChoice->SetValue(static_cast<int>(CardOrder::Default), false);
-  InventoryPanelContent->DestroyChildren();
+  cardList->Clear();
   PossibleRewardContent->DestroyChildren();
   for (const auto& [star, weight] : CurrentRarities()) {
     PossibleRewardContent->Spawn("PossibleReward", PossibleRewardPrefab)
@@ -47,46 +44,28 @@ void EchoMergeManager::InitMergePanel(bool& isInit) {
   }
 
   auto stillToLeaveOut = LiveGameData().PlayerEquippedEchoes;
-  std::vector<EchoCopy> spare;
-  for (const EchoCopy& copy : OwnedCopies(LiveGameData())) {
-    if (stillToLeaveOut.Get(copy.echo->EchoName) == copy.star) {
-      stillToLeaveOut.erase(copy.echo->EchoName);
+  for (const auto& [echo, star] : OwnedCopies(LiveGameData())) {
+    if (stillToLeaveOut.Get(echo->EchoName) == star) {
+      stillToLeaveOut.erase(echo->EchoName);
     } else {
-      spare.push_back(copy);
+      cardList->Add(*echo, star, fmt::format("MergeCard{}", cardList->count() + 1));
     }
   }
-  emptyListHint->SetShown(spare.empty());
-  ArrowDown->SetShown(std::ssize(spare) > kCardsInSight);
-  addingCards_ = StartRoutine(AddCards(std::move(spare)));
-}
-
-Routine EchoMergeManager::AddCards(std::vector<EchoCopy> copies) {
-  // With a thousand copies there are a hundred cards, whose building would hold the frame of the tap.
-  constexpr int kCardsAFrame = 12;
-  bool finished = false;
-  const ScopeExit unfinished([&finished] {
-    if (!finished && EchoInventoryManager::instance) EchoInventoryManager::instance->IsMergeInit = false;
-  });
-  for (int index = 0; index < std::ssize(copies); ++index) {
-    if (index >= kCardsInSight && (index - kCardsInSight) % kCardsAFrame == 0) co_await NextFrame();
-    const auto& [echo, star] = copies[index];
-    AddCard(fmt::format("MergeCard{}", InventoryPanelContent->childCount() + 1), *echo, star);
-  }
-  finished = true;
-  const auto order = static_cast<CardOrder>(sortChoice->value());
-  if (order != CardOrder::Default) SortCards(*InventoryPanelContent, order);
+  emptyListHint->SetShown(cardList->count() == 0);
+  ArrowDown->SetShown(cardList->count() > kCardsInSight);
 }
 
 void EchoMergeManager::ResetAllMergeSlot() {
   for (const auto& slot : MergeSlot) RemoveMergeEcho(*slot);
 }
 
-void EchoMergeManager::SetMergeEcho(const EchoSO& echo, EchoBanner& card) {
-  if (std::ranges::any_of(MergeSlot, [&](const auto& slot) { return slot->CurrentIventoryEchoBanner == &card; }))
-    return;
+void EchoMergeManager::SetMergeEcho(const EchoSO& echo, int copy) {
+  const ListedCard card{cardList, copy};
+  if (std::ranges::any_of(MergeSlot, [&](const auto& slot) { return slot->CurrentIventoryEchoBanner == card; })) return;
   const auto free = std::ranges::find_if(MergeSlot, IsFree);
   if (free == MergeSlot.end()) return;
-  (*free)->InitMergeSlot(echo, card.StarLevel, GetBordericonByStarLevel(card.StarLevel), card);
+  const int star = cardList->at(copy).star;
+  (*free)->InitMergeSlot(echo, star, GetBordericonByStarLevel(star), card);
 }
 
 void EchoMergeManager::RemoveMergeEcho(InventorySlot& slot) {
@@ -105,19 +84,18 @@ void EchoMergeManager::Merge() {
   EarnRandomEcho(result);
   for (const auto& slot : MergeSlot) {
     LiveGameData().RemoveEchoFromBank(slot->echoSO->EchoName, static_cast<StarLevel>(slot->StarLevel));
-    slot->CurrentIventoryEchoBanner->node().Destroy();
+    cardList->Remove(slot->CurrentIventoryEchoBanner.copy);
     RemoveMergeEcho(*slot);
   }
   DataPersistenceManager::instance->SaveToLocal();
   EchoInventoryManager::instance->IsInventoryInit = false;
 
   const auto& [name, star] = result.EntryAt(0);
-  Node& card = AddCard("NewEchoSlot" + name, *GetEchoSO(name), star);
-  card.SetSiblingIndex(0);
-  kit::Tag(card, "New", "New!", kit::Tone::Gold).At(kTop, {0, -2});
+  const int fresh = cardList->Add(*GetEchoSO(name), star, "NewEchoSlot" + name, true);
   scrollRect->SetOffset({});
-  tween::Scale(card.SetScale(0), 1, 0.5f).SetEase(Ease::OutBack);
-  ArrowDown->SetShown(InventoryPanelContent->childCount() > kCardsInSight);
+  if (EchoBanner* card = cardList->CardOf(fresh))
+    tween::Scale(card->node().SetScale(0), 1, 0.5f).SetEase(Ease::OutBack);
+  ArrowDown->SetShown(cardList->count() > kCardsInSight);
 }
 
 void EchoMergeManager::EarnRandomEcho(RewardDrop& result) {
@@ -130,7 +108,7 @@ void EchoMergeManager::EarnRandomEcho(RewardDrop& result) {
 void EchoMergeManager::OnDropDownValueChanged(int value) {
   ResetAllMergeSlot();
   const auto order = static_cast<CardOrder>(value);
-  if (order != CardOrder::Default) return SortCards(*InventoryPanelContent, order);
+  if (order != CardOrder::Default) return cardList->Sort(order);
   bool& isInit = EchoInventoryManager::instance->IsMergeInit;
   isInit = false;
   InitMergePanel(isInit);
@@ -148,13 +126,6 @@ Routine EchoMergeManager::Notify(std::string message) {
     if (NotifyText) NotifyText->SetText("").Hide();
   });
   co_await Seconds(0.6f);
-}
-
-Node& EchoMergeManager::AddCard(std::string name, const EchoSO& echo, int star) {
-  auto& card = InventoryPanelContent->Spawn(std::move(name), InventorySlotPrefab).Require<EchoBanner>();
-  card.selectBtn->Bind(card, [this, &echo, &card] { SetMergeEcho(echo, card); });
-  card.InitInventoryMerge(echo, star);
-  return card.node();
 }
 
 }  // namespace veyra

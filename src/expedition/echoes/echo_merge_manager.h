@@ -16,7 +16,8 @@ class EchoMergeManager : public Component {
   Tween NotifyTween;
   std::vector<Ref<InventorySlot>> MergeSlot;
   Ref<ScrollView> scrollRect;
-  Ref<Node> InventoryPanelContent;
+  Ref<Node> InventoryPanelContent;  ///< Holds the cards in sight.
+  Ref<EchoCardList> cardList;       ///< Every spare copy, in the order shown.
   Template InventorySlotPrefab;
   Ref<Node> ArrowDown;
   EchoFrames BorderIco;
@@ -26,11 +27,11 @@ class EchoMergeManager : public Component {
   Ref<Dropdown> sortChoice;
   Ref<Node> emptyListHint;
 
-  /// Builds the tab unless the flag says that it is built, and sets the flag. The cards in sight come at once and the
-  /// rest over the next frames; the flag is cleared again if the tab is left before the last.
+  /// Builds the tab unless the flag says that it is built, and sets the flag.
   void InitMergePanel(bool& isInit);
   void ResetAllMergeSlot();
-  void SetMergeEcho(const EchoSO& echo, EchoBanner& card);
+  /// The card's tap.
+  void SetMergeEcho(const EchoSO& echo, int copy);
   void RemoveMergeEcho(InventorySlot& slot);
   void Merge();
   /// Banks one new copy, and records it in the table.
@@ -42,12 +43,6 @@ class EchoMergeManager : public Component {
   Routine Notify(std::string message);
 
   void OnCreate() override;
-
- private:
-  Node& AddCard(std::string name, const EchoSO& echo, int star);
-  Routine AddCards(std::vector<EchoCopy> copies);
-
-  RoutineHandle addingCards_;
 };
 
 }  // namespace veyra

@@ -19,6 +19,7 @@ constexpr float kBottomRowY = 30;
 struct CardList {
   Box& plate;
   ScrollView& view;
+  EchoCardList& cards;
   Node& emptyHint;
   Node& arrowDown;
 };
@@ -30,15 +31,16 @@ Node& BuildArrow(Node& parent, std::string name, Vec2 edge) {
 }
 
 /// Three cards across and three down, at the right of the stage. The plate's first child holds everything on it.
-CardList BuildCardList(Node& tab, std::string name, std::string wordsWhenEmpty) {
+CardList BuildCardList(Node& tab, std::string name, std::string wordsWhenEmpty, const Template& card,
+                       std::function<void(EchoBanner&, const ListedCopy&)> show) {
   Box& plate = kit::Panel(tab, std::move(name), kListColor, theme::kCardRadius)
                    .SetSize({318, 324})
                    .Dock(kBottomRight, {-14, 62});
   Node& holder = kit::Layer(plate, "Cards");
-  auto& view = kit::ScrollGrid(holder, "CardScroll",
-                               {.cell = {94, 97}, .spacing = {6, 6}, .padding = {.all = 10}, .columns = 3});
+  auto& view = kit::Scroll(holder, "CardScroll");
+  EchoCardList& cards = AddEchoCardList(view, card, std::move(show));
   Node& hint = kit::OnDark(kit::Body(holder, "emptyListHint", std::move(wordsWhenEmpty))).Fill({.all = 30});
-  return {plate, view, hint, BuildArrow(holder, "ArrowDown", kBottom)};
+  return {plate, view, cards, hint, BuildArrow(holder, "ArrowDown", kBottom)};
 }
 
 Dropdown& BuildSortChoice(Node& tab, std::string name) {
@@ -95,11 +97,14 @@ void BuildTeamTab(Node& tab, InventoryManager& team) {
     team.InventorySlot.emplace_back(BuildInventorySlot(slots, fmt::format("InventorySlot{}", slot), 64));
   }
 
-  const CardList list = BuildCardList(tab, "InventoryPanel", "No echoes yet. Farm a field on the map to catch some.");
+  const CardList list = BuildCardList(
+      tab, "InventoryPanel", "No echoes yet. Farm a field on the map to catch some.", team.EchoInventoryItemPrefab,
+      [](EchoBanner& card, const ListedCopy& copy) { card.InitInventory(*copy.echo, copy.star); });
   list.plate.SetAlpha(0);
   team.InventoryPanel = list.plate;
   team.scrollRect = list.view;
   team.EchoInventoryContent = list.view.content();
+  team.cardList = list.cards;
   team.emptyListHint = list.emptyHint;
   team.ArrowDown = list.arrowDown;
   team.ArrowUp = BuildArrow(list.plate.node().child(0).Hide(), "ArrowUp", kTop);
@@ -179,9 +184,12 @@ void BuildMergeTab(Node& tab, EchoMergeManager& merge) {
       kit::Row(results, "PossibleRewardContent", {.align = kTop}).Fill({.left = 168, .top = 14}).node();
   merge.MergeBtn = kit::PrimaryButton(tab, "MergeBtn", "Merge", {190, 44}).At(kBottomLeft, {234, kBottomRowY});
 
-  const CardList list = BuildCardList(tab, "MergeList", "No spare echoes. Those in your team cannot be merged.");
+  const CardList list = BuildCardList(
+      tab, "MergeList", "No spare echoes. Those in your team cannot be merged.", merge.InventorySlotPrefab,
+      [](EchoBanner& card, const ListedCopy& copy) { card.InitInventoryMerge(*copy.echo, copy.star); });
   merge.scrollRect = list.view;
   merge.InventoryPanelContent = list.view.content();
+  merge.cardList = list.cards;
   merge.emptyListHint = list.emptyHint;
   merge.ArrowDown = list.arrowDown;
   merge.sortChoice = BuildSortChoice(tab, "sortChoice").At(kBottom, {227, kBottomRowY});

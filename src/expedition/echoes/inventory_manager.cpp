@@ -22,7 +22,8 @@ void InventoryManager::OnCreate() {
   if (!ClaimInstance(instance)) return;
   OpenInventoryBtn->Bind(*this, &InventoryManager::OpenInventory);
   CloseInventoryBtn->Bind(*this, &InventoryManager::HandleInventoryCloseAnim);
-  EquipEchoBtn->Bind(*this, [this] { EquipEcho(CurrentEchoBanner ? CurrentEchoBanner->StarLevel : 0); });
+  EquipEchoBtn->Bind(*this, [this] { EquipEcho(CurrentEchoBanner ? CurrentEchoBanner.listed().star : 0); });
+  cardList->onTap = [this](int copy) { SetCurrentEchoBanner(copy); };
   RemoveEchoBtn->Bind(*this, &InventoryManager::RemoveEcho);
   DropDown->onValueChanged.Subscribe(*this, &InventoryManager::OnDropDownValueChanged);
   for (const auto& slot : InventorySlot) {
@@ -46,15 +47,15 @@ void InventoryManager::ReInitInventory() {
   // A save that came from the cloud after the first frame may have no slots yet.
   SeedTeamSlots(LiveGameData());
   DropDown->SetValue(static_cast<int>(CardOrder::Default), false);
-  EchoInventoryContent->DestroyChildren();
+  cardList->Clear();
+  CurrentEchoBanner = {};
   for (const auto& [echo, star] : OwnedCopies(LiveGameData())) {
-    const auto name = fmt::format("EchoCard{}", EchoInventoryContent->childCount() + 1);
-    EchoInventoryContent->Spawn(name, EchoInventoryItemPrefab).Require<Card>().InitInventory(*echo, star);
+    cardList->Add(*echo, star, fmt::format("EchoCard{}", cardList->count() + 1));
   }
-  emptyListHint->SetShown(EchoInventoryContent->childCount() == 0);
+  emptyListHint->SetShown(cardList->count() == 0);
   FillSlots();
   ShowCost();
-  if (EchoInventoryContent->childCount() > kCardsInSight) ArrowDown->Show();
+  if (cardList->count() > kCardsInSight) ArrowDown->Show();
   SetStatTeam();
 }
 
@@ -66,11 +67,12 @@ void InventoryManager::FillSlots() {
     slot.RemoveEcho();
     if (index >= team.size()) continue;
     const auto& [name, star] = team.EntryAt(index);
-    Card* card = FindCard(*EchoInventoryContent, name, star);
-    if (!card) continue;
-    if (CostCount == 0) ShowPreview(card->echoSO);
-    CostCount += card->echoSO->Cost();
-    slot.Init(*card->echoSO, star, *card);
+    const int copy = cardList->Find(name, star);
+    if (copy < 0) continue;
+    const EchoSO& echo = *cardList->at(copy).echo;
+    if (CostCount == 0) ShowPreview(&echo);
+    CostCount += echo.Cost();
+    slot.Init(echo, star, {cardList, copy});
   }
 }
 
@@ -81,19 +83,19 @@ void InventoryManager::SetCurrentSlot(Slot& slot) {
   slot.SelectBorderImage->Show();
 }
 
-void InventoryManager::SetCurrentEchoBanner(Card& card) {
-  SetEchoStatPanel(*card.echoSO);
-  if (CurrentEchoBanner) CurrentEchoBanner->SetChosen(false);
-  CurrentEchoBanner = card;
-  card.SetChosen(true);
-  ShowPreview(card.echoSO);
-  EchoDescriptionTMP->SetText(EchoComparisonText(*card.echoSO, CurrentSlot ? CurrentSlot->echoSO : nullptr));
+void InventoryManager::SetCurrentEchoBanner(int copy) {
+  const EchoSO& echo = *cardList->at(copy).echo;
+  SetEchoStatPanel(echo);
+  CurrentEchoBanner = {cardList, copy};
+  cardList->SetChosen(copy);
+  ShowPreview(&echo);
+  EchoDescriptionTMP->SetText(EchoComparisonText(echo, CurrentSlot ? CurrentSlot->echoSO : nullptr));
 }
 
 void InventoryManager::EquipEcho(int starLevel) {
   if (!CurrentSlot) return Refuse("No slot selected");
   if (!CurrentEchoBanner) return Refuse("No echo selected");
-  const EchoSO& echo = *CurrentEchoBanner->echoSO;
+  const EchoSO& echo = *CurrentEchoBanner.listed().echo;
   if (std::ranges::any_of(InventorySlot, [&](const auto& slot) { return slot->echoSO == &echo; })) {
     return Refuse("Cannot equip the same echo");
   }
@@ -107,7 +109,7 @@ void InventoryManager::EquipEcho(int starLevel) {
   EchoInventoryManager::instance->IsMergeInit = false;
   CostCount = cost;
   ShowCost();
-  CurrentSlot->Init(echo, starLevel, *CurrentEchoBanner);
+  CurrentSlot->Init(echo, starLevel, CurrentEchoBanner);
   data.EquipEchoToTeamWithRemoval(echo.EchoName, starLevel, CurrentSlotIndex());
   CheckIfAnySlotFilled();
 }
@@ -140,7 +142,7 @@ const EchoSO* InventoryManager::GetEchoSO(std::string_view name) const {
 void InventoryManager::OnDropDownValueChanged(int value) {
   const auto order = static_cast<CardOrder>(value);
   if (order == CardOrder::Default) return ReInitInventory();
-  SortCards(*EchoInventoryContent, order);
+  cardList->Sort(order);
 }
 
 void InventoryManager::OpenInventory() {
@@ -216,7 +218,7 @@ void InventoryManager::ShowPreview(const EchoSO* echo) {
 }
 
 void InventoryManager::CheckScrollPosition() {
-  const bool scrolls = IsInventoryActive && EchoInventoryContent->childCount() > kCardsInSight;
+  const bool scrolls = IsInventoryActive && cardList->count() > kCardsInSight;
   const float position = scrollRect->verticalPosition();
   const bool atTop = position >= 0.99f, atBottom = position <= 0.01f;
   if (!atTop && !atBottom) return;

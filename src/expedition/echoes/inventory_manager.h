@@ -19,12 +19,13 @@ class InventoryManager : public Component {
   Ref<Image> EchoBanner;  ///< The large picture of the chosen echo.
   Ref<Label> EnergyTmp;   ///< The team's cost against the limit.
   Ref<Node> InventoryPanelCanvas;
-  Ref<Box> InventoryPanel;  ///< Its first child holds the cards.
-  Ref<Node> EchoInventoryContent;
+  Ref<Box> InventoryPanel;         ///< Its first child holds the cards.
+  Ref<Node> EchoInventoryContent;  ///< Holds the cards in sight.
+  Ref<EchoCardList> cardList;      ///< Every copy, in the order shown.
   std::vector<Ref<Slot>> InventorySlot;
   Ref<Slot> CurrentSlot;
   Ref<Slot> PreviousSlot;
-  Ref<Card> CurrentEchoBanner;
+  ListedCard CurrentEchoBanner;
   Ref<Button> EquipEchoBtn;
   Ref<Button> RemoveEchoBtn;
   Ref<Button> OpenInventoryBtn;
@@ -50,7 +51,7 @@ class InventoryManager : public Component {
   void InitInventory(bool& isInit);
   void ReInitInventory();
   void SetCurrentSlot(Slot& slot);
-  void SetCurrentEchoBanner(Card& card);
+  void SetCurrentEchoBanner(int copy);
   void EquipEcho(int starLevel);
   void RemoveEcho();
   void SetStatTeam();

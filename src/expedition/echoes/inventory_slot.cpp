@@ -5,16 +5,16 @@
 
 namespace veyra {
 
-void InventorySlot::Init(const EchoSO& echo, int star, EchoBanner& card) {
+void InventorySlot::Init(const EchoSO& echo, int star, ListedCard card) {
   CurrentIventoryEchoBanner = card;
-  card.SetEquipImage();
+  card.list->SetTaken(card.copy, true);
   echoSO = &echo;
   StarLevel = star;
   icon->Show().SetSpriteAroundPivot(echo.EchoSprite);
   Border->sprite = BorderIco.Of(star);
 }
 
-void InventorySlot::InitMergeSlot(const EchoSO& echo, int star, Sprite frame, EchoBanner& card) {
+void InventorySlot::InitMergeSlot(const EchoSO& echo, int star, Sprite frame, ListedCard card) {
   Init(echo, star, card);
   Border->sprite = std::move(frame);
   CrossIcon->Show();
@@ -28,8 +28,8 @@ void InventorySlot::RemoveEcho() {
 }
 
 void InventorySlot::ReleaseCard() {
-  if (CurrentIventoryEchoBanner) CurrentIventoryEchoBanner->SetUnequipImage();
-  CurrentIventoryEchoBanner = nullptr;
+  if (CurrentIventoryEchoBanner) CurrentIventoryEchoBanner.list->SetTaken(CurrentIventoryEchoBanner.copy, false);
+  CurrentIventoryEchoBanner = {};
 }
 
 void InventorySlot::animSelectedImage() {
