@@ -183,6 +183,18 @@ void WriteBehind::Post(std::function<bool()> write) {
   lastPosted = writes_.back();
 }
 
+void WriteBehind::PostFile(fs::path path, std::string bytes, std::string what) {
+  Post([path = std::move(path), bytes = std::move(bytes), what = std::move(what)] {
+    try {
+      WriteFileSafely(path, bytes);
+      return true;
+    } catch (const FileError& error) {
+      LogError("The {} could not be written: {}", what, error.what());
+      return false;
+    }
+  });
+}
+
 std::vector<bool> WriteBehind::TakeEnded(bool wait) {
   std::vector<bool> outcomes;
   while (!writes_.empty()) {

@@ -66,6 +66,8 @@ class WriteBehind {
 
   /// `write` tells whether it succeeded. It runs in the frame when no thread can be had.
   void Post(std::function<bool()> write);
+  /// Writes the bytes with WriteFileSafely. A failure is logged as "The WHAT could not be written", and told as failed.
+  void PostFile(std::filesystem::path path, std::string bytes, std::string what);
   /// Whether each write that has ended and was made succeeded, oldest first; with `wait`, of every write asked for. One
   /// that threw is logged and failed.
   std::vector<bool> TakeEnded(bool wait);

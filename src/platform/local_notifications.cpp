@@ -90,15 +90,7 @@ void LocalNotifications::WriteIfChanged() {
   Json entries = Json::Array();
   for (const auto& [id, notification] : scheduled_) entries.Push(ToJson(id, notification));
   writer_.TakeEnded(false);
-  writer_.Post([path = DataPath(kFileName), bytes = entries.Dump(2)] {
-    try {
-      WriteFileSafely(path, bytes);
-      return true;
-    } catch (const FileError& error) {
-      LogError("The notification schedule could not be written: {}", error.what());
-      return false;
-    }
-  });
+  writer_.PostFile(DataPath(kFileName), entries.Dump(2), "notification schedule");
 }
 
 void LocalNotifications::AwaitWrites() {

@@ -4,19 +4,6 @@
 #include "platform/files.h"
 
 namespace veyra {
-namespace {
-
-bool Store(const std::filesystem::path& file, const std::string& bytes) {
-  try {
-    WriteFileSafely(file, bytes);
-    return true;
-  } catch (const FileError& error) {
-    LogError("The preferences could not be stored: {}", error.what());
-    return false;
-  }
-}
-
-}  // namespace
 
 Preferences::Preferences(std::filesystem::path file) : file_(std::move(file)) {
   std::string reason = "it is not a JSON object";
@@ -53,7 +40,7 @@ void Preferences::Set(std::string_view key, Json value) {
 void Preferences::Write() {
   if (!mayWrite_) return;
   TakeEndedWrites(false);
-  writer_.Post([file = file_, bytes = values_.Dump(2)] { return Store(file, bytes); });
+  writer_.PostFile(file_, values_.Dump(2), "preferences");
 }
 
 void Preferences::AwaitWrites() { TakeEndedWrites(true); }

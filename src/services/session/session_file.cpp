@@ -9,15 +9,8 @@ std::filesystem::path SessionFile::FilePath() { return DataPath("gotrue.cache");
 
 void SessionFile::SaveSession(const std::optional<Session>& session) {
   if (!session) return DestroySession();
-  Post([path = FilePath(), bytes = session->ToJson().Dump()] {
-    try {
-      WriteFileSafely(path, bytes);
-      return true;
-    } catch (const FileError& error) {
-      LogError("The session could not be stored: {}", error.what());
-      return false;
-    }
-  });
+  writer_.TakeEnded(false);
+  writer_.PostFile(FilePath(), session->ToJson().Dump(), "session");
 }
 
 void SessionFile::DestroySession() {
