@@ -2,7 +2,10 @@
 // so that starting the game waits for none of them.
 #pragma once
 
+#include <stdexcept>
 #include <string>
+
+#include "engine/log.h"
 
 namespace veyra {
 
@@ -23,6 +26,19 @@ class SharedLibrary {
   std::string file_;
   void* handle_ = nullptr;
 };
+
+/// A table of a library's calls, made when first asked for; none when the library cannot be opened, with a warning
+/// that begins with what then goes missing ("There is no sound").
+template <class Table>
+const Table* OpenOrNone(const char* missing) {
+  try {
+    static const Table table;
+    return &table;
+  } catch (const std::runtime_error& error) {
+    LogWarning("{}: {}", missing, error.what());
+    return nullptr;
+  }
+}
 
 }  // namespace veyra
 

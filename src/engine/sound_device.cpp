@@ -45,15 +45,7 @@ struct MixerLibrary {
 };
 
 /// Opened with the device, on its thread; none when it is missing, and then the game is silent.
-const MixerLibrary* OpenMixerLibrary() {
-  try {
-    static const MixerLibrary library;
-    return &library;
-  } catch (const std::runtime_error& error) {
-    LogWarning("There is no sound: {}", error.what());
-    return nullptr;
-  }
-}
+const MixerLibrary* OpenMixerLibrary() { return OpenOrNone<MixerLibrary>("There is no sound"); }
 
 /// The mixer's channels and decoded sounds. Only the worker thread calls it.
 class Mixer {

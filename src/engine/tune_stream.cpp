@@ -21,15 +21,7 @@ struct VorbisLibrary {
 };
 
 /// Opened with the first tune; none when it is missing, and then no tune plays.
-const VorbisLibrary* Vorbis() {
-  try {
-    static const VorbisLibrary library;
-    return &library;
-  } catch (const std::runtime_error& error) {
-    LogWarning("No tune can play: {}", error.what());
-    return nullptr;
-  }
-}
+const VorbisLibrary* Vorbis() { return OpenOrNone<VorbisLibrary>("No tune can play"); }
 
 }  // namespace
 
