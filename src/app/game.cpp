@@ -55,11 +55,15 @@ Game::Game(const GameOptions& options)
   auto built = std::async(options.headless ? std::launch::deferred : std::launch::async, [&] {
     if (options.settingsFile.empty()) StartLocalServices();
     BuildScenes();
-    // The accounts service sends its first request with the first frame.
-    HttpClient::Prepare();
   });
   if (!options.headless) engine_->OpenWindow();
   built.get();
+  // Opening a library holds up any other thread that opens one, and the first frame opens several. The accounts
+  // service's first request waits the frame or two that this takes.
+  if (!options.headless) {
+    HttpClient::DeferOpening();
+    engine_->onFirstFrameShown.Subscribe(platform_, [] { HttpClient::Prepare(); });
+  }
   ReturnLargeBuffers();
 }
 

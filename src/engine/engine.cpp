@@ -78,6 +78,7 @@ struct Engine::State {
   Input input{root};
   Ref<Node> scene;
   Ref<Node> persistent;
+  bool shownAFrame = false;
   std::vector<std::pair<std::string, Template>> scenes;
   std::string sceneName;
   std::optional<int> nextScene;
@@ -242,7 +243,9 @@ void Engine::Draw(bool present) {
   renderer->BeginFrame(state_->input.framesSinceAction() < kFramesAnsweringInput ? Renderer::Loading::AnsweringInput
                                                                                  : Renderer::Loading::WithinBudget);
   state_->Paint(root(), root().rect(), state_->screen.width, state_->screen.height);
-  if (present) renderer->Present();
+  if (!present) return;
+  renderer->Present();
+  if (!std::exchange(state_->shownAFrame, true)) onFirstFrameShown.Invoke();
 }
 
 Picture Engine::CaptureScreen() {

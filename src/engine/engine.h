@@ -45,6 +45,8 @@ class Engine : public Object {
   Event<> onPoll;
   /// After the new scene's OnCreate calls, and before its OnFirstFrame calls.
   Event<> onSceneLoaded;
+  /// Once, when the first frame has been shown: for what may wait until the window has filled.
+  Event<> onFirstFrameShown;
 
   /// A scene's index is the order in which it was added.
   void AddScene(std::string name, Template build);

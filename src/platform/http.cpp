@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <future>
 
 #include "engine/errors.h"
 #include "engine/log.h"
@@ -16,6 +17,19 @@ namespace {
 
 /// A test's server does not wake the client when it starts to hold a request, so the wait is kept short.
 constexpr int kAwaitSliceMilliseconds = 2;
+
+/// Valid once the transfer library has begun to open beside the game.
+std::future<void>& Opening() {
+  static std::future<void> opening;
+  return opening;
+}
+
+bool openingDeferred = false;
+
+bool LibraryOpened() {
+  if (!Opening().valid()) return !openingDeferred;
+  return Opening().wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
 
 auto Named(std::string_view name) {
   return [name](const HttpHeaders::value_type& header) { return EqualsIgnoreCase(header.first, name); };
@@ -71,12 +85,17 @@ struct HttpClient::State {
 
 HttpClient::HttpClient() : state_(std::make_unique<State>()) {}
 
+void HttpClient::DeferOpening() { openingDeferred = true; }
+
 void HttpClient::Prepare() {
-  try {
-    Curl();
-  } catch (const std::runtime_error&) {
-    // The first request reports it.
-  }
+  if (Opening().valid()) return;
+  Opening() = std::async(std::launch::async, [] {
+    try {
+      Curl();
+    } catch (const std::runtime_error&) {
+      // The first request reports it.
+    }
+  });
 }
 
 HttpClient::~HttpClient() {
@@ -84,10 +103,12 @@ HttpClient::~HttpClient() {
 }
 
 Task<HttpResponse> HttpClient::Send(HttpRequest request) {
+  const double start = GameTime().unscaledNow;
+  // Opening the library holds up whatever else loads a library meanwhile, so nothing waits for it in a frame.
+  while (!LibraryOpened()) co_await NextFrame();
   HttpTransfer transfer(state_->pool, request);
   state_->transfers.push_back(&transfer);
   const ScopeExit forget([this, &transfer] { std::erase(state_->transfers, &transfer); });
-  const double start = GameTime().unscaledNow;
   do {
     co_await NextFrame();
     if (request.onData) {

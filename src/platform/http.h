@@ -85,7 +85,10 @@ class HttpClient {
   HttpClient();
   ~HttpClient();
 
-  /// Opens the transfer library, which the first request would otherwise wait for; from any thread.
+  /// From the game's thread. Until Prepare is called, requests wait for it, and nothing opens the transfer library.
+  static void DeferOpening();
+  /// Begins to open the transfer library on a thread of its own, which the first request would otherwise wait for in
+  /// its frame. A request sent meanwhile starts once it is open.
   static void Prepare();
 
   /// Takes at least one frame, and never throws. Only http and https addresses are fetched.

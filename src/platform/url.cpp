@@ -26,22 +26,43 @@ std::string DecodeField(std::string_view text) {
 
 }  // namespace
 
-// The library takes a length of 0 to mean "up to the terminator", which a view may lack.
+// Written here rather than asked of the transfer library, which the local services would otherwise have to open
+// before the first frame.
 std::string PercentEncode(std::string_view text) {
-  if (text.empty()) return {};
-  const CurlLibrary& curl = Curl();
-  const std::unique_ptr<char, decltype(curl.free)> encoded(
-      curl.easy_escape(nullptr, text.data(), static_cast<int>(text.size())), curl.free);
-  return encoded ? encoded.get() : "";
+  constexpr char kDigits[] = "0123456789ABCDEF";
+  std::string encoded;
+  encoded.reserve(text.size());
+  for (const char each : text) {
+    const auto byte = static_cast<unsigned char>(each);
+    const bool plain = (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') || (byte >= '0' && byte <= '9');
+    if (plain || each == '-' || each == '.' || each == '_' || each == '~') {
+      encoded += each;
+    } else {
+      encoded += {'%', kDigits[byte >> 4], kDigits[byte & 0xF]};
+    }
+  }
+  return encoded;
 }
 
 std::string PercentDecode(std::string_view text) {
-  if (text.empty()) return {};
-  const CurlLibrary& curl = Curl();
-  int length = 0;
-  const std::unique_ptr<char, decltype(curl.free)> decoded(
-      curl.easy_unescape(nullptr, text.data(), static_cast<int>(text.size()), &length), curl.free);
-  return decoded ? std::string(decoded.get(), length) : "";
+  auto digit = [](char each) {
+    if (each >= '0' && each <= '9') return each - '0';
+    if (each >= 'a' && each <= 'f') return each - 'a' + 10;
+    return each >= 'A' && each <= 'F' ? each - 'A' + 10 : -1;
+  };
+  std::string decoded;
+  decoded.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const int high = text[i] == '%' && i + 2 < text.size() ? digit(text[i + 1]) : -1;
+    const int low = high >= 0 ? digit(text[i + 2]) : -1;
+    if (low < 0) {
+      decoded += text[i];
+      continue;
+    }
+    decoded += static_cast<char>(high << 4 | low);
+    i += 2;
+  }
+  return decoded;
 }
 
 std::string FormEncode(const FormFields& fields) {

@@ -77,6 +77,22 @@ TEST_F(HttpTest, TheTimeLimitRunsInUnscaledTimeAndStoppingCancels) {
   EXPECT_EQ(Http().inFlight(), 0);
 }
 
+TEST_F(HttpTest, ARequestWaitsWhileTheLibraryIsYetToOpen) {
+  game.server().Answer("/x", 200, "fine");
+  HttpClient::DeferOpening();
+  const ScopeExit opened([] { HttpClient::Prepare(); });
+  std::optional<HttpResponse> response;
+  game.NewNode().Add<Component>().StartTask(
+      [&]() -> Task<> { response = co_await Http().Send(HttpRequest::Get(At("/x"))); });
+  game.Frames(5);
+  EXPECT_EQ(Http().inFlight(), 0);
+  EXPECT_EQ(game.server().Count("/x"), 0);
+
+  HttpClient::Prepare();
+  game.WaitUntil([&] { return response.has_value(); });
+  EXPECT_EQ(response->body, "fine");
+}
+
 TEST_F(HttpTest, DownloadsPictures) {
   game.server().Answer("/good", 200, Picture{2, 1, std::vector<std::uint8_t>(8, 255)}.EncodePng());
   game.server().Answer("/bad", 200, "no picture");
