@@ -146,6 +146,10 @@ class Node : public Object {
   /// The rectangle in the node's own space, whose origin is the pivot.
   Rect rect() const;
   Transform ToParent() const;
+  /// The same, from the parent's rectangle, which they would otherwise work out again all the way up: for a walk down
+  /// the tree that has it at hand.
+  Rect RectWithin(const Rect& parentRect) const;
+  Transform ToParentWithin(const Rect& parentRect) const;
   /// To canvas units, from the canvas's bottom left corner.
   Transform ToCanvas() const;
   Rect CanvasBounds() const { return ToCanvas().Bounds(rect()); }

@@ -55,9 +55,11 @@ Node& Node::SetRotation(float degrees) {
   return *this;
 }
 
-Rect Node::rect() const {
+Rect Node::rect() const { return RectWithin(parent_ && anchorMin_ != anchorMax_ ? parent_->rect() : Rect{}); }
+
+Rect Node::RectWithin(const Rect& parentRect) const {
   Vec2 size = size_;
-  if (parent_ && anchorMin_ != anchorMax_) size += parent_->rect().size() * (anchorMax_ - anchorMin_);
+  if (parent_ && anchorMin_ != anchorMax_) size += parentRect.size() * (anchorMax_ - anchorMin_);
   return {-size * pivot_, size - size * pivot_};
 }
 
@@ -65,10 +67,13 @@ Vec2 Node::AnchorPoint() const {
   return parent_ ? parent_->rect().At(anchorMin_ + (anchorMax_ - anchorMin_) * pivot_) : Vec2{};
 }
 
-Transform Node::ToParent() const {
+Transform Node::ToParent() const { return ToParentWithin(parent_ ? parent_->rect() : Rect{}); }
+
+Transform Node::ToParentWithin(const Rect& parentRect) const {
   Vec2 scale = scale_ * pressScale;
   if (yaw != 0) scale.x *= std::cos(Radians(yaw));
-  return Transform::Of(AnchorPoint() + position_, rotation_, scale);
+  const Vec2 anchor = parent_ ? parentRect.At(anchorMin_ + (anchorMax_ - anchorMin_) * pivot_) : Vec2{};
+  return Transform::Of(anchor + position_, rotation_, scale);
 }
 
 Transform Node::ToCanvas() const { return parent_ ? parent_->ToCanvas() * ToParent() : ToParent(); }

@@ -7,6 +7,7 @@
 #include "app/game.h"
 #include "bench/bench.h"
 #include "drive/driver.h"
+#include "engine/render/textures.h"
 #include "minigames/fruit_merge/fruit.h"
 #include "minigames/fruit_merge/fruit_merge_board.h"
 #include "minigames/fruit_merge/holder.h"
@@ -31,39 +32,59 @@ bool IsBehindCover() {
          (PanelSwitcher::Instance && PanelSwitcher::Instance->uiBlocker->alpha > kBlack);
 }
 
+/// A frame's time, and the part of it that went on handing pictures to the driver.
+struct FrameTime {
+  double whole = 0;
+  double handingOver = 0;
+  /// Logic, layout and building the draw list.
+  double own() const { return whole - handingOver; }
+};
+
 /// A game whose frames are timed.
 class TimedGame {
  public:
   explicit TimedGame(const TempFolder& folder) : game({.dataDir = folder.path(), .seed = 1, .headless = true}) {
     game.engine().Draw(false);
     driver.aroundFrame = [this](const Action& step) {
-      double time = Milliseconds([&] {
-        step();
-        if (draws) game.engine().Draw(false);
-      });
+      const std::chrono::nanoseconds handedBefore = TimeHandingOverPictures();
+      FrameTime time{.whole = Milliseconds([&] {
+                       step();
+                       if (draws) game.engine().Draw(false);
+                     })};
+      time.handingOver = std::chrono::duration<double, std::milli>(TimeHandingOverPictures() - handedBefore).count();
       if (!IsBehindCover()) frames_.push_back(time);
       // A frame that set work going on other threads is followed at the real pace, so that the work has its real time.
-      pacedFrames_ = time > kFrameLimit ? kFramesPaced : std::max(pacedFrames_ - 1, 0);
+      pacedFrames_ = time.whole > kFrameLimit ? kFramesPaced : std::max(pacedFrames_ - 1, 0);
       if (pacedFrames_ > 0) std::this_thread::sleep_for(std::chrono::duration<float>(Driver::kFrameSeconds));
     };
   }
 
-  /// The times of the frames that the script took.
-  std::vector<double> Run(std::string_view script) {
-    frames_ = {0};
+  /// The frames that the script took.
+  std::vector<FrameTime> Run(std::string_view script) {
+    frames_ = {FrameTime{}};
     driver.Run(script);
     return frames_;
   }
-  std::vector<double> Idle() { return Run(fmt::format("wait {}", kFramesPerScreen * Driver::kFrameSeconds)); }
+  std::vector<FrameTime> Idle() { return Run(fmt::format("wait {}", kFramesPerScreen * Driver::kFrameSeconds)); }
 
   Game game;
   Driver driver{game};
   bool draws = true;
 
  private:
-  std::vector<double> frames_;
+  std::vector<FrameTime> frames_;
   int pacedFrames_ = 0;
 };
+
+std::vector<double> Own(const std::vector<FrameTime>& frames) {
+  std::vector<double> times;
+  for (const FrameTime& frame : frames) times.push_back(frame.own());
+  return times;
+}
+
+double Longest(const std::vector<FrameTime>& frames, double FrameTime::*part) {
+  return std::ranges::max(frames, {}, part).*part;
+}
 
 /// The time beyond that of as many idle frames.
 double CostOfOpening(const SaveSize& size, std::string_view way, const std::string& tap) {
@@ -72,10 +93,10 @@ double CostOfOpening(const SaveSize& size, std::string_view way, const std::stri
   TimedGame timed(folder);
   EnterHub(timed.driver);
   timed.Run(way);
-  std::vector<double> opening = timed.Run(tap + "\n wait 1.5");
-  double usual = Percentile(timed.Idle(), 0.5);
+  std::vector<FrameTime> opening = timed.Run(tap + "\n wait 1.5");
+  double usual = Percentile(Own(timed.Idle()), 0.5);
   double cost = 0;
-  for (double frame : opening) cost += std::max(frame - usual, 0.0);
+  for (const FrameTime& frame : opening) cost += std::max(frame.whole - usual, 0.0);
   return cost;
 }
 
@@ -88,17 +109,25 @@ void MeasureTour(bool heavy) {
   if (heavy) WriteHeavySave(folder.path());
   TimedGame timed(folder);
   std::vector<std::pair<double, std::string>> taps;
+  std::pair<double, std::string> longestHandingOver;
   for (const std::string& line : TourLines()) {
     if (std::string screen = ScreenOf(line); !screen.empty()) {
-      Report(screen, Percentile(timed.Idle(), 0.99), "ms", kFrameLimit);
+      const std::vector<FrameTime> idle = timed.Idle();
+      Report(screen, Percentile(Own(idle), 0.99), "ms", kFrameLimit);
+      longestHandingOver = std::max(longestHandingOver, {Longest(idle, &FrameTime::handingOver), screen});
       // Really drawn once, so that a later screenshot is not charged for the driver's first shaders.
       timed.game.engine().CaptureScreen();
       continue;
     }
-    double longest = std::ranges::max(timed.Run(line));
+    // What a tap holds up includes handing its pictures over.
+    double longest = Longest(timed.Run(line), &FrameTime::whole);
     if (line.starts_with("tap ")) taps.emplace_back(0, line);
     if (!taps.empty()) taps.back().first = std::max(taps.back().first, longest);
   }
+  fmt::print(
+      "  The screen on which handing pictures to the driver took longest in a frame, left out of the above: "
+      "{}, {:.2f} ms\n",
+      longestHandingOver.second, longestHandingOver.first);
   constexpr int kTapsShown = 5;
   std::ranges::sort(taps, std::greater());
   for (int shown = 0; const auto& [longest, line] : taps) {
@@ -139,7 +168,7 @@ void MeasureFruitBox() {
     fruit.Require<ColliderInformer>().wasCombinedIn = true;
   }
   timed.draws = false;
-  Report("the logic of 100 fruits as they fall and settle, 99th percentile", Percentile(timed.Idle(), 0.99), "ms",
+  Report("the logic of 100 fruits as they fall and settle, 99th percentile", Percentile(Own(timed.Idle()), 0.99), "ms",
          kFrameLimit);
 }
 

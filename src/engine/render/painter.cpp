@@ -42,26 +42,26 @@ Painter::Painter(Renderer& renderer, const Transform& toPixels, const Rect& pixe
     : renderer_(renderer), transform_(toPixels), clips_{{pixels, kEverywhere, 0}} {}
 
 void Painter::Draw(Node& root) {
-  FindCover(root);
-  DrawTree(root);
+  const Rect rect = root.rect();
+  FindCover(root, rect);
+  DrawTree(root, rect);
 }
 
-bool Painter::FindCover(Node& node) {
+bool Painter::FindCover(Node& node, const Rect& rect) {
   if (node.mask || (node.group && node.group->alpha < 1) || !IsUpright(transform_)) return false;
   for (int i = node.childCount() - 1; i >= 0; --i) {
     Node& child = node.child(i);
     if (!child.shown()) continue;
-    Transform outer = std::exchange(transform_, transform_ * child.ToParent());
-    bool found = FindCover(child);
+    Transform outer = std::exchange(transform_, transform_ * child.ToParentWithin(rect));
+    bool found = FindCover(child, child.RectWithin(rect));
     transform_ = outer;
     if (!found) continue;
     wayToCover_.push_back(i);
     return true;
   }
-  if (node.graphics.empty() || !Encloses(transform_.Bounds(node.rect()), clips_.front().bounds.Inset({0.1f})))
-    return false;
+  if (node.graphics.empty() || !Encloses(transform_.Bounds(rect), clips_.front().bounds.Inset({0.1f}))) return false;
   return std::ranges::any_of(node.graphics, [&](Graphic* graphic) {
-    return graphic->enabled() && graphic->alpha() >= 1 && graphic->FillsOpaquely(*this, node.rect());
+    return graphic->enabled() && graphic->alpha() >= 1 && graphic->FillsOpaquely(*this, rect);
   });
 }
 
@@ -71,7 +71,7 @@ bool Painter::IsOpaque(const Sprite& sprite, Vec2 size, bool hoped) {
   return level ? level->opaque : hoped;
 }
 
-void Painter::DrawTree(Node& node) {
+void Painter::DrawTree(Node& node, const Rect& rect) {
   bool behindCover = !wayToCover_.empty();
   int firstChild = behindCover ? wayToCover_.back() : 0;
   if (behindCover) wayToCover_.pop_back();
@@ -80,13 +80,12 @@ void Painter::DrawTree(Node& node) {
   if (node.group) alpha_ *= Clamp01(node.group->alpha);
   grey_ |= node.greyed;
   if (alpha_ > kInvisible) {
-    Rect rect = node.rect();
     for (Graphic* graphic : node.graphics) {
       if (graphic->enabled() && !behindCover) Guarded([&] { graphic->OnDraw(*this, rect); });
     }
     if (node.mask) PushClip(rect, node.mask->corners);
     if (!node.mask || IsVisible(rect)) {
-      for (int i = firstChild; i < node.childCount(); ++i) DrawChild(node.child(i));
+      for (int i = firstChild; i < node.childCount(); ++i) DrawChild(node.child(i), rect);
     }
     if (node.mask) PopClip();
   }
@@ -94,18 +93,18 @@ void Painter::DrawTree(Node& node) {
   grey_ = outerGrey;
 }
 
-void Painter::DrawChild(Node& node) {
+void Painter::DrawChild(Node& node, const Rect& parentRect) {
   if (!node.shown()) return;
   Transform outer = transform_;
-  transform_ = outer * node.ToParent();
+  transform_ = outer * node.ToParentWithin(parentRect);
+  const Rect rect = node.RectWithin(parentRect);
   bool skipped = !std::isnormal(transform_.Determinant());
   if (!skipped && clips_.size() > 1 && node.childCount() > 0) {
     // The rows of a long list lie far outside its mask. Children may stick out, but hardly by their parent's size.
-    Rect rect = node.rect();
     Vec2 size = rect.size();
     skipped = size.x > 0 && size.y > 0 && !IsVisible(rect.Inset({-std::max(size.x, size.y)}));
   }
-  if (!skipped) DrawTree(node);
+  if (!skipped) DrawTree(node, rect);
   transform_ = outer;
 }
 
@@ -261,22 +260,33 @@ void Painter::DrawSprite(const Sprite& sprite, const Rect& rect, const SpriteSty
 }
 
 void Painter::DrawGlyph(char32_t character, Vec2 pen, float size, Color color) {
+  constexpr Vec2 kAtThePen[] = {{0, 0}};
+  DrawGlyphCopies(character, pen, size, color, kAtThePen);
+}
+
+void Painter::DrawGlyphCopies(char32_t character, Vec2 pen, float size, Color color, std::span<const Vec2> offsets) {
   const GlyphAtlas::Glyph& glyph = renderer_.glyphs().Find(character, size * PixelsPerUnit());
   if (!glyph.page) return;
-  Rect box{pen + glyph.box.min * size, pen + glyph.box.max * size};
-  Quad(box, glyph.uv, Shade(glyph.coloured ? kWhite.WithAlpha(color.a) : color), glyph.page, false);
+  const Color shade = Shade(glyph.coloured ? kWhite.WithAlpha(color.a) : color);
+  for (Vec2 offset : offsets) {
+    AppendQuad({pen + offset + glyph.box.min * size, pen + offset + glyph.box.max * size}, glyph.uv, shade);
+  }
+  EmitMesh(glyph.page, false);
 }
 
 void Painter::Quad(const Rect& rect, const Rect& uv, Color color, const Texture* texture, bool additive) {
-  mesh_.resize(4);
-  Vertex* out = mesh_.data();
+  AppendQuad(rect, uv, color);
+  EmitMesh(texture, additive);
+}
+
+void Painter::AppendQuad(const Rect& rect, const Rect& uv, Color color) {
+  const int first = static_cast<int>(mesh_.size());
   for (Vec2 corner : {kBottomLeft, kBottomRight, kTopRight, kTopLeft}) {
     // Picked and not computed, so that neighbours share their corners exactly.
     Vec2 point{corner.x == 0 ? rect.min.x : rect.max.x, corner.y == 0 ? rect.min.y : rect.max.y};
-    *out++ = {transform_.Apply(point), color, uv.At(corner)};
+    mesh_.push_back({transform_.Apply(point), color, uv.At(corner)});
   }
-  triangles_ = {0, 1, 2, 0, 2, 3};
-  EmitMesh(texture, additive);
+  for (int corner : {0, 1, 2, 0, 2, 3}) triangles_.push_back(first + corner);
 }
 
 void Painter::EmitMesh(const Texture* texture, bool additive) {

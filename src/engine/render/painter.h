@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/math.h"
+#include "engine/render/uninitialised.h"
 #include "engine/sprite.h"
 
 namespace veyra {
@@ -49,6 +50,8 @@ class Painter {
   void DrawSprite(const Sprite& sprite, const Rect& rect, const SpriteStyle& style = {});
   /// A character of the given size with its pen at a point of the baseline.
   void DrawGlyph(char32_t character, Vec2 pen, float size, Color color);
+  /// The same character at several places, each moved from the pen by one of the offsets.
+  void DrawGlyphCopies(char32_t character, Vec2 pen, float size, Color color, std::span<const Vec2> offsets);
 
   /// Until the matching PopClip, draws only inside a convex, anticlockwise outline.
   void PushClip(std::span<const Vec2> outline);
@@ -80,14 +83,16 @@ class Painter {
   };
 
   /// Notes the way to the topmost node that hides the whole picture; nothing before it needs drawing.
-  bool FindCover(Node& node);
-  void DrawTree(Node& node);
-  void DrawChild(Node& node);
+  bool FindCover(Node& node, const Rect& rect);
+  void DrawTree(Node& node, const Rect& rect);
+  void DrawChild(Node& node, const Rect& parentRect);
   void TraceRounded(const Rect& rect, const Corners& corners, float leastRadius);
   void FillRim(const Rect& bounds, Color top, Color bottom, float edgeWidth);
   /// Adds the rim, moved outwards, to the mesh, and with `joined` a band between it and the ring before.
   void AddRing(float outwards, const Rect& bounds, Color top, Color bottom, bool joined);
   void Quad(const Rect& rect, const Rect& uv, Color color, const Texture* texture, bool additive);
+  /// Adds a quad to the mesh, to be emitted with what else it holds.
+  void AppendQuad(const Rect& rect, const Rect& uv, Color color);
   Color Shade(Color color) const;
   void EmitMesh(const Texture* texture, bool additive);
   void EmitClipped(const Vertex& a, const Vertex& b, const Vertex& c, const Texture* texture, bool additive);
@@ -103,7 +108,7 @@ class Painter {
   std::vector<Edge> edges_;
   std::vector<Rim> rim_;
   std::vector<Vertex> mesh_, clipped_, scratch_;
-  std::vector<int> triangles_, fan_, whole_;
+  WrittenInPlace<int> triangles_, fan_, whole_;
   std::vector<bool> inside_;
 };
 

@@ -77,7 +77,9 @@ void Renderer::Add(std::span<const Vertex> vertices, std::span<const int> triang
   const std::size_t firstIndex = indices_.size();
   indices_.resize(firstIndex + triangles.size());
   int* index = indices_.data() + firstIndex;
-  for (int corner : triangles) *index++ = batch.vertexCount + corner;
+  // In a local, as the compiler cannot know that the indices written do not change it.
+  const int first = batch.vertexCount;
+  for (int corner : triangles) *index++ = first + corner;
   const std::size_t firstVertex = vertices_.size();
   vertices_.resize(firstVertex + vertices.size());
   SDL_Vertex* out = vertices_.data() + firstVertex;

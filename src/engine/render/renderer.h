@@ -5,6 +5,7 @@
 
 #include "engine/render/painter.h"
 #include "engine/render/textures.h"
+#include "engine/render/uninitialised.h"
 
 struct SDL_Window;
 struct SDL_Vertex;
@@ -68,8 +69,8 @@ class Renderer {
   std::unique_ptr<SDL_Renderer, Destroy> renderer_;
   SpriteTextures sprites_;
   GlyphAtlas glyphs_;
-  std::vector<SDL_Vertex> vertices_;
-  std::vector<int> indices_;
+  WrittenInPlace<SDL_Vertex> vertices_;
+  WrittenInPlace<int> indices_;
   std::vector<Batch> batches_;
   std::vector<Group> groups_;
   std::vector<int> nextInGroup_;

@@ -26,6 +26,20 @@ constexpr int kWhiteSide = 4;
 constexpr int kScreenPixelsPerPage = 200'000;
 constexpr int kLeastPages = 3;
 
+std::chrono::nanoseconds handingOver{0};
+
+/// Counts the time of what it lives through as spent handing pictures to the driver.
+class HandingOver {
+ public:
+  HandingOver() = default;
+  HandingOver(const HandingOver&) = delete;
+  HandingOver& operator=(const HandingOver&) = delete;
+  ~HandingOver() { handingOver += std::chrono::steady_clock::now() - start_; }
+
+ private:
+  std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+};
+
 Texture NewTexture(SDL_Renderer* renderer, int width, int height) {
   Texture texture;
   texture.handle.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height));
@@ -58,7 +72,12 @@ int WidthToKeep(float pixelWidth) {
 
 }  // namespace
 
-void Texture::Destroy::operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
+void Texture::Destroy::operator()(SDL_Texture* texture) const {
+  const HandingOver counted;
+  SDL_DestroyTexture(texture);
+}
+
+std::chrono::nanoseconds TimeHandingOverPictures() { return handingOver; }
 
 SpriteTextures::SpriteTextures(SDL_Renderer* renderer) : renderer_(renderer), withoutCard_(DrawsWithoutACard()) {}
 
@@ -71,6 +90,11 @@ void SpriteTextures::BeginFrame(std::chrono::nanoseconds loadingBudget, bool may
 }
 
 void SpriteTextures::MakeRoom() {
+  // A look goes over every size of every sprite seen, which by the end of a long visit are many. Between looks the
+  // count only grows, so a look is needed only when it passes the limit, and now and then for what is no longer used.
+  constexpr int kFramesBetweenLooks = 8;
+  const float limit = (withoutCard_ ? kScreensKeptInMemory : kScreensKeptOnACard) * ScreenPixels(renderer_) * 4;
+  if (bytesAtMost_ <= limit && frame_ % kFramesBetweenLooks != 0) return;
   std::erase_if(sprites_, [](const auto& sizes) { return sizes.second.sprite.use_count() == 1; });
   const std::int64_t longAgo = frame_ - kFramesKept;
   std::size_t bytes = 0;
@@ -84,14 +108,15 @@ void SpriteTextures::MakeRoom() {
         unseen.emplace_back(&sizes, entry);
     }
   }
-  const float limit = (withoutCard_ ? kScreensKeptInMemory : kScreensKeptOnACard) * ScreenPixels(renderer_) * 4;
-  if (bytes <= limit) return;
-  std::ranges::sort(unseen, {}, [](const auto& candidate) { return candidate.second->second.lastSeen; });
-  for (auto [sizes, entry] : unseen) {
-    if (bytes <= limit) break;
-    bytes -= entry->second.bytes;
-    sizes->entries.erase(entry);
+  if (bytes > limit) {
+    std::ranges::sort(unseen, {}, [](const auto& candidate) { return candidate.second->second.lastSeen; });
+    for (auto [sizes, entry] : unseen) {
+      if (bytes <= limit) break;
+      bytes -= entry->second.bytes;
+      sizes->entries.erase(entry);
+    }
   }
+  bytesAtMost_ = bytes;
 }
 
 const SpriteLevel* SpriteTextures::Find(const Sprite& sprite, float pixelWidth, bool grey) {
@@ -149,6 +174,7 @@ void SpriteTextures::Receive(Sizes& sizes, Entry& entry, bool mayWait) {
 }
 
 void SpriteTextures::UploadBand(Entry& entry) {
+  const HandingOver counted;
   const Picture& picture = entry.prepared.picture;
   const int pitch = picture.width * 4;
   const int first = entry.rowsUploaded;
@@ -166,7 +192,9 @@ void SpriteTextures::UploadBand(Entry& entry) {
     const int endHeld = std::min(entry.bandEnd + 1, picture.height);
     entry.level.bands.push_back({NewTexture(renderer_, picture.width, endHeld - entry.bandFirstHeld),
                                  fractionsOf(first, entry.bandEnd), fractionsOf(entry.bandFirstHeld, endHeld)});
-    entry.bytes += static_cast<std::size_t>(endHeld - entry.bandFirstHeld) * pitch;
+    const std::size_t bytes = static_cast<std::size_t>(endHeld - entry.bandFirstHeld) * pitch;
+    entry.bytes += bytes;
+    bytesAtMost_ += bytes;
   }
   const int end = std::min(first + std::max(kBandBytes / pitch, 1), entry.bandEnd);
   const int from = starts ? entry.bandFirstHeld : first;
@@ -222,6 +250,7 @@ GlyphAtlas::Glyph GlyphAtlas::Add(char32_t character, int pixelSize) {
     x_ = 0;
     y_ += std::exchange(shelfHeight_, 0);
   }
+  const HandingOver counted;
   if (pages_.empty() || y_ + framed.height > kPageSize) {
     pages_.push_back(std::make_unique<Texture>(NewTexture(renderer_, kPageSize, kPageSize)));
     // Every page starts with a white square, which smoothing cannot blur at its middle.

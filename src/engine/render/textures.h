@@ -24,6 +24,9 @@ struct Texture {
   std::unique_ptr<SDL_Texture, Destroy> handle;
 };
 
+/// All the time spent so far making, filling and freeing textures: the driver's part of drawing, on the game's thread.
+std::chrono::nanoseconds TimeHandingOverPictures();
+
 /// A sprite at one size. A large one is handed over a band of rows at a time, into textures of a few bands each, and is
 /// drawn once it is whole.
 struct SpriteLevel {
@@ -79,6 +82,7 @@ class SpriteTextures {
   bool patient_ = false;
   bool mayWait_ = false;
   std::int64_t frame_ = 0;
+  std::size_t bytesAtMost_ = 0;  ///< What the textures took at the last look, and all made since.
   PictureLoader loader_;
 };
 

@@ -1,5 +1,7 @@
 #include "engine/widgets/label.h"
 
+#include <array>
+
 #include "engine/render/fonts.h"
 #include "engine/utf8.h"
 #include "engine/widgets/text_layout.h"
@@ -132,12 +134,12 @@ void Label::OnDraw(Painter& painter, const Rect&) {
   if (outline_ > 0) {
     // Copies all round make the outline. They overlap, so a fading label thins them faster than its fill.
     Color ink = outlineColor_.WithAlpha(outlineColor_.a * color.a * color.a);
-    int copies = outline_ > 2 ? 16 : 8;
-    for (int copy = 0; copy < copies; ++copy) {
-      Vec2 shifted = origin + Direction(360.0f * copy / copies) * outline_;
-      for (const TextGlyph& glyph : text.glyphs) {
-        if (glyph.advance != fonts::kPictureAdvance) painter.DrawGlyph(glyph.character, shifted + glyph.pen, size, ink);
-      }
+    const int copies = outline_ > 2 ? 16 : 8;
+    std::array<Vec2, 16> offsets;
+    for (int copy = 0; copy < copies; ++copy) offsets[copy] = Direction(360.0f * copy / copies) * outline_;
+    for (const TextGlyph& glyph : text.glyphs) {
+      if (glyph.advance != fonts::kPictureAdvance)
+        painter.DrawGlyphCopies(glyph.character, origin + glyph.pen, size, ink, std::span(offsets).first(copies));
     }
   }
   for (const TextGlyph& glyph : text.glyphs) {
