@@ -170,15 +170,17 @@ void Painter::TraceRounded(const Rect& rect, const Corners& corners, float least
     Vec2 diagonal = place * 2 - Vec2{1, 1};
     float radius = std::min(std::max(wanted, leastRadius), limit);
     if (radius <= 0) {
-      rim_.push_back({rect.At(place), diagonal});
+      const Vec2 corner = rect.At(place);
+      rim_.push_back({corner, diagonal, transform_.Apply(corner), transform_.ApplyToVector(diagonal)});
       continue;
     }
     float pixels = radius * pixelsPerUnit;
     int stride = pixels < 8 ? 8 : pixels < 24 ? 4 : pixels < 56 ? 3 : pixels < 140 ? 2 : 1;
     Vec2 center = rect.At(place) - diagonal * radius;
     for (int step = 0; step <= kQuarterSteps; step += stride) {
-      Vec2 outward = kCircle[quarter * kQuarterSteps + step];
-      rim_.push_back({center + outward * radius, outward});
+      const Vec2 outward = kCircle[quarter * kQuarterSteps + step];
+      const Vec2 point = center + outward * radius;
+      rim_.push_back({point, outward, transform_.Apply(point), transform_.ApplyToVector(outward)});
     }
   }
 }
@@ -187,11 +189,10 @@ void Painter::AddRing(float outwards, const Rect& bounds, Color top, Color botto
   int count = static_cast<int>(rim_.size());
   int first = static_cast<int>(mesh_.size());
   bool plain = top == bottom;
-  mesh_.resize(first + count);
-  Vertex* out = &mesh_[first];
+  mesh_.reserve(first + count);
   for (const Rim& rim : rim_) {
     Color color = plain ? top : Lerp(bottom, top, (rim.point.y - bounds.min.y) / bounds.size().y);
-    *out++ = {transform_.Apply(rim.point + rim.outward * outwards), color, {}};
+    mesh_.push_back({rim.placed + rim.placedOutward * outwards, color, {}});
   }
   if (!joined) return;
   const std::size_t firstIndex = triangles_.size();
@@ -297,12 +298,14 @@ void Painter::EmitMesh(const Texture* texture, bool additive) {
       renderer_.Add(mesh_, triangles_, texture, additive);
     } else {
       // The triangles wholly inside every edge go as they are, together; only those across an edge are cut.
+      // A rounded mask has tens of edges, but the points inside its core lie inside all of them.
+      const Rect& core = clips_.back().core;
       inside_.resize(mesh_.size());
       for (std::size_t v = 0; v < mesh_.size(); ++v) {
         const Vec2 point = mesh_[v].position;
-        inside_[v] = std::ranges::all_of(edges_, [point](const Edge& edge) {
-          return edge.inward.x * point.x + edge.inward.y * point.y - edge.offset >= 0;
-        });
+        inside_[v] = core.Contains(point) || std::ranges::all_of(edges_, [point](const Edge& edge) {
+                       return edge.inward.x * point.x + edge.inward.y * point.y - edge.offset >= 0;
+                     });
       }
       whole_.clear();
       for (std::size_t i = 0; i < triangles_.size(); i += 3) {

@@ -80,6 +80,8 @@ class Painter {
   struct Rim {
     Vec2 point;
     Vec2 outward;
+    Vec2 placed;  ///< The two in pixels, worked out once for all the rings drawn along the rim.
+    Vec2 placedOutward;
   };
 
   /// Notes the way to the topmost node that hides the whole picture; nothing before it needs drawing.
