@@ -212,6 +212,7 @@ void GlyphAtlas::CheckAndClearFontAssetIfFull() {
   if (std::ssize(pages_) <= std::max(ScreenPixels(renderer_) / kScreenPixelsPerPage, kLeastPages)) return;
   LogInfo("Font atlas is full, clearing font asset...");
   glyphs_.clear();
+  recent_.fill({});
   pages_.clear();
   LogInfo("Font asset cleared and ready for new glyphs.");
 }
@@ -230,9 +231,16 @@ const GlyphAtlas::Glyph& GlyphAtlas::Find(char32_t character, float pixelSize) {
     size = candidate;
     if (candidate >= pixelSize * kOversampling) break;
   }
-  std::uint64_t key = static_cast<std::uint64_t>(size) << 32 | character;
+  const std::uint64_t key = static_cast<std::uint64_t>(size) << 32 | character;
+  // A label asks for the same few glyphs every frame. The map's nodes stay where they are until it is cleared.
+  constexpr std::uint64_t kSpread = 0x9E3779B97F4A7C15;
+  Recent& recent = recent_[key * kSpread >> (64 - kRecentBits)];
+  if (recent.key == key) return *recent.glyph;
   auto found = glyphs_.find(key);
-  return found != glyphs_.end() ? found->second : glyphs_.emplace(key, Add(character, size)).first->second;
+  const Glyph& glyph =
+      found != glyphs_.end() ? found->second : glyphs_.emplace(key, Add(character, size)).first->second;
+  recent = {key, &glyph};
+  return glyph;
 }
 
 GlyphAtlas::Glyph GlyphAtlas::Add(char32_t character, int pixelSize) {

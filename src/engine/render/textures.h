@@ -2,6 +2,7 @@
 // seen for longest make room for others.
 #pragma once
 
+#include <array>
 #include <chrono>
 #include <map>
 #include <memory>
@@ -106,8 +107,16 @@ class GlyphAtlas {
  private:
   Glyph Add(char32_t character, int pixelSize);
 
+  /// A glyph asked for lately, found without the map's division and its walk along a bucket.
+  struct Recent {
+    std::uint64_t key = ~std::uint64_t{0};
+    const Glyph* glyph = nullptr;
+  };
+  static constexpr int kRecentBits = 9;
+
   SDL_Renderer* renderer_;
   std::unordered_map<std::uint64_t, Glyph> glyphs_;
+  std::array<Recent, 1 << kRecentBits> recent_{};
   std::vector<std::unique_ptr<Texture>> pages_;
   int x_ = 0;
   int y_ = 0;
