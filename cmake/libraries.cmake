@@ -14,4 +14,9 @@ target_include_directories(veyra_opened_on_use INTERFACE
 target_compile_options(veyra_opened_on_use INTERFACE $<TARGET_PROPERTY:PkgConfig::OPENED_ON_USE,INTERFACE_COMPILE_OPTIONS>)
 target_link_libraries(veyra_opened_on_use INTERFACE ${CMAKE_DL_LIBS})
 pkg_check_modules(CRYPTO REQUIRED IMPORTED_TARGET libcrypto libssl)
-pkg_check_modules(SERVER REQUIRED IMPORTED_TARGET cpp-httplib sqlite3 libsodium)
+pkg_check_modules(SERVER REQUIRED IMPORTED_TARGET cpp-httplib)
+# Built into the program: a library of its own would cost every start its share of the loader's work.
+pkg_check_modules(STORE REQUIRED sqlite3 libsodium)
+add_library(veyra_store INTERFACE)
+target_include_directories(veyra_store INTERFACE ${STORE_INCLUDE_DIRS})
+target_link_libraries(veyra_store INTERFACE -l:libsqlite3.a -l:libsodium.a m Threads::Threads ${CMAKE_DL_LIBS})
