@@ -13,7 +13,6 @@ target_include_directories(veyra_opened_on_use INTERFACE
                            $<TARGET_PROPERTY:PkgConfig::OPENED_ON_USE,INTERFACE_INCLUDE_DIRECTORIES>)
 target_compile_options(veyra_opened_on_use INTERFACE $<TARGET_PROPERTY:PkgConfig::OPENED_ON_USE,INTERFACE_COMPILE_OPTIONS>)
 target_link_libraries(veyra_opened_on_use INTERFACE ${CMAKE_DL_LIBS})
-pkg_check_modules(CRYPTO REQUIRED IMPORTED_TARGET libcrypto libssl)
 pkg_check_modules(SERVER REQUIRED IMPORTED_TARGET cpp-httplib)
 # Built into the program: a library of its own would cost every start its share of the loader's work.
 pkg_check_modules(STORE REQUIRED sqlite3 libsodium)

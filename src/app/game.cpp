@@ -56,16 +56,19 @@ Game::Game(const GameOptions& options)
                                                    .seed = options.seed});
   // Opening a window takes longer than all the rest, and touches nothing of it, so the two go side by side.
   auto built = std::async(options.headless ? std::launch::deferred : std::launch::async, [&] {
-    if (options.settingsFile.empty()) StartLocalServices();
+    if (options.settingsFile.empty()) StartLocalServices(options.headless);
     BuildScenes();
   });
   if (!options.headless) engine_->OpenWindow();
   built.get();
-  // Opening a library holds up any other thread that opens one, and the first frame opens several. The accounts
-  // service's first request waits the frame or two that this takes.
+  // Opening a library holds up any other thread that opens one or starts a thread, and the first frame opens
+  // several. The accounts service's first request waits the frame or two that this takes.
   if (!options.headless) {
     HttpClient::DeferOpening();
-    engine_->onFirstFrameShown.Subscribe(platform_, [] { HttpClient::Prepare(); });
+    engine_->onFirstFrameShown.Subscribe(platform_, [this] {
+      HttpClient::Prepare();
+      if (services_) services_->Serve();
+    });
   }
   ReturnLargeBuffers();
 }
@@ -93,12 +96,13 @@ void Game::AwaitTransfers() {
     NotificationManager::instance->service->AwaitWrites();
 }
 
-void Game::StartLocalServices() {
+void Game::StartLocalServices(bool serveAtOnce) {
   try {
     services_ = std::make_unique<backend::LocalServices>(
         backend::LocalServices::Options{.dataDir = platform_.dataDir() / "services",
                                         .assetsDir = AssetsDirectory(),
-                                        .now = [&clock = platform_.clock()] { return clock.UnixSeconds(); }});
+                                        .now = [&clock = platform_.clock()] { return clock.UnixSeconds(); },
+                                        .serveAtOnce = serveAtOnce});
     platform_.settings().Apply(services_->Settings());
   } catch (const std::exception& error) {
     LogError("The local services could not start, so the game runs without them: {}", error.what());

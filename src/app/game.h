@@ -53,7 +53,7 @@ class Game {
     FewHeaps();
   };
 
-  void StartLocalServices();
+  void StartLocalServices(bool serveAtOnce);
   void BuildScenes();
 
   [[no_unique_address]] FewHeaps fewHeaps_;

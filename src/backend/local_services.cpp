@@ -44,10 +44,12 @@ LocalServices::LocalServices(Options options) : running_(std::make_unique<Runnin
   }
   backend.address = "http://127.0.0.1:" + std::to_string(BindPort(server, backend.db, options.port));
   setUp.Commit();
-  server.Start();
+  if (options.serveAtOnce) Serve();
 }
 
 LocalServices::~LocalServices() = default;
+
+void LocalServices::Serve() { running_->server.Start(); }
 
 Json LocalServices::Settings() const {
   const Backend& backend = running_->backend;

@@ -24,11 +24,17 @@ class LocalServices {
     std::function<std::int64_t()> now;
     /// For tests only.
     bool cheapPasswordHashing = false;
+    /// Otherwise requests wait in line until Serve is called.
+    bool serveAtOnce = true;
   };
 
   /// Starts listening on threads of its own. Throws std::runtime_error when it cannot.
   explicit LocalServices(Options options);
   ~LocalServices();
+
+  /// Opens the HTTP library beside the caller, and then answers. Opening it holds up every thread that opens a library
+  /// or starts a thread meanwhile, so the game calls this once its first frame is shown.
+  void Serve();
 
   /// Every address and key that a game needs to use these services, keyed by the setting's name.
   Json Settings() const;

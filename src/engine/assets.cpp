@@ -7,13 +7,24 @@
 
 namespace veyra {
 
+namespace {
+
+std::string BesidePrograms(const char* path) {
+  char* base = SDL_GetBasePath();
+  std::filesystem::path programs = base ? base : "";
+  SDL_free(base);
+  return (programs / path).lexically_normal().string();
+}
+
+}  // namespace
+
 const std::string& AssetsDirectory() {
-  static const std::string directory = [] {
-    char* base = SDL_GetBasePath();
-    std::filesystem::path programs = base ? base : "";
-    SDL_free(base);
-    return (programs / "../share/veyra-tides").lexically_normal().string();
-  }();
+  static const std::string directory = BesidePrograms("../share/veyra-tides");
+  return directory;
+}
+
+const std::string& ModulesDirectory() {
+  static const std::string directory = BesidePrograms("../lib/veyra-tides");
   return directory;
 }
 

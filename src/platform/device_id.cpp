@@ -1,10 +1,11 @@
 #include "platform/device_id.h"
 
 #include <fmt/format.h>
-#include <openssl/evp.h>
 
 #include <array>
 #include <fstream>
+
+#include "platform/crypto_library.h"
 
 namespace veyra {
 
@@ -16,7 +17,11 @@ std::string SystemDeviceId() {
 
 std::string Md5Hex(std::string_view bytes) {
   std::array<unsigned char, 16> digest{};
-  EVP_Digest(bytes.data(), bytes.size(), digest.data(), nullptr, EVP_md5(), nullptr);
+  try {
+    Crypto().Digest(bytes.data(), bytes.size(), digest.data(), nullptr, Crypto().md5(), nullptr);
+  } catch (const std::runtime_error&) {
+    return "";
+  }
   return fmt::format("{:02x}", fmt::join(digest, ""));
 }
 

@@ -8,7 +8,7 @@ namespace veyra {
 
 /// Empty when the system has none.
 std::string SystemDeviceId();
-/// 32 lower-case hexadecimal digits.
+/// 32 lower-case hexadecimal digits; empty when the cryptography library is missing.
 std::string Md5Hex(std::string_view bytes);
 
 }  // namespace veyra

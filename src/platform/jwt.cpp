@@ -1,8 +1,8 @@
 #include "platform/jwt.h"
 
-#include <openssl/evp.h>
-
 #include <algorithm>
+
+#include "platform/crypto_library.h"
 
 namespace veyra {
 namespace {
@@ -14,10 +14,15 @@ std::string DecodeBase64Url(std::string text) {
   const std::size_t length = text.size() * 3 / 4;
   while (text.size() % 4 != 0) text += '=';
   std::string bytes(text.size(), '\0');
-  const int decoded =
-      EVP_DecodeBlock(reinterpret_cast<unsigned char*>(bytes.data()),
-                      reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));
-  return decoded < 0 ? "" : bytes.substr(0, length);
+  try {
+    const int decoded =
+        Crypto().DecodeBlock(reinterpret_cast<unsigned char*>(bytes.data()),
+                             reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));
+    return decoded < 0 ? "" : bytes.substr(0, length);
+  } catch (const std::runtime_error&) {
+    // Without the library no token can be read.
+    return "";
+  }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <future>
 #include <set>
 
 #include "backend/core/http_server.h"
@@ -30,6 +31,18 @@ TEST_F(ServerTest, SessionsKeysAndDataSurviveARestartOnAnotherPort) {
   EXPECT_EQ(Credits(ada), credits);
   EXPECT_EQ(Setting("UgcClaimKeyPrefix"), key);
   EXPECT_EQ(Get(ada, "/bot/characters").json.Members().size(), bots);
+}
+
+TEST_F(ServerTest, ARequestMadeBeforeTheServicesAnswerWaitsForThem) {
+  services.reset();
+  auto options = MakeOptions();
+  options.serveAtOnce = false;
+  services.emplace(options);
+  auto answer = std::async(std::launch::async, [this] { return Send("GET", "/pages/privacy", {}); });
+  EXPECT_EQ(answer.wait_for(std::chrono::milliseconds(200)), std::future_status::timeout);
+  services->Serve();
+  services->Serve();
+  EXPECT_EQ(answer.get().status, 200);
 }
 
 TEST_F(ServerTest, AFailedStartSaysWhyAndHarmsNothing) {

@@ -3,10 +3,10 @@
 #include <fmt/core.h>
 #include <sodium.h>
 
-#include <jwt/algorithm.hpp>
 #include <jwt/base64.hpp>
 
 #include "backend/core/text.h"
+#include "platform/crypto_library.h"
 
 namespace veyra::backend {
 namespace {
@@ -25,10 +25,17 @@ std::string Base64Url(const std::string& bytes) {
   return text;
 }
 
+/// HS256, as the token library would sign it, through the cryptography library that the game opens on use.
 std::string Signature(std::string_view signedText, const std::string& key) {
-  const auto [bytes, error] =
-      jwt::HMACSign<jwt::algo::HS256>::sign(key, jwt::string_view(signedText.data(), signedText.size()));
-  if (error) throw std::runtime_error("a token cannot be signed");
+  std::string bytes(EVP_MAX_MD_SIZE, '\0');
+  unsigned int length = 0;
+  const CryptoLibrary& crypto = Crypto();
+  if (!crypto.HMAC(crypto.sha256(), key.data(), static_cast<int>(key.size()),
+                   reinterpret_cast<const unsigned char*>(signedText.data()), signedText.size(),
+                   reinterpret_cast<unsigned char*>(bytes.data()), &length)) {
+    throw std::runtime_error("a token cannot be signed");
+  }
+  bytes.resize(length);
   return Base64Url(bytes);
 }
 

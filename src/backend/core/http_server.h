@@ -18,13 +18,16 @@ class HttpServer {
   /// Waits for the handlers that are running, and for no client.
   ~HttpServer();
 
-  /// The port that was bound, which for 0 is any free one; none when it is taken.
+  /// Listens on the port, which for 0 is any free one, and gives it; none when it is taken. Connections wait for
+  /// Start.
   std::optional<int> Bind(int port);
+  /// Opens the HTTP library beside the caller, and then answers. Opening it holds up every thread that opens a library
+  /// or starts a thread meanwhile.
   void Start();
 
  private:
-  class Listener;
-  std::unique_ptr<Listener> listener_;
+  struct State;
+  std::unique_ptr<State> state_;
 };
 
 }  // namespace veyra::backend
