@@ -34,13 +34,10 @@ void ReturnLargeBuffers() {
 }  // namespace
 
 // Pictures pass through buffers of megabytes on several threads, and the driver draws on one thread per core. Left to
-// itself the allocator would keep a heap for each of them, with room to spare in every one. The game's own thread
-// keeps one, and the rest share a second: with a single heap, the thread that builds the scenes and the window's
-// opening would take turns at its lock through the whole start.
-Game::FewHeaps::FewHeaps() {
+// itself the allocator would keep a heap for each of them, with room to spare in every one.
+Game::OneHeap::OneHeap() {
 #ifdef __GLIBC__
-  constexpr int kHeaps = 2;
-  mallopt(M_ARENA_MAX, kHeaps);
+  mallopt(M_ARENA_MAX, 1);
 #endif
 }
 

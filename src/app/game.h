@@ -49,14 +49,14 @@ class Game {
 
  private:
   /// Set before any thread starts, since a thread keeps the heap it was first given.
-  struct FewHeaps {
-    FewHeaps();
+  struct OneHeap {
+    OneHeap();
   };
 
   void StartLocalServices(bool serveAtOnce);
   void BuildScenes();
 
-  [[no_unique_address]] FewHeaps fewHeaps_;
+  [[no_unique_address]] OneHeap oneHeap_;
   Platform platform_;
   std::unique_ptr<backend::LocalServices> services_;
   std::unique_ptr<Engine> engine_;
