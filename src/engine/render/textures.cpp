@@ -91,10 +91,14 @@ void SpriteTextures::BeginFrame(std::chrono::nanoseconds loadingBudget, bool may
 
 void SpriteTextures::MakeRoom() {
   // A look goes over every size of every sprite seen, which by the end of a long visit are many. Between looks the
-  // count only grows, so a look is needed only when it passes the limit, and now and then for what is no longer used.
+  // count only grows, so a look is needed only when it has grown past the limit, and now and then for what is no
+  // longer used or has gone out of sight. A screen that shows more than the limit would otherwise be looked over in
+  // every frame, for nothing.
   constexpr int kFramesBetweenLooks = 8;
   const float limit = (withoutCard_ ? kScreensKeptInMemory : kScreensKeptOnACard) * ScreenPixels(renderer_) * 4;
-  if (bytesAtMost_ <= limit && frame_ % kFramesBetweenLooks != 0) return;
+  const bool grewPastLimit = bytesAtMost_ > limit && bytesAtMost_ > bytesAtLastLook_;
+  if (!grewPastLimit && frame_ < nextLook_) return;
+  nextLook_ = frame_ + kFramesBetweenLooks;
   std::erase_if(sprites_, [](const auto& sizes) { return sizes.second.sprite.use_count() == 1; });
   const std::int64_t longAgo = frame_ - kFramesKept;
   std::size_t bytes = 0;
@@ -116,7 +120,7 @@ void SpriteTextures::MakeRoom() {
       sizes->entries.erase(entry);
     }
   }
-  bytesAtMost_ = bytes;
+  bytesAtMost_ = bytesAtLastLook_ = bytes;
 }
 
 const SpriteLevel* SpriteTextures::Find(const Sprite& sprite, float pixelWidth, bool grey) {

@@ -84,6 +84,8 @@ class SpriteTextures {
   bool mayWait_ = false;
   std::int64_t frame_ = 0;
   std::size_t bytesAtMost_ = 0;  ///< What the textures took at the last look, and all made since.
+  std::size_t bytesAtLastLook_ = 0;
+  std::int64_t nextLook_ = 0;
   PictureLoader loader_;
 };
 
