@@ -308,14 +308,18 @@ void Painter::EmitMesh(const Texture* texture, bool additive) {
                      });
       }
       whole_.clear();
+      cut_.clear();
+      cutTriangles_.clear();
       for (std::size_t i = 0; i < triangles_.size(); i += 3) {
         const int a = triangles_[i], b = triangles_[i + 1], c = triangles_[i + 2];
         if (inside_[a] && inside_[b] && inside_[c]) {
           whole_.insert(whole_.end(), {a, b, c});
         } else {
-          EmitClipped(mesh_[a], mesh_[b], mesh_[c], texture, additive);
+          CutToClip(mesh_[a], mesh_[b], mesh_[c]);
         }
       }
+      // The cut pieces go first, as one, in their order: the renderer joins them into one batch all the same.
+      if (!cutTriangles_.empty()) renderer_.Add(cut_, cutTriangles_, texture, additive);
       if (!whole_.empty()) renderer_.Add(mesh_, whole_, texture, additive);
     }
   }
@@ -323,7 +327,7 @@ void Painter::EmitMesh(const Texture* texture, bool additive) {
   triangles_.clear();
 }
 
-void Painter::EmitClipped(const Vertex& a, const Vertex& b, const Vertex& c, const Texture* texture, bool additive) {
+void Painter::CutToClip(const Vertex& a, const Vertex& b, const Vertex& c) {
   Rect bounds{a.position, a.position};
   Include(bounds, b.position);
   Include(bounds, c.position);
@@ -346,11 +350,11 @@ void Painter::EmitClipped(const Vertex& a, const Vertex& b, const Vertex& c, con
     clipped_.swap(scratch_);
     if (clipped_.size() < 3) return;
   }
-  fan_.clear();
+  const int first = static_cast<int>(cut_.size());
+  cut_.insert(cut_.end(), clipped_.begin(), clipped_.end());
   for (int i = 2; i < std::ssize(clipped_); ++i) {
-    for (int index : {0, i - 1, i}) fan_.push_back(index);
+    for (int index : {0, i - 1, i}) cutTriangles_.push_back(first + index);
   }
-  renderer_.Add(clipped_, fan_, texture, additive);
 }
 
 }  // namespace veyra

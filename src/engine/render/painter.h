@@ -97,7 +97,8 @@ class Painter {
   void AppendQuad(const Rect& rect, const Rect& uv, Color color);
   Color Shade(Color color) const;
   void EmitMesh(const Texture* texture, bool additive);
-  void EmitClipped(const Vertex& a, const Vertex& b, const Vertex& c, const Texture* texture, bool additive);
+  /// Adds what of the triangle lies inside the clip to `cut_`, as a fan.
+  void CutToClip(const Vertex& a, const Vertex& b, const Vertex& c);
   float PixelsPerUnit() const;
 
   Renderer& renderer_;
@@ -109,8 +110,8 @@ class Painter {
   std::vector<Clip> clips_;
   std::vector<Edge> edges_;
   std::vector<Rim> rim_;
-  std::vector<Vertex> mesh_, clipped_, scratch_;
-  WrittenInPlace<int> triangles_, fan_, whole_;
+  std::vector<Vertex> mesh_, clipped_, scratch_, cut_;
+  WrittenInPlace<int> triangles_, cutTriangles_, whole_;
   std::vector<bool> inside_;
 };
 
