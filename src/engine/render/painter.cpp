@@ -189,10 +189,12 @@ void Painter::AddRing(float outwards, const Rect& bounds, Color top, Color botto
   int count = static_cast<int>(rim_.size());
   int first = static_cast<int>(mesh_.size());
   bool plain = top == bottom;
-  mesh_.reserve(first + count);
+  // Written in place: a screen makes some tens of thousands of these a frame.
+  mesh_.resize(first + count);
+  Vertex* out = mesh_.data() + first;
   for (const Rim& rim : rim_) {
     Color color = plain ? top : Lerp(bottom, top, (rim.point.y - bounds.min.y) / bounds.size().y);
-    mesh_.push_back({rim.placed + rim.placedOutward * outwards, color, {}});
+    *out++ = {rim.placed + rim.placedOutward * outwards, color, {}};
   }
   if (!joined) return;
   const std::size_t firstIndex = triangles_.size();
@@ -282,12 +284,17 @@ void Painter::Quad(const Rect& rect, const Rect& uv, Color color, const Texture*
 
 void Painter::AppendQuad(const Rect& rect, const Rect& uv, Color color) {
   const int first = static_cast<int>(mesh_.size());
+  mesh_.resize(first + 4);
+  Vertex* out = mesh_.data() + first;
   for (Vec2 corner : {kBottomLeft, kBottomRight, kTopRight, kTopLeft}) {
     // Picked and not computed, so that neighbours share their corners exactly.
     Vec2 point{corner.x == 0 ? rect.min.x : rect.max.x, corner.y == 0 ? rect.min.y : rect.max.y};
-    mesh_.push_back({transform_.Apply(point), color, uv.At(corner)});
+    *out++ = {transform_.Apply(point), color, uv.At(corner)};
   }
-  for (int corner : {0, 1, 2, 0, 2, 3}) triangles_.push_back(first + corner);
+  const std::size_t firstIndex = triangles_.size();
+  triangles_.resize(firstIndex + 6);
+  int* index = triangles_.data() + firstIndex;
+  for (int corner : {0, 1, 2, 0, 2, 3}) *index++ = first + corner;
 }
 
 void Painter::EmitMesh(const Texture* texture, bool additive) {
