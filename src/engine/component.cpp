@@ -32,6 +32,7 @@ void Component::RefreshActive() {
   if (!node_->shownInTree()) StopFibers(false);
   if (!created_ || wasActive_ == active()) return;
   wasActive_ = active();
+  ++activityChanges_;
   Guarded([this] { wasActive_ ? OnShow() : OnHide(); });
 }
 

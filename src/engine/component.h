@@ -74,6 +74,9 @@ class Component : public Object {
   void RefreshActive();
   void Finish();
 
+  /// Counts every component shown or hidden, so that the loop knows when those it calls may have changed.
+  static inline std::uint64_t activityChanges_ = 0;
+
   Node* node_;
   std::vector<std::weak_ptr<detail::Fiber>> fibers_;
   bool enabled_ = true;

@@ -25,10 +25,10 @@ void Lifecycle::Register(Component& component, detail::Hooks hooks) {
   pending_.push_back(component);
   component.awaitsFirstFrame_ = hooks.firstFrame;
   if (hooks.firstFrame) firstFrame_.push_back(component);
-  if (hooks.physicsStep) physicsStep_.push_back(component);
-  if (hooks.frame) frame_.push_back(component);
-  if (hooks.animate) animate_.push_back(component);
-  if (hooks.lateFrame) lateFrame_.push_back(component);
+  if (hooks.physicsStep) physicsStep_.list.push_back(component);
+  if (hooks.frame) frame_.list.push_back(component);
+  if (hooks.animate) animate_.list.push_back(component);
+  if (hooks.lateFrame) lateFrame_.list.push_back(component);
 }
 
 void Lifecycle::CreatePending(std::size_t mark) {
@@ -62,15 +62,41 @@ void Lifecycle::RunFirstFrames() {
   std::erase_if(firstFrame_, [](const auto& component) { return !component || !component->awaitsFirstFrame_; });
 }
 
-void Lifecycle::Run(List& list, void (Component::*call)()) {
+void Lifecycle::Run(Called& called, void (Component::*call)()) {
   RunFirstFrames();
+  List& list = called.list;
   bool anyGone = false;
-  for (std::size_t i = 0, count = list.size(); i < count; ++i) {
+  if (called.activityChanges != Component::activityChanges_ || called.size != list.size()) {
+    called.shown.clear();
+    for (std::size_t i = 0; i < list.size(); ++i) {
+      const Component* component = list[i].get();
+      anyGone |= !component;
+      if (component && component->wasActive_) called.shown.push_back(i);
+    }
+    called.activityChanges = Component::activityChanges_;
+    called.size = list.size();
+  }
+  // Those added meanwhile wait for the next frame.
+  const std::size_t count = called.size;
+  const auto visit = [&](std::size_t i) {
     Component* component = list[i].get();
     anyGone |= !component;
     if (component && component->wasActive_ && !component->awaitsFirstFrame_) Guarded([&] { (component->*call)(); });
+  };
+  std::size_t next = 0;
+  for (std::size_t i : called.shown) {
+    if (called.activityChanges != Component::activityChanges_) break;
+    visit(i);
+    next = i + 1;
   }
-  if (anyGone) std::erase_if(list, [](const auto& component) { return !component; });
+  // One that a call showed is called in the same frame, if it comes later in the list.
+  if (called.activityChanges != Component::activityChanges_) {
+    for (std::size_t i = next; i < count; ++i) visit(i);
+  }
+  if (anyGone) {
+    std::erase_if(list, [](const auto& component) { return !component; });
+    called.size = SIZE_MAX;
+  }
 }
 
 void Lifecycle::RunRoutines() {

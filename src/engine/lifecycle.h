@@ -63,10 +63,19 @@ class Lifecycle {
 
  private:
   using List = std::vector<Ref<Component>>;
+  /// The components of a list that it calls. Most of a screen's wait out of sight, so those that are shown are
+  /// remembered until any component is shown or hidden, or the list changes.
+  struct Called {
+    List list;
+    std::vector<std::size_t> shown;
+    std::uint64_t activityChanges = 0;
+    std::size_t size = SIZE_MAX;
+  };
 
-  void Run(List& list, void (Component::*call)());
+  void Run(Called& called, void (Component::*call)());
 
-  List pending_, firstFrame_, physicsStep_, frame_, animate_, lateFrame_;
+  List pending_, firstFrame_;
+  Called physicsStep_, frame_, animate_, lateFrame_;
   std::vector<std::unique_ptr<Object>> graveyard_;
 };
 
