@@ -16,6 +16,10 @@ bool CanAttempt() {
 
 }  // namespace
 
+void SignInForm::OnCreate() {
+  for (Button* button : node().GetAllInChildren<Button>()) buttons_.emplace_back(button);
+}
+
 void SignInForm::OnLateFrame() {
   const SupabaseManager& manager = *SupabaseManager::Instance;
   SignInNotice notice = DescribeAttempt(manager.attempt, manager.message);
@@ -25,7 +29,10 @@ void SignInForm::OnLateFrame() {
     notice = {"Accounts are not available right now. You can still play as a guest.", true};
   }
   messageText->SetText(notice.text).SetColor(notice.failure ? theme::kAlert : theme::kInkSoft);
-  for (Button* button : node().GetAllInChildren<Button>()) button->SetInteractable(CanAttempt());
+  const bool canAttempt = CanAttempt();
+  for (const Ref<Button>& button : buttons_) {
+    if (button) button->SetInteractable(canAttempt);
+  }
 }
 
 void SignInForm::OnHide() {

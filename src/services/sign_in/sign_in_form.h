@@ -16,8 +16,12 @@ class SignInForm : public Component {
   Ref<Button> FacebookButton;
   Ref<Button> AppleButton;
 
+  void OnCreate() override;
   void OnLateFrame() override;
   void OnHide() override;
+
+ private:
+  std::vector<Ref<Button>> buttons_;
 };
 
 /// Along the parent's top. The three buttons above are left for the WebviewManager to bind.
