@@ -99,7 +99,9 @@ void SpriteTextures::MakeRoom() {
   const bool grewPastLimit = bytesAtMost_ > limit && bytesAtMost_ > bytesAtLastLook_;
   if (!grewPastLimit && frame_ < nextLook_) return;
   nextLook_ = frame_ + kFramesBetweenLooks;
-  std::erase_if(sprites_, [](const auto& sizes) { return sizes.second.sprite.use_count() == 1; });
+  if (std::erase_if(sprites_, [](const auto& sizes) { return sizes.second.sprite.use_count() == 1; }) > 0) {
+    recent_.fill({});
+  }
   const std::int64_t longAgo = frame_ - kFramesKept;
   std::size_t bytes = 0;
   std::vector<std::pair<Sizes*, std::map<int, Entry>::iterator>> unseen;
@@ -124,7 +126,12 @@ void SpriteTextures::MakeRoom() {
 }
 
 const SpriteLevel* SpriteTextures::Find(const Sprite& sprite, float pixelWidth, bool grey) {
-  Sizes& sizes = sprites_[{sprite.data().get(), grey}];
+  // A screen draws the same sprites every frame. The map's nodes stay where they are until they are erased.
+  const Sprite::Data* data = sprite.data().get();
+  constexpr std::uint64_t kSpread = 0x9E3779B97F4A7C15;
+  Recent& recent = recent_[(reinterpret_cast<std::uintptr_t>(data) ^ grey) * kSpread >> (64 - kRecentBits)];
+  if (!recent.sizes || recent.data != data || recent.grey != grey) recent = {data, grey, &sprites_[{data, grey}]};
+  Sizes& sizes = *recent.sizes;
   if (!sizes.sprite) sizes.sprite = sprite.data();
   // The first that is at least as large serves, up to twice the size, where smoothing would begin to skip texels.
   const int width = std::min(WidthToKeep(pixelWidth), sizes.fullWidth);

@@ -76,9 +76,18 @@ class SpriteTextures {
   void UploadBand(Entry& entry);
   void MakeRoom();
 
+  /// A sprite drawn lately, found without the map's walk.
+  struct Recent {
+    const Sprite::Data* data = nullptr;
+    bool grey = false;
+    Sizes* sizes = nullptr;
+  };
+  static constexpr int kRecentBits = 8;
+
   SDL_Renderer* renderer_;
   bool withoutCard_;
   std::map<std::pair<const Sprite::Data*, bool>, Sizes> sprites_;
+  std::array<Recent, 1 << kRecentBits> recent_{};
   std::chrono::nanoseconds budget_{};
   bool patient_ = false;
   bool mayWait_ = false;
