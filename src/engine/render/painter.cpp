@@ -345,13 +345,18 @@ void Painter::CutToClip(const Vertex& a, const Vertex& b, const Vertex& c) {
       return edge.inward.x * v.position.x + edge.inward.y * v.position.y - edge.offset;
     };
     if (depth(a) >= 0 && depth(b) >= 0 && depth(c) >= 0) continue;
+    const std::size_t count = clipped_.size();
+    depths_.resize(count);
+    for (std::size_t i = 0; i < count; ++i) depths_[i] = depth(clipped_[i]);
     scratch_.clear();
-    for (std::size_t i = 0; i < clipped_.size(); ++i) {
+    for (std::size_t i = 0; i < count; ++i) {
+      const std::size_t next = i + 1 < count ? i + 1 : 0;
       const Vertex& from = clipped_[i];
-      const Vertex& to = clipped_[(i + 1) % clipped_.size()];
-      if (depth(from) >= 0) scratch_.push_back(from);
-      if ((depth(from) >= 0) == (depth(to) >= 0)) continue;
-      float t = depth(from) / (depth(from) - depth(to));
+      const Vertex& to = clipped_[next];
+      const float fromDepth = depths_[i], toDepth = depths_[next];
+      if (fromDepth >= 0) scratch_.push_back(from);
+      if ((fromDepth >= 0) == (toDepth >= 0)) continue;
+      float t = fromDepth / (fromDepth - toDepth);
       scratch_.push_back({Lerp(from.position, to.position, t), Lerp(from.color, to.color, t), Lerp(from.uv, to.uv, t)});
     }
     clipped_.swap(scratch_);

@@ -113,6 +113,7 @@ class Painter {
   std::vector<Vertex> mesh_, clipped_, scratch_, cut_;
   WrittenInPlace<int> triangles_, cutTriangles_, whole_;
   std::vector<bool> inside_;
+  std::vector<float> depths_;
 };
 
 }  // namespace veyra
