@@ -264,17 +264,25 @@ void Painter::DrawSprite(const Sprite& sprite, const Rect& rect, const SpriteSty
 
 void Painter::DrawGlyph(char32_t character, Vec2 pen, float size, Color color) {
   constexpr Vec2 kAtThePen[] = {{0, 0}};
-  DrawGlyphCopies(character, pen, size, color, kAtThePen);
+  const PlacedGlyph placed[] = {{character, pen}};
+  DrawGlyphs(placed, size, color, kAtThePen);
 }
 
-void Painter::DrawGlyphCopies(char32_t character, Vec2 pen, float size, Color color, std::span<const Vec2> offsets) {
-  const GlyphAtlas::Glyph& glyph = renderer_.glyphs().Find(character, size * PixelsPerUnit());
-  if (!glyph.page) return;
-  const Color shade = Shade(glyph.coloured ? kWhite.WithAlpha(color.a) : color);
-  for (Vec2 offset : offsets) {
-    AppendQuad({pen + offset + glyph.box.min * size, pen + offset + glyph.box.max * size}, glyph.uv, shade);
+void Painter::DrawGlyphs(std::span<const PlacedGlyph> glyphs, float size, Color color, std::span<const Vec2> offsets) {
+  const float pixelSize = size * PixelsPerUnit();
+  const Texture* page = nullptr;
+  for (const PlacedGlyph& placed : glyphs) {
+    const GlyphAtlas::Glyph& glyph = renderer_.glyphs().Find(placed.character, pixelSize);
+    if (!glyph.page) continue;
+    if (page && glyph.page != page) EmitMesh(page, false);
+    page = glyph.page;
+    const Color shade = Shade(glyph.coloured ? kWhite.WithAlpha(color.a) : color);
+    for (Vec2 offset : offsets) {
+      const Vec2 pen = placed.pen + offset;
+      AppendQuad({pen + glyph.box.min * size, pen + glyph.box.max * size}, glyph.uv, shade);
+    }
   }
-  EmitMesh(glyph.page, false);
+  if (page) EmitMesh(page, false);
 }
 
 void Painter::Quad(const Rect& rect, const Rect& uv, Color color, const Texture* texture, bool additive) {

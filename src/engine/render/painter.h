@@ -30,6 +30,11 @@ struct SpriteStyle {
   bool additive = false;
 };
 
+struct PlacedGlyph {
+  char32_t character = 0;
+  Vec2 pen;  ///< On the baseline.
+};
+
 struct Vertex {
   Vec2 position;
   Color color;
@@ -50,8 +55,9 @@ class Painter {
   void DrawSprite(const Sprite& sprite, const Rect& rect, const SpriteStyle& style = {});
   /// A character of the given size with its pen at a point of the baseline.
   void DrawGlyph(char32_t character, Vec2 pen, float size, Color color);
-  /// The same character at several places, each moved from the pen by one of the offsets.
-  void DrawGlyphCopies(char32_t character, Vec2 pen, float size, Color color, std::span<const Vec2> offsets);
+  /// Characters of one size and colour in their order, each at every offset from its pen. Those that lie on one page of
+  /// glyphs go to the renderer together.
+  void DrawGlyphs(std::span<const PlacedGlyph> glyphs, float size, Color color, std::span<const Vec2> offsets);
 
   /// Until the matching PopClip, draws only inside a convex, anticlockwise outline.
   void PushClip(std::span<const Vec2> outline);

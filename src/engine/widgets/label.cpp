@@ -137,22 +137,34 @@ void Label::OnDraw(Painter& painter, const Rect&) {
     const int copies = outline_ > 2 ? 16 : 8;
     std::array<Vec2, 16> offsets;
     for (int copy = 0; copy < copies; ++copy) offsets[copy] = Direction(360.0f * copy / copies) * outline_;
+    placed_.clear();
     for (const TextGlyph& glyph : text.glyphs) {
-      if (glyph.advance != fonts::kPictureAdvance)
-        painter.DrawGlyphCopies(glyph.character, origin + glyph.pen, size, ink, std::span(offsets).first(copies));
+      if (glyph.advance != fonts::kPictureAdvance) placed_.push_back({glyph.character, origin + glyph.pen});
     }
+    painter.DrawGlyphs(placed_, size, ink, std::span(offsets).first(copies));
   }
+  // Characters of one colour between two pictures are drawn together.
+  constexpr Vec2 kAtThePen[] = {{0, 0}};
+  Color inkOfPlaced = color;
+  placed_.clear();
   for (const TextGlyph& glyph : text.glyphs) {
     Vec2 pen = origin + glyph.pen;
+    const Color ink = glyph.color ? glyph.color->WithAlpha(color.a) : color;
+    if (!placed_.empty() && (glyph.sprite || ink != inkOfPlaced)) {
+      painter.DrawGlyphs(placed_, size, inkOfPlaced, kAtThePen);
+      placed_.clear();
+    }
     if (glyph.sprite) {
       Rect box{pen + fonts::kPictureBox.min * size, pen + fonts::kPictureBox.max * size};
       Vec2 half = glyph.sprite.size() * (box.size().x / 2 / std::max(glyph.sprite.size().x, glyph.sprite.size().y));
       painter.DrawSprite(glyph.sprite, {box.center() - half, box.center() + half},
                          {.color = kWhite.WithAlpha(color.a)});
     } else {
-      painter.DrawGlyph(glyph.character, pen, size, glyph.color ? glyph.color->WithAlpha(color.a) : color);
+      placed_.push_back({glyph.character, pen});
+      inkOfPlaced = ink;
     }
   }
+  painter.DrawGlyphs(placed_, size, inkOfPlaced, kAtThePen);
 }
 
 }  // namespace veyra

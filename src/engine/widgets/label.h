@@ -62,6 +62,7 @@ class Label : public Placeable<Label, Graphic> {
   bool wraps_ = true;
   bool plain_ = false;
   Fit fit_ = Fit::None;
+  std::vector<PlacedGlyph> placed_;  ///< Kept between frames for its room.
   float maxWidth_ = 0;
   mutable std::unique_ptr<TextLayout> layout_;
   mutable Vec2 layoutRoom_;
