@@ -79,8 +79,10 @@ std::string Label::VisibleText() const {
   return EncodeUtf8(characters);
 }
 
-const TextLayout& Label::layout() const {
-  Vec2 room = fit_ == Fit::Size ? Vec2{maxWidth_, 0} : node().rect().size();
+const TextLayout& Label::layout() const { return LayoutIn(node().rect()); }
+
+const TextLayout& Label::LayoutIn(const Rect& rect) const {
+  Vec2 room = fit_ == Fit::Size ? Vec2{maxWidth_, 0} : rect.size();
   if (fit_ == Fit::Height) room.y = 0;
   if (layout_ && room == layoutRoom_) return *layout_;
   layoutRoom_ = room;
@@ -110,9 +112,10 @@ const TextLayout& Label::layout() const {
   return text;
 }
 
-Vec2 Label::TextOrigin() const {
-  Vec2 size = layout().size;
-  Rect rect = node().rect();
+Vec2 Label::TextOrigin() const { return TextOriginIn(node().rect()); }
+
+Vec2 Label::TextOriginIn(const Rect& rect) const {
+  Vec2 size = LayoutIn(rect).size;
   Vec2 align = align_;
   for (int axis : {0, 1}) {
     if (rect.size()[axis] == 0 && align[axis] == kCenter[axis]) align[axis] = node().pivot()[axis];
@@ -125,10 +128,10 @@ void Label::OnLayout() {
   if (fit_ == Fit::Height) node().SetHeight(layout().size.y);
 }
 
-void Label::OnDraw(Painter& painter, const Rect&) {
+void Label::OnDraw(Painter& painter, const Rect& rect) {
   if (color.a <= 0) return;
-  const TextLayout& text = layout();
-  Vec2 origin = TextOrigin();
+  const TextLayout& text = LayoutIn(rect);
+  Vec2 origin = TextOriginIn(rect);
   float size = text.fontSize;
   if (!painter.IsVisible(Rect{origin - Vec2{0, text.size.y}, origin + Vec2{text.size.x, 0}}.Inset({-size}))) return;
   if (outline_ > 0) {

@@ -53,6 +53,9 @@ class Label : public Placeable<Label, Graphic> {
   enum class Fit { None, Height, Size };
 
   Label& Changed();
+  /// layout and TextOrigin, for the node's rectangle as the painter has it.
+  const TextLayout& LayoutIn(const Rect& rect) const;
+  Vec2 TextOriginIn(const Rect& rect) const;
 
   std::string text_;
   float fontSize_;
