@@ -52,11 +52,26 @@ PreparedPicture Prepare(const Sprite::Data& sprite, int pixelWidth, bool grey) {
 
 std::future<PreparedPicture> PictureLoader::Load(std::shared_ptr<const Sprite::Data> sprite, int pixelWidth,
                                                  bool grey) {
+  std::packaged_task<PreparedPicture()> job([=] { return Prepare(*sprite, pixelWidth, grey); });
+  std::future<PreparedPicture> prepared = job.get_future();
+  Post(job);
+  return prepared;
+}
+
+void PictureLoader::Free(Picture picture) {
+  if (picture.rgba.empty()) return;
+  std::packaged_task<PreparedPicture()> job([gone = std::move(picture)]() mutable {
+    gone = Picture{};
+    return PreparedPicture{};
+  });
+  Post(job);
+}
+
+void PictureLoader::Post(std::packaged_task<PreparedPicture()>& job) {
   if (workers_.size() < kWorkers) workers_.emplace_back([this](const std::stop_token& stop) { Work(stop); });
   std::scoped_lock lock(mutex_);
-  auto& job = jobs_.emplace_back([=] { return Prepare(*sprite, pixelWidth, grey); });
+  jobs_.push_back(std::move(job));
   wake_.notify_one();
-  return job.get_future();
 }
 
 void PictureLoader::Work(const std::stop_token& stop) {

@@ -25,9 +25,13 @@ class PictureLoader {
  public:
   /// Shrunk to about so many pixels across, when it has more.
   std::future<PreparedPicture> Load(std::shared_ptr<const Sprite::Data> sprite, int pixelWidth, bool grey);
+  /// Frees a picture beside the frame loop: handing a large one's memory back to the system takes tens of
+  /// microseconds.
+  void Free(Picture picture);
 
  private:
   void Work(const std::stop_token& stop);
+  void Post(std::packaged_task<PreparedPicture()>& job);
 
   std::mutex mutex_;
   std::condition_variable_any wake_;

@@ -180,7 +180,10 @@ void SpriteTextures::Receive(Sizes& sizes, Entry& entry, bool mayWait) {
   }
   while (entry.rowsUploaded < entry.prepared.picture.height && Clock::now() < deadline) UploadBand(entry);
   entry.complete = !entry.promised.valid() && entry.rowsUploaded == entry.prepared.picture.height;
-  if (entry.complete) entry.prepared = {};
+  if (entry.complete) {
+    loader_.Free(std::move(entry.prepared.picture));
+    entry.prepared = {};
+  }
   budget_ = deadline - Clock::now();
 }
 
