@@ -167,6 +167,49 @@ TEST_F(WidgetsTest, AFullGlyphAtlasStartsAfreshAndTextIsDrawnAsBefore) {
   EXPECT_LE(largestDifference, 2);
 }
 
+TEST_F(WidgetsTest, ARoundedBoxLooksTheSameFromCornerMasksAsFromTriangles) {
+  // Corners that all match are drawn from a mask; one a fifth of a unit larger makes the other box go as triangles.
+  for (auto [left, oddCorner] : {std::pair{0.05f, 30.0f}, std::pair{0.55f, 30.2f}}) {
+    Box& box = NewNode().Span({left, 0.3f}, {left + 0.4f, 0.7f}).Add<Box>(Color::Hex(0xE04060), 30);
+    box.corners.bottomLeft = oddCorner;
+    box.SetBorder(3, Color::Hex(0xFFF0C0)).SetShadow(10).SetGradient(Color::Hex(0xE04060), Color::Hex(0x4060E0));
+  }
+  // A corner's mask is made once it has been asked for in two frames.
+  engine.CaptureScreen();
+  const Picture drawn = engine.CaptureScreen();
+  ASSERT_EQ(drawn.width % 2, 0);
+  int largest = 0, apart = 0;
+  for (int y = 0; y < drawn.height; ++y) {
+    for (int x = 0; x < drawn.width / 2; ++x) {
+      for (int channel = 0; channel < 3; ++channel) {
+        const int difference = std::abs(drawn.rgba[(y * drawn.width + x) * 4 + channel] -
+                                        drawn.rgba[(y * drawn.width + x + drawn.width / 2) * 4 + channel]);
+        largest = std::max(largest, difference);
+        apart += difference > 24;
+      }
+    }
+  }
+  // Triangles cut a little off each arc; a wrong cell or mapping would differ wholly, and over whole edges.
+  EXPECT_LE(largest, 96);
+  EXPECT_LE(apart, 400);
+}
+
+TEST_F(WidgetsTest, AnOutlineGoesRoundTheTextUnderItsFill) {
+  Label& label = NewNode().Fill().Add<Label>("I").SetFontSize(80).SetColor(Color::Hex(0x0000FF));
+  auto inkedColumns = [&](int channel) {
+    const Picture drawn = engine.CaptureScreen();
+    const int row = drawn.height / 2;
+    int count = 0;
+    for (int x = 0; x < drawn.width; ++x) count += drawn.rgba[(row * drawn.width + x) * 4 + channel] > 128;
+    return count;
+  };
+  const int fill = inkedColumns(2);
+  label.SetOutline(4, Color::Hex(0xFF0000));
+  EXPECT_EQ(inkedColumns(2), fill) << "the fill lies over the outline";
+  const int outline = inkedColumns(0);
+  EXPECT_GE(outline, 4) << "two pixels or more on each side";
+}
+
 TEST_F(WidgetsTest, APictureIsDrawnInPlaceAndWithoutSeamsWhenTrimmedShrunkAndCutIntoBands) {
   // Green but for a clear top quarter and a clear left quarter.
   Picture source{1600, 900, std::vector<std::uint8_t>(1600 * 900 * 4)};

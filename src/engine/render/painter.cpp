@@ -223,18 +223,61 @@ void Painter::FillRim(const Rect& bounds, Color top, Color bottom, float edgeWid
 void Painter::FillRounded(const Rect& rect, const Corners& corners, Color top, Color bottom, float blur) {
   if (std::max(top.a, bottom.a) < kInvisible) return;
   if (rect.size().x <= 0 || rect.size().y <= 0 || !IsVisible(rect.Inset({-blur}))) return;
-  TraceRounded(rect, corners, blur / 2);
   // A plain upright cover keeps hard edges, so that it meets the window's and its neighbours' without a seam.
   bool hard = blur == 0 && Largest(corners) <= 0 && IsUpright(transform_);
-  FillRim(rect, top, bottom,
-          hard ? 0 : std::min(std::max(blur, 1 / PixelsPerUnit()), std::min(rect.size().x, rect.size().y)));
+  const float edge = hard ? 0 : std::min(std::max(blur, 1 / PixelsPerUnit()), std::min(rect.size().x, rect.size().y));
+  if (!hard && DrawAsGrid(rect, corners, blur / 2, edge, 0, Shade(top), Shade(bottom))) return;
+  TraceRounded(rect, corners, blur / 2);
+  FillRim(rect, top, bottom, edge);
+}
+
+bool Painter::DrawAsGrid(const Rect& rect, const Corners& corners, float leastRadius, float edge, float stroke,
+                         Color top, Color bottom) {
+  const float limit = std::min(rect.size().x, rect.size().y) / 2;
+  auto radiusOf = [&](float wanted) { return std::min(std::max(wanted, leastRadius), limit); };
+  const float radius = radiusOf(corners.topLeft);
+  for (float wanted : {corners.topRight, corners.bottomRight, corners.bottomLeft}) {
+    if (std::abs(radiusOf(wanted) - radius) > radius * 1e-3f) return false;
+  }
+  const float pixelsPerUnit = PixelsPerUnit();
+  const GlyphAtlas::Corner& corner =
+      renderer_.glyphs().FindCorner(radius * pixelsPerUnit, edge * pixelsPerUnit, stroke * pixelsPerUnit);
+  if (!corner.page) return false;
+  // Columns and rows from the outer edge to the arcs' centres and out again. A cell between two centres samples the
+  // mask past its centre, where it is a straight edge, or wholly inside.
+  const float half = edge / 2;
+  const float xs[] = {rect.min.x - half, rect.min.x + radius, rect.max.x - radius, rect.max.x + half};
+  const float ys[] = {rect.min.y - half, rect.min.y + radius, rect.max.y - radius, rect.max.y + half};
+  const float us[] = {corner.uv.min.x, corner.uv.max.x, corner.uv.max.x, corner.uv.min.x};
+  const float vs[] = {corner.uv.min.y, corner.uv.max.y, corner.uv.max.y, corner.uv.min.y};
+  const bool plain = top == bottom;
+  mesh_.clear();
+  mesh_.resize(16);
+  for (int row = 0; row < 4; ++row) {
+    const Color color = plain ? top : Lerp(bottom, top, Clamp01((ys[row] - rect.min.y) / rect.size().y));
+    for (int column = 0; column < 4; ++column) {
+      mesh_[row * 4 + column] = {transform_.Apply({xs[column], ys[row]}), color, {us[column], vs[row]}};
+    }
+  }
+  triangles_.clear();
+  for (int row = 0; row < 3; ++row) {
+    for (int column = 0; column < 3; ++column) {
+      // The middle of a line is empty.
+      if (stroke > 0 && row == 1 && column == 1) continue;
+      const int first = row * 4 + column;
+      for (int corner : {first, first + 1, first + 5, first, first + 5, first + 4}) triangles_.push_back(corner);
+    }
+  }
+  EmitMesh(corner.page, false);
+  return true;
 }
 
 void Painter::StrokeRounded(const Rect& rect, const Corners& corners, float width, Color color) {
   if (rect.size().x <= 0 || rect.size().y <= 0 || !IsVisible(rect)) return;
-  TraceRounded(rect, corners, 0);
   float half = std::min(0.5f / PixelsPerUnit(), width / 2);
   Color solid = Shade(color);
+  if (DrawAsGrid(rect, corners, 0, 2 * half, width, solid, solid)) return;
+  TraceRounded(rect, corners, 0);
   Color clear = solid.WithAlpha(0);
   AddRing(half, rect, clear, clear, false);
   AddRing(-half, rect, solid, solid, true);
@@ -263,24 +306,21 @@ void Painter::DrawSprite(const Sprite& sprite, const Rect& rect, const SpriteSty
 }
 
 void Painter::DrawGlyph(char32_t character, Vec2 pen, float size, Color color) {
-  constexpr Vec2 kAtThePen[] = {{0, 0}};
   const PlacedGlyph placed[] = {{character, pen}};
-  DrawGlyphs(placed, size, color, kAtThePen);
+  DrawGlyphs(placed, size, color);
 }
 
-void Painter::DrawGlyphs(std::span<const PlacedGlyph> glyphs, float size, Color color, std::span<const Vec2> offsets) {
+void Painter::DrawGlyphs(std::span<const PlacedGlyph> glyphs, float size, Color color, float outline) {
+  if (size <= 0) return;
   const float pixelSize = size * PixelsPerUnit();
   const Texture* page = nullptr;
   for (const PlacedGlyph& placed : glyphs) {
-    const GlyphAtlas::Glyph& glyph = renderer_.glyphs().Find(placed.character, pixelSize);
+    const GlyphAtlas::Glyph& glyph = renderer_.glyphs().Find(placed.character, pixelSize, outline / size);
     if (!glyph.page) continue;
     if (page && glyph.page != page) EmitMesh(page, false);
     page = glyph.page;
     const Color shade = Shade(glyph.coloured ? kWhite.WithAlpha(color.a) : color);
-    for (Vec2 offset : offsets) {
-      const Vec2 pen = placed.pen + offset;
-      AppendQuad({pen + glyph.box.min * size, pen + glyph.box.max * size}, glyph.uv, shade);
-    }
+    AppendQuad({placed.pen + glyph.box.min * size, placed.pen + glyph.box.max * size}, glyph.uv, shade);
   }
   if (page) EmitMesh(page, false);
 }

@@ -55,9 +55,9 @@ class Painter {
   void DrawSprite(const Sprite& sprite, const Rect& rect, const SpriteStyle& style = {});
   /// A character of the given size with its pen at a point of the baseline.
   void DrawGlyph(char32_t character, Vec2 pen, float size, Color color);
-  /// Characters of one size and colour in their order, each at every offset from its pen. Those that lie on one page of
-  /// glyphs go to the renderer together.
-  void DrawGlyphs(std::span<const PlacedGlyph> glyphs, float size, Color color, std::span<const Vec2> offsets);
+  /// Characters of one size and colour in their order; with an `outline` width, only their outlines, which lie under
+  /// the characters and cover them. Those that lie on one page of glyphs go to the renderer together.
+  void DrawGlyphs(std::span<const PlacedGlyph> glyphs, float size, Color color, float outline = 0);
 
   /// Until the matching PopClip, draws only inside a convex, anticlockwise outline.
   void PushClip(std::span<const Vec2> outline);
@@ -95,6 +95,9 @@ class Painter {
   void DrawTree(Node& node, const Rect& rect);
   void DrawChild(Node& node, const Rect& parentRect);
   void TraceRounded(const Rect& rect, const Corners& corners, float leastRadius);
+  /// A shape whose corners are all alike, as nine cells drawn from one corner's mask. False when it cannot be so.
+  bool DrawAsGrid(const Rect& rect, const Corners& corners, float leastRadius, float edge, float stroke, Color top,
+                  Color bottom);
   void FillRim(const Rect& bounds, Color top, Color bottom, float edgeWidth);
   /// Adds the rim, moved outwards, to the mesh, and with `joined` a band between it and the ring before.
   void AddRing(float outwards, const Rect& bounds, Color top, Color bottom, bool joined);

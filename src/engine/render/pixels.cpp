@@ -1,5 +1,7 @@
 #include "engine/render/pixels.h"
 
+#include <array>
+#include <cmath>
 #include <cstring>
 
 #ifdef __linux__
@@ -149,6 +151,53 @@ void Bleed(Picture& picture) {
       if (inked != 0) std::memcpy(pixel, pixel + inked, 3);
     }
   }
+}
+
+Picture Outlined(const Picture& mask, int margin, float radius) {
+  // The mask laid all round itself, and once where it is, as if drawn over and over at those offsets. Each copy's
+  // offset is the same for every texel, so its four smoothing weights are worked out once.
+  constexpr int kCopies = 16;
+  struct Copy {
+    int dx, dy;
+    float weights[4];
+  };
+  std::array<Copy, kCopies + 1> copies{};
+  for (int copy = 0; copy <= kCopies; ++copy) {
+    const Vec2 offset = copy == 0 ? Vec2{} : Direction(360.0f * copy / kCopies) * radius;
+    const float x = std::floor(offset.x), y = std::floor(offset.y);
+    const float across = offset.x - x, down = offset.y - y;
+    copies[copy] = {static_cast<int>(x),
+                    static_cast<int>(y),
+                    {(1 - across) * (1 - down), across * (1 - down), (1 - across) * down, across * down}};
+  }
+  // The mask's alpha, with a border of nothing wide enough for every copy.
+  const int border = 2 * margin + 2;
+  const int paddedWidth = mask.width + 2 * border;
+  std::vector<float> alpha(static_cast<std::size_t>(paddedWidth) * (mask.height + 2 * border));
+  for (int y = 0; y < mask.height; ++y) {
+    for (int x = 0; x < mask.width; ++x) {
+      alpha[(y + border) * paddedWidth + x + border] = mask.rgba[(y * mask.width + x) * 4 + 3] / 255.0f;
+    }
+  }
+  Picture outline{mask.width + 2 * margin, mask.height + 2 * margin, {}};
+  // What each copy leaves clear, multiplied up copy by copy along whole rows.
+  std::vector<float> clear(static_cast<std::size_t>(outline.width) * outline.height, 1.0f);
+  for (const Copy& copy : copies) {
+    for (int y = 0; y < outline.height; ++y) {
+      // The texel drawn at (x, y) by a copy moved by (dx, dy) is the mask's texel at (x - dx, y - dy).
+      const float* from = &alpha[(y - margin + border - copy.dy - 1) * paddedWidth - margin + border - copy.dx - 1];
+      const float* below = from + paddedWidth;
+      float* out = &clear[static_cast<std::size_t>(y) * outline.width];
+      const auto [w0, w1, w2, w3] = copy.weights;
+      for (int x = 0; x < outline.width; ++x) {
+        out[x] *= 1 - (w3 * from[x] + w2 * from[x + 1] + w1 * below[x] + w0 * below[x + 1]);
+      }
+    }
+  }
+  outline.rgba.assign(static_cast<std::size_t>(outline.width) * outline.height * 4, 255);
+  for (std::size_t i = 0; i < clear.size(); ++i)
+    outline.rgba[i * 4 + 3] = static_cast<std::uint8_t>((1 - clear[i]) * 255 + 0.5f);
+  return outline;
 }
 
 Color Greyed(Color color) {

@@ -59,6 +59,9 @@ class Shrinker {
 void ForgetPages(std::uint8_t* begin, std::uint8_t* end);
 /// Gives transparent pixels their neighbours' colour, so that smoothing draws no dark rim.
 void Bleed(Picture& picture);
+/// The outline of a white mask, `radius` pixels wide all round, as a white mask with that margin on every side. It
+/// covers the mask's own pixels too.
+Picture Outlined(const Picture& mask, int margin, float radius);
 /// The look of something locked or disabled.
 Color Greyed(Color color);
 void Grey(Picture& picture);

@@ -49,7 +49,7 @@ void Renderer::BeginFrame(Loading loading) {
       sprites_.BeginFrame(1h, true);
       break;
   }
-  glyphs_.CheckAndClearFontAssetIfFull();
+  glyphs_.BeginFrame();
 }
 
 void Renderer::Add(std::span<const Vertex> vertices, std::span<const int> triangles, const Texture* texture,

@@ -3,6 +3,7 @@
 #include <SDL_render.h>
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "engine/log.h"
@@ -222,10 +223,17 @@ void SpriteTextures::UploadBand(Entry& entry) {
   pixels::ForgetPages(handedOver, handedOver + (end - 1) * pitch);
 }
 
+void GlyphAtlas::BeginFrame() {
+  cornersAskedLastFrame_.swap(cornersAsked_);
+  cornersAsked_.clear();
+  CheckAndClearFontAssetIfFull();
+}
+
 void GlyphAtlas::CheckAndClearFontAssetIfFull() {
   if (std::ssize(pages_) <= std::max(ScreenPixels(renderer_) / kScreenPixelsPerPage, kLeastPages)) return;
   LogInfo("Font atlas is full, clearing font asset...");
   glyphs_.clear();
+  corners_.clear();
   recent_.fill({});
   pages_.clear();
   LogInfo("Font asset cleared and ready for new glyphs.");
@@ -236,7 +244,7 @@ std::optional<Vec2> GlyphAtlas::WhiteOf(const Texture* page) const {
   return Vec2{kWhiteSide / 2.0f, kWhiteSide / 2.0f} / kPageSize;
 }
 
-const GlyphAtlas::Glyph& GlyphAtlas::Find(char32_t character, float pixelSize) {
+const GlyphAtlas::Glyph& GlyphAtlas::Find(char32_t character, float pixelSize, float outline) {
   // Glyphs are drawn from a larger picture, which keeps them smooth between pixels and while they scale.
   constexpr int kSizes[] = {16, 23, 32, 45, 64, 90, 128, 180};
   constexpr float kOversampling = 1.35f;
@@ -245,21 +253,37 @@ const GlyphAtlas::Glyph& GlyphAtlas::Find(char32_t character, float pixelSize) {
     size = candidate;
     if (candidate >= pixelSize * kOversampling) break;
   }
-  const std::uint64_t key = static_cast<std::uint64_t>(size) << 32 | character;
+  // Outlines go in steps of a 256th of the font size, in the bits above the largest character.
+  constexpr int kOutlineSteps = 256;
+  constexpr int kCharacterBits = 21;
+  constexpr int kLargestOutline = (1 << (32 - kCharacterBits)) - 1;
+  const int outlineSteps = std::clamp(static_cast<int>(std::lround(outline * kOutlineSteps)), 0, kLargestOutline);
+  const std::uint64_t key = static_cast<std::uint64_t>(size) << 32 |
+                            static_cast<std::uint64_t>(outlineSteps) << kCharacterBits | (character & 0x1FFFFF);
   // A label asks for the same few glyphs every frame. The map's nodes stay where they are until it is cleared.
   constexpr std::uint64_t kSpread = 0x9E3779B97F4A7C15;
   Recent& recent = recent_[key * kSpread >> (64 - kRecentBits)];
   if (recent.key == key) return *recent.glyph;
   auto found = glyphs_.find(key);
   const Glyph& glyph =
-      found != glyphs_.end() ? found->second : glyphs_.emplace(key, Add(character, size)).first->second;
+      found != glyphs_.end()
+          ? found->second
+          : glyphs_.emplace(key, Add(character, size, static_cast<float>(outlineSteps) / kOutlineSteps)).first->second;
   recent = {key, &glyph};
   return glyph;
 }
 
-GlyphAtlas::Glyph GlyphAtlas::Add(char32_t character, int pixelSize) {
+GlyphAtlas::Glyph GlyphAtlas::Add(char32_t character, int pixelSize, float outline) {
   auto [ink, box, coloured] = fonts::Render(character, pixelSize);
   if (ink.empty()) return {};
+  if (outline > 0) {
+    const float radius = outline * pixelSize;
+    const int margin = static_cast<int>(std::ceil(radius));
+    ink = pixels::Outlined(ink, margin, radius);
+    const Vec2 texel{box.size().x / (ink.width - 2 * margin), box.size().y / (ink.height - 2 * margin)};
+    box = {box.min - texel * static_cast<float>(margin), box.max + texel * static_cast<float>(margin)};
+    coloured = false;
+  }
   // A clear frame of one texel is drawn with the glyph, so that its edge fades out.
   Picture framed{ink.width + 2, ink.height + 2, {}};
   framed.rgba.resize(framed.width * framed.height * 4);
@@ -267,13 +291,23 @@ GlyphAtlas::Glyph GlyphAtlas::Add(char32_t character, int pixelSize) {
     std::copy_n(&ink.rgba[y * ink.width * 4], ink.width * 4, &framed.rgba[((y + 1) * framed.width + 1) * 4]);
   }
   pixels::Bleed(framed);
+  SDL_Rect place{0, 0, framed.width, framed.height};
+  const Texture* page = Place(framed, place.x, place.y);
 
-  if (x_ + framed.width > kPageSize) {
+  // Up to the middle of the frame's texels, so that nothing beyond them is blended in.
+  Vec2 rim = Vec2{box.size().x / ink.width, box.size().y / ink.height} / 2;
+  Rect uv{Vec2{place.x + 0.5f, place.y + place.h - 0.5f} / kPageSize,
+          Vec2{place.x + place.w - 0.5f, place.y + 0.5f} / kPageSize};
+  return {page, {box.min - rim, box.max + rim}, uv, coloured};
+}
+
+const Texture* GlyphAtlas::Place(const Picture& picture, int& x, int& y) {
+  if (x_ + picture.width > kPageSize) {
     x_ = 0;
     y_ += std::exchange(shelfHeight_, 0);
   }
   const HandingOver counted;
-  if (pages_.empty() || y_ + framed.height > kPageSize) {
+  if (pages_.empty() || y_ + picture.height > kPageSize) {
     pages_.push_back(std::make_unique<Texture>(NewTexture(renderer_, kPageSize, kPageSize)));
     // Every page starts with a white square, which smoothing cannot blur at its middle.
     const std::vector<std::uint8_t> white(kWhiteSide * kWhiteSide * 4, 255);
@@ -283,16 +317,68 @@ GlyphAtlas::Glyph GlyphAtlas::Add(char32_t character, int pixelSize) {
     y_ = 0;
     shelfHeight_ = kWhiteSide;
   }
-  SDL_Rect place{x_, y_, framed.width, framed.height};
-  SDL_UpdateTexture(pages_.back()->handle.get(), &place, framed.rgba.data(), framed.width * 4);
-  x_ += framed.width;
-  shelfHeight_ = std::max(shelfHeight_, framed.height);
+  const SDL_Rect place{x_, y_, picture.width, picture.height};
+  SDL_UpdateTexture(pages_.back()->handle.get(), &place, picture.rgba.data(), picture.width * 4);
+  x = x_;
+  y = y_;
+  x_ += picture.width;
+  shelfHeight_ = std::max(shelfHeight_, picture.height);
+  return pages_.back().get();
+}
 
-  // Up to the middle of the frame's texels, so that nothing beyond them is blended in.
-  Vec2 rim = Vec2{box.size().x / ink.width, box.size().y / ink.height} / 2;
-  Rect uv{Vec2{place.x + 0.5f, place.y + place.h - 0.5f} / kPageSize,
-          Vec2{place.x + place.w - 0.5f, place.y + 0.5f} / kPageSize};
-  return {pages_.back().get(), {box.min - rim, box.max + rim}, uv, coloured};
+const GlyphAtlas::Corner& GlyphAtlas::FindCorner(float radius, float edge, float stroke) {
+  // Sizes go in quarters of a pixel, and past 32 pixels in steps of a hundredth, so that a shape that grows or
+  // shrinks makes a few corners and not one a frame.
+  constexpr float kFine = 4;
+  constexpr float kFineUpTo = 32;
+  constexpr float kCoarseStep = 1.01f;
+  const float coarseBase = std::log(kCoarseStep);
+  auto code = [&](float pixels) -> std::uint64_t {
+    pixels = std::max(pixels, 0.0f);
+    if (pixels <= kFineUpTo) return static_cast<std::uint64_t>(std::lround(pixels * kFine));
+    return static_cast<std::uint64_t>(kFineUpTo * kFine + std::lround(std::log(pixels / kFineUpTo) / coarseBase));
+  };
+  auto size = [&](std::uint64_t code) {
+    return code <= kFineUpTo * kFine ? code / kFine
+                                     : kFineUpTo * std::pow(kCoarseStep, static_cast<float>(code - kFineUpTo * kFine));
+  };
+  const std::uint64_t key = code(radius) << 42 | code(edge) << 21 | code(stroke);
+  if (auto found = corners_.find(key); found != corners_.end()) return found->second;
+  static const Corner kNone;
+  if (!cornersAskedLastFrame_.contains(key)) {
+    cornersAsked_.insert(key);
+    return kNone;
+  }
+  // Drawn at the sizes of the step, which may differ a little from those asked for.
+  radius = size(code(radius));
+  edge = std::max(size(code(edge)), 1 / kFine);
+  stroke = size(code(stroke));
+  Corner corner;
+  // The square runs from the corner, half an edge beyond the arc, to the arc's centre, and two texels of straight edge
+  // on past the centre. The first texel's middle lies on the corner, so that smoothing between texels fades the edge
+  // out just where triangles would. A wide soft edge needs fewer texels than a sharp one.
+  constexpr int kLargest = 256;
+  const float texelsPerPixel = std::clamp(2 / edge, 0.25f, 1.0f);
+  const float side = radius + edge / 2;
+  const int texels = static_cast<int>(std::ceil(side * texelsPerPixel)) + 3;
+  if (texels > kLargest) return corners_.emplace(key, corner).first->second;
+  Picture mask{texels, texels, std::vector<std::uint8_t>(texels * texels * 4, 255)};
+  auto ramp = [&](float beyond) { return std::clamp(0.5f - beyond / edge, 0.0f, 1.0f); };
+  for (int y = 0; y < texels; ++y) {
+    for (int x = 0; x < texels; ++x) {
+      auto pixels = [&](int texel) { return std::min(texel / texelsPerPixel, side); };
+      const Vec2 fromCentre{side - pixels(x), side - pixels(y)};
+      const float beyond = fromCentre.Length() - radius;
+      float alpha = ramp(beyond);
+      if (stroke > 0) alpha = std::min(alpha, ramp(-beyond - stroke));
+      mask.rgba[(y * texels + x) * 4 + 3] = static_cast<std::uint8_t>(alpha * 255 + 0.5f);
+    }
+  }
+  int left = 0, top = 0;
+  corner.page = Place(mask, left, top);
+  const Vec2 start{left + 0.5f, top + 0.5f};
+  corner.uv = {start / kPageSize, (start + Vec2{side, side} * texelsPerPixel) / kPageSize};
+  return corners_.emplace(key, corner).first->second;
 }
 
 }  // namespace veyra

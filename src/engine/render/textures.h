@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/render/picture_loader.h"
@@ -109,14 +110,32 @@ class GlyphAtlas {
 
   explicit GlyphAtlas(SDL_Renderer* renderer) : renderer_(renderer) {}
 
+  /// Between frames, as a draw list points at its pages.
+  void BeginFrame();
   /// Starts afresh when it has grown too large. Only between frames, as a draw list points at its pages.
   void CheckAndClearFontAssetIfFull();
-  const Glyph& Find(char32_t character, float pixelSize);
+  /// With an `outline`, in units of the font size, the glyph's outline of that width all round, which covers the glyph
+  /// too: a mask to draw in the outline's colour under the glyph itself.
+  const Glyph& Find(char32_t character, float pixelSize, float outline = 0);
   /// Where a page holds plain white, for shapes of one colour drawn beside its glyphs; none for another texture.
   std::optional<Vec2> WhiteOf(const Texture* page) const;
 
+  /// A quarter of a rounded corner as a white mask, in pixels: the arc has the given radius, and its edge fades out
+  /// over `edge` across it. With a `stroke` width, only a line of that width inside the arc. `uv` runs from the corner
+  /// of the square, which lies `edge / 2` beyond the arc, to the arc's centre; past the centre the mask goes on as
+  /// straight edges, so a grid of nine cells that all sample it makes a whole rounded rectangle. None when it would be
+  /// too large for a page, or before the same corner has been asked for in two frames running: a shape that changes
+  /// size in every frame, as one that pops in, is drawn otherwise until it settles.
+  struct Corner {
+    const Texture* page = nullptr;
+    Rect uv;
+  };
+  const Corner& FindCorner(float radius, float edge, float stroke);
+
  private:
-  Glyph Add(char32_t character, int pixelSize);
+  Glyph Add(char32_t character, int pixelSize, float outline);
+  /// Puts a picture on the latest page, or a new one when it is full, and says where it went in texels.
+  const Texture* Place(const Picture& picture, int& x, int& y);
 
   /// A glyph asked for lately, found without the map's division and its walk along a bucket.
   struct Recent {
@@ -127,6 +146,8 @@ class GlyphAtlas {
 
   SDL_Renderer* renderer_;
   std::unordered_map<std::uint64_t, Glyph> glyphs_;
+  std::unordered_map<std::uint64_t, Corner> corners_;
+  std::unordered_set<std::uint64_t> cornersAskedLastFrame_, cornersAsked_;
   std::array<Recent, 1 << kRecentBits> recent_{};
   std::vector<std::unique_ptr<Texture>> pages_;
   int x_ = 0;

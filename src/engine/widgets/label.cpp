@@ -135,26 +135,21 @@ void Label::OnDraw(Painter& painter, const Rect& rect) {
   float size = text.fontSize;
   if (!painter.IsVisible(Rect{origin - Vec2{0, text.size.y}, origin + Vec2{text.size.x, 0}}.Inset({-size}))) return;
   if (outline_ > 0) {
-    // Copies all round make the outline. They overlap, so a fading label thins them faster than its fill.
-    Color ink = outlineColor_.WithAlpha(outlineColor_.a * color.a * color.a);
-    const int copies = outline_ > 2 ? 16 : 8;
-    std::array<Vec2, 16> offsets;
-    for (int copy = 0; copy < copies; ++copy) offsets[copy] = Direction(360.0f * copy / copies) * outline_;
+    const Color ink = outlineColor_.WithAlpha(outlineColor_.a * color.a);
     placed_.clear();
     for (const TextGlyph& glyph : text.glyphs) {
       if (glyph.advance != fonts::kPictureAdvance) placed_.push_back({glyph.character, origin + glyph.pen});
     }
-    painter.DrawGlyphs(placed_, size, ink, std::span(offsets).first(copies));
+    painter.DrawGlyphs(placed_, size, ink, outline_);
   }
   // Characters of one colour between two pictures are drawn together.
-  constexpr Vec2 kAtThePen[] = {{0, 0}};
   Color inkOfPlaced = color;
   placed_.clear();
   for (const TextGlyph& glyph : text.glyphs) {
     Vec2 pen = origin + glyph.pen;
     const Color ink = glyph.color ? glyph.color->WithAlpha(color.a) : color;
     if (!placed_.empty() && (glyph.sprite || ink != inkOfPlaced)) {
-      painter.DrawGlyphs(placed_, size, inkOfPlaced, kAtThePen);
+      painter.DrawGlyphs(placed_, size, inkOfPlaced);
       placed_.clear();
     }
     if (glyph.sprite) {
@@ -167,7 +162,7 @@ void Label::OnDraw(Painter& painter, const Rect& rect) {
       inkOfPlaced = ink;
     }
   }
-  painter.DrawGlyphs(placed_, size, inkOfPlaced, kAtThePen);
+  painter.DrawGlyphs(placed_, size, inkOfPlaced);
 }
 
 }  // namespace veyra
