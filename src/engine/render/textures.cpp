@@ -26,6 +26,8 @@ constexpr int kPageSize = 512;
 constexpr int kWhiteSide = 4;
 constexpr int kScreenPixelsPerPage = 200'000;
 constexpr int kLeastPages = 3;
+// Spreads keys over the small tables of what was asked for lately.
+constexpr std::uint64_t kSpread = 0x9E3779B97F4A7C15;
 
 std::chrono::nanoseconds handingOver{0};
 
@@ -129,7 +131,6 @@ void SpriteTextures::MakeRoom() {
 const SpriteLevel* SpriteTextures::Find(const Sprite& sprite, float pixelWidth, bool grey) {
   // A screen draws the same sprites every frame. The map's nodes stay where they are until they are erased.
   const Sprite::Data* data = sprite.data().get();
-  constexpr std::uint64_t kSpread = 0x9E3779B97F4A7C15;
   Recent& recent = recent_[(reinterpret_cast<std::uintptr_t>(data) ^ grey) * kSpread >> (64 - kRecentBits)];
   if (!recent.sizes || recent.data != data || recent.grey != grey) recent = {data, grey, &sprites_[{data, grey}]};
   Sizes& sizes = *recent.sizes;
@@ -234,6 +235,7 @@ void GlyphAtlas::CheckAndClearFontAssetIfFull() {
   LogInfo("Font atlas is full, clearing font asset...");
   glyphs_.clear();
   corners_.clear();
+  recentCorners_.fill({});
   recent_.fill({});
   pages_.clear();
   LogInfo("Font asset cleared and ready for new glyphs.");
@@ -261,7 +263,6 @@ const GlyphAtlas::Glyph& GlyphAtlas::Find(char32_t character, float pixelSize, f
   const std::uint64_t key = static_cast<std::uint64_t>(size) << 32 |
                             static_cast<std::uint64_t>(outlineSteps) << kCharacterBits | (character & 0x1FFFFF);
   // A label asks for the same few glyphs every frame. The map's nodes stay where they are until it is cleared.
-  constexpr std::uint64_t kSpread = 0x9E3779B97F4A7C15;
   Recent& recent = recent_[key * kSpread >> (64 - kRecentBits)];
   if (recent.key == key) return *recent.glyph;
   auto found = glyphs_.find(key);
@@ -343,7 +344,12 @@ const GlyphAtlas::Corner& GlyphAtlas::FindCorner(float radius, float edge, float
                                      : kFineUpTo * std::pow(kCoarseStep, static_cast<float>(code - kFineUpTo * kFine));
   };
   const std::uint64_t key = code(radius) << 42 | code(edge) << 21 | code(stroke);
-  if (auto found = corners_.find(key); found != corners_.end()) return found->second;
+  RecentCorner& recent = recentCorners_[key * kSpread >> (64 - kRecentCornerBits)];
+  if (recent.key == key) return recent.corner;
+  if (auto found = corners_.find(key); found != corners_.end()) {
+    recent = {key, found->second};
+    return recent.corner;
+  }
   static const Corner kNone;
   if (!cornersAskedLastFrame_.contains(key)) {
     cornersAsked_.insert(key);

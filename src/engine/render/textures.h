@@ -130,6 +130,7 @@ class GlyphAtlas {
     const Texture* page = nullptr;
     Rect uv;
   };
+  /// The answer holds until the next call.
   const Corner& FindCorner(float radius, float edge, float stroke);
 
  private:
@@ -143,12 +144,19 @@ class GlyphAtlas {
     const Glyph* glyph = nullptr;
   };
   static constexpr int kRecentBits = 9;
+  /// A corner asked for lately, held in the table itself, as a screen asks for each of its corners every frame.
+  struct RecentCorner {
+    std::uint64_t key = ~std::uint64_t{0};
+    Corner corner;
+  };
+  static constexpr int kRecentCornerBits = 8;
 
   SDL_Renderer* renderer_;
   std::unordered_map<std::uint64_t, Glyph> glyphs_;
   std::unordered_map<std::uint64_t, Corner> corners_;
   std::unordered_set<std::uint64_t> cornersAskedLastFrame_, cornersAsked_;
   std::array<Recent, 1 << kRecentBits> recent_{};
+  std::array<RecentCorner, 1 << kRecentCornerBits> recentCorners_{};
   std::vector<std::unique_ptr<Texture>> pages_;
   int x_ = 0;
   int y_ = 0;
