@@ -170,8 +170,8 @@ Picture Outlined(const Picture& mask, int margin, float radius) {
                     static_cast<int>(y),
                     {(1 - across) * (1 - down), across * (1 - down), (1 - across) * down, across * down}};
   }
-  // The mask's alpha, with a border of nothing wide enough for every copy.
-  const int border = 2 * margin + 2;
+  // The mask's alpha, with a border of nothing wide enough for every copy and for rows read four texels at a time.
+  const int border = 2 * margin + 4;
   const int paddedWidth = mask.width + 2 * border;
   std::vector<float> alpha(static_cast<std::size_t>(paddedWidth) * (mask.height + 2 * border));
   for (int y = 0; y < mask.height; ++y) {
@@ -180,23 +180,37 @@ Picture Outlined(const Picture& mask, int margin, float radius) {
     }
   }
   Picture outline{mask.width + 2 * margin, mask.height + 2 * margin, {}};
-  // What each copy leaves clear, multiplied up copy by copy along whole rows.
-  std::vector<float> clear(static_cast<std::size_t>(outline.width) * outline.height, 1.0f);
+  // What each copy leaves clear, multiplied up copy by copy along whole rows, four texels at a time.
+  using Four = float __attribute__((vector_size(4 * sizeof(float))));
+  const auto load = [](const float* from) {
+    Four four;
+    std::memcpy(&four, from, sizeof four);
+    return four;
+  };
+  const int stride = (outline.width + 3) / 4 * 4;
+  std::vector<float> clear(static_cast<std::size_t>(stride) * outline.height, 1.0f);
   for (const Copy& copy : copies) {
+    const auto [w0, w1, w2, w3] = copy.weights;
     for (int y = 0; y < outline.height; ++y) {
       // The texel drawn at (x, y) by a copy moved by (dx, dy) is the mask's texel at (x - dx, y - dy).
       const float* from = &alpha[(y - margin + border - copy.dy - 1) * paddedWidth - margin + border - copy.dx - 1];
       const float* below = from + paddedWidth;
-      float* out = &clear[static_cast<std::size_t>(y) * outline.width];
-      const auto [w0, w1, w2, w3] = copy.weights;
-      for (int x = 0; x < outline.width; ++x) {
-        out[x] *= 1 - (w3 * from[x] + w2 * from[x + 1] + w1 * below[x] + w0 * below[x + 1]);
+      float* out = &clear[static_cast<std::size_t>(y) * stride];
+      for (int x = 0; x < stride; x += 4) {
+        const Four sampled =
+            w3 * load(from + x) + w2 * load(from + x + 1) + w1 * load(below + x) + w0 * load(below + x + 1);
+        const Four left = load(out + x) * (1 - sampled);
+        std::memcpy(out + x, &left, sizeof left);
       }
     }
   }
   outline.rgba.assign(static_cast<std::size_t>(outline.width) * outline.height * 4, 255);
-  for (std::size_t i = 0; i < clear.size(); ++i)
-    outline.rgba[i * 4 + 3] = static_cast<std::uint8_t>((1 - clear[i]) * 255 + 0.5f);
+  for (int y = 0; y < outline.height; ++y) {
+    for (int x = 0; x < outline.width; ++x) {
+      outline.rgba[(static_cast<std::size_t>(y) * outline.width + x) * 4 + 3] =
+          static_cast<std::uint8_t>((1 - clear[static_cast<std::size_t>(y) * stride + x]) * 255 + 0.5f);
+    }
+  }
   return outline;
 }
 
