@@ -110,7 +110,7 @@ class GlyphAtlas {
 
   explicit GlyphAtlas(SDL_Renderer* renderer) : renderer_(renderer) {}
 
-  /// Between frames, as a draw list points at its pages.
+  /// Between frames: keeps the corners that the frame before asked for, and starts afresh when full.
   void BeginFrame();
   /// Starts afresh when it has grown too large. Only between frames, as a draw list points at its pages.
   void CheckAndClearFontAssetIfFull();

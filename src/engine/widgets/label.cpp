@@ -1,7 +1,5 @@
 #include "engine/widgets/label.h"
 
-#include <array>
-
 #include "engine/render/fonts.h"
 #include "engine/utf8.h"
 #include "engine/widgets/text_layout.h"
