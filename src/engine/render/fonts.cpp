@@ -8,6 +8,7 @@
 #include "engine/assets.h"
 #include "engine/render/pixels.h"
 #include "engine/render/surface.h"
+#include "engine/shared_library.h"
 #include "engine/utf8.h"
 
 namespace veyra::fonts {
@@ -25,13 +26,31 @@ struct Character {
   float advance;
 };
 
+// The font library and the shaping and compression libraries under it are a good share of what a start would
+// otherwise open; the first text measured opens them, which the scenes do while the window opens.
+struct TtfLibrary {
+  SharedLibrary library{"libSDL2_ttf-2.0.so.0"};
+  VEYRA_LIBRARY_CALL(library, TTF_, Init);
+  VEYRA_LIBRARY_CALL(library, TTF_, Quit);
+  VEYRA_LIBRARY_CALL(library, TTF_, OpenFont);
+  VEYRA_LIBRARY_CALL(library, TTF_, CloseFont);
+  VEYRA_LIBRARY_CALL(library, TTF_, SetFontHinting);
+  VEYRA_LIBRARY_CALL(library, TTF_, GlyphIsProvided32);
+  VEYRA_LIBRARY_CALL(library, TTF_, GlyphMetrics32);
+  VEYRA_LIBRARY_CALL(library, TTF_, SizeUTF8);
+  VEYRA_LIBRARY_CALL(library, TTF_, RenderGlyph32_Blended);
+  VEYRA_LIBRARY_CALL(library, TTF_, FontAscent);
+};
+
 struct Library {
-  Library() { TTF_Init(); }
+  Library() { ttf.Init(); }
   ~Library() {
-    for (auto& [key, font] : open) TTF_CloseFont(font);
-    TTF_Quit();
+    for (auto& [key, font] : open) ttf.CloseFont(font);
+    ttf.Quit();
   }
 
+  /// Throws a std::runtime_error when it cannot be opened: no text could be drawn.
+  const TtfLibrary ttf;
   std::map<std::pair<Face, int>, TTF_Font*> open;
   std::unordered_map<char32_t, Character> characters;
   std::unordered_map<std::uint64_t, float> kerning;
@@ -48,9 +67,10 @@ TTF_Font* Open(Face face, int size) {
   if (face == Face::Emoji) size = kMeasuringSize;
   TTF_Font*& font = Fonts().open[{face, size}];
   if (font) return font;
-  font = TTF_OpenFont((AssetsDirectory() + kFiles[static_cast<int>(face)]).c_str(), size);
-  if (!font) throw std::runtime_error(std::string("Cannot open a font: ") + TTF_GetError());
-  TTF_SetFontHinting(font, TTF_HINTING_NONE);
+  const TtfLibrary& ttf = Fonts().ttf;
+  font = ttf.OpenFont((AssetsDirectory() + kFiles[static_cast<int>(face)]).c_str(), size);
+  if (!font) throw std::runtime_error(std::string("Cannot open a font: ") + SDL_GetError());
+  ttf.SetFontHinting(font, TTF_HINTING_NONE);
   return font;
 }
 
@@ -59,10 +79,10 @@ Character Describe(char32_t character) {
   if (character < ' ' || isJoiner) return {Face::None, character, 0};
   for (Face face : {Face::Text, Face::Emoji, Face::Fallback}) {
     TTF_Font* font = Open(face, kMeasuringSize);
-    if (!TTF_GlyphIsProvided32(font, character)) continue;
+    if (!Fonts().ttf.GlyphIsProvided32(font, character)) continue;
     if (face == Face::Emoji) return {face, character, kPictureAdvance};
     int advance = 0;
-    TTF_GlyphMetrics32(font, character, nullptr, nullptr, nullptr, nullptr, &advance);
+    Fonts().ttf.GlyphMetrics32(font, character, nullptr, nullptr, nullptr, nullptr, &advance);
     return {face, character, static_cast<float>(advance) / kMeasuringSize};
   }
   return Describe(character == kMissing ? '?' : kMissing);
@@ -77,7 +97,7 @@ const Character& Lookup(char32_t character) {
 /// Framing the pair keeps the overhang of its outer edges out of the measure.
 int FramedWidth(std::u32string_view characters) {
   int width = 0;
-  TTF_SizeUTF8(Open(Face::Text, kMeasuringSize), ("|" + EncodeUtf8(characters) + "|").c_str(), &width, nullptr);
+  Fonts().ttf.SizeUTF8(Open(Face::Text, kMeasuringSize), ("|" + EncodeUtf8(characters) + "|").c_str(), &width, nullptr);
   return width;
 }
 
@@ -103,7 +123,8 @@ GlyphPicture Render(char32_t character, int pixelSize) {
   const Character& known = Lookup(character);
   if (known.face == Face::None) return {};
   TTF_Font* font = Open(known.face, pixelSize);
-  Picture picture = ToPicture(Surface(TTF_RenderGlyph32_Blended(font, known.drawnAs, {255, 255, 255, 255})));
+  const TtfLibrary& ttf = Fonts().ttf;
+  Picture picture = ToPicture(Surface(ttf.RenderGlyph32_Blended(font, known.drawnAs, {255, 255, 255, 255})));
   if (picture.empty()) return {};
   if (known.face == Face::Emoji) {
     float height = kPictureBox.size().x * picture.height / picture.width;
@@ -118,9 +139,9 @@ GlyphPicture Render(char32_t character, int pixelSize) {
   }
   int minX = 0;
   int maxY = 0;
-  TTF_GlyphMetrics32(font, known.drawnAs, &minX, nullptr, nullptr, &maxY, nullptr);
+  ttf.GlyphMetrics32(font, known.drawnAs, &minX, nullptr, nullptr, &maxY, nullptr);
   pixels::Area ink = pixels::Inked(picture, 0);
-  Vec2 topLeft{ink.left - std::max(-minX, 0), std::max(TTF_FontAscent(font), maxY) - ink.top};
+  Vec2 topLeft{ink.left - std::max(-minX, 0), std::max(ttf.FontAscent(font), maxY) - ink.top};
   Rect box{(topLeft - Vec2{0, ink.height}) / pixelSize, (topLeft + Vec2{ink.width, 0}) / pixelSize};
   return {picture.Cropped(ink.left, ink.top, ink.width, ink.height), box};
 }
