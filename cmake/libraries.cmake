@@ -4,10 +4,12 @@ find_package(Threads REQUIRED)
 find_package(fmt REQUIRED)
 find_package(nlohmann_json REQUIRED)
 find_package(box2d REQUIRED)
+# Linked only by the bare window that the game is measured against.
 pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2>=2.0.18)
 pkg_check_modules(CODECS REQUIRED IMPORTED_TARGET libpng)
 # Opened when first used (engine/shared_library.h), so only their headers are built against.
-pkg_check_modules(OPENED_ON_USE REQUIRED IMPORTED_TARGET SDL2_image SDL2_mixer SDL2_ttf vorbisfile libcurl)
+pkg_check_modules(OPENED_ON_USE REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_mixer SDL2_ttf vorbisfile
+                  libcurl)
 add_library(veyra_opened_on_use INTERFACE)
 target_include_directories(veyra_opened_on_use INTERFACE
                            $<TARGET_PROPERTY:PkgConfig::OPENED_ON_USE,INTERFACE_INCLUDE_DIRECTORIES>)

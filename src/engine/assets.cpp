@@ -1,19 +1,18 @@
 #include "engine/assets.h"
 
-#include <SDL.h>
-
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
+#include <memory>
 
 namespace veyra {
 
 namespace {
 
 std::string BesidePrograms(const char* path) {
-  char* base = SDL_GetBasePath();
-  std::filesystem::path programs = base ? base : "";
-  SDL_free(base);
-  return (programs / path).lexically_normal().string();
+  std::error_code unknown;
+  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", unknown);
+  return (program.parent_path() / path).lexically_normal().string();
 }
 
 }  // namespace
@@ -29,11 +28,18 @@ const std::string& ModulesDirectory() {
 }
 
 std::optional<std::string> ReadAsset(std::string_view path) {
-  std::size_t size = 0;
-  void* bytes = SDL_LoadFile((AssetsDirectory() + "/").append(path).c_str(), &size);
-  if (!bytes) return std::nullopt;
-  std::string content(static_cast<char*>(bytes), size);
-  SDL_free(bytes);
+  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(
+      std::fopen((AssetsDirectory() + "/").append(path).c_str(), "rb"), std::fclose);
+  if (!file) return std::nullopt;
+  std::string content;
+  constexpr std::size_t kChunk = 64 << 10;
+  for (std::size_t read = kChunk; read == kChunk;) {
+    const std::size_t had = content.size();
+    content.resize(had + kChunk);
+    read = std::fread(content.data() + had, 1, kChunk, file.get());
+    content.resize(had + read);
+  }
+  if (std::ferror(file.get())) return std::nullopt;
   return content;
 }
 

@@ -1,8 +1,7 @@
 #include "engine/input.h"
 
-#include <SDL_clipboard.h>
-
 #include "engine/engine.h"
+#include "engine/sdl_library.h"
 #include "engine/widgets/graphic.h"
 
 namespace veyra {
@@ -173,15 +172,15 @@ void Input::SetFocus(Control* control) {
 
 std::string Input::Clipboard() const {
   if (!usesSystemClipboard) return clipboard_;
-  char* system = SDL_GetClipboardText();
+  char* system = Sdl().GetClipboardText();
   std::string text = system;
-  SDL_free(system);
+  Sdl().free(system);
   return text;
 }
 
 void Input::SetClipboard(const std::string& text) {
   clipboard_ = text;
-  if (usesSystemClipboard) SDL_SetClipboardText(text.c_str());
+  if (usesSystemClipboard) Sdl().SetClipboardText(text.c_str());
 }
 
 }  // namespace veyra

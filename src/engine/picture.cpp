@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "engine/render/surface.h"
-#include "engine/shared_library.h"
+#include "engine/sdl_library.h"
 
 namespace veyra {
 namespace {
@@ -50,7 +50,7 @@ const ImageLibrary& Images() {
 
 Picture ToPicture(Surface surface) {
   if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
-    surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    surface.reset(Sdl().ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
   }
   if (!surface) return {};
   Picture picture{surface->w, surface->h, {}};
@@ -63,8 +63,8 @@ Picture ToPicture(Surface surface) {
 }
 
 Surface ViewAsSurface(const Picture& picture) {
-  return Surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(picture.rgba.data()), picture.width,
-                                                    picture.height, 32, picture.width * 4, SDL_PIXELFORMAT_RGBA32));
+  return Surface(Sdl().CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(picture.rgba.data()), picture.width,
+                                                      picture.height, 32, picture.width * 4, SDL_PIXELFORMAT_RGBA32));
 }
 
 std::optional<Picture> Picture::Decode(std::string_view bytes, int maxPixels) {
@@ -72,9 +72,9 @@ std::optional<Picture> Picture::Decode(std::string_view bytes, int maxPixels) {
   double pixels = isPng ? PngPixels(bytes) : bytes.starts_with("\xFF\xD8") ? JpegPixels(bytes) : 0;
   if (pixels <= 0 || pixels > maxPixels) return std::nullopt;
   const ImageLibrary& images = Images();
-  SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  SDL_RWops* source = Sdl().RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   Picture picture = ToPicture(Surface(isPng ? images.LoadPNG_RW(source) : images.LoadJPG_RW(source)));
-  SDL_RWclose(source);
+  Sdl().RWclose(source);
   if (picture.empty()) return std::nullopt;
   return picture;
 }
@@ -84,10 +84,10 @@ std::string Picture::EncodePng() const {
   const ImageLibrary& images = Images();
   // Room for pixels that do not compress at all.
   std::string bytes(rgba.size() + rgba.size() / 50 + height + 1024, '\0');
-  SDL_RWops* sink = SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size()));
+  SDL_RWops* sink = Sdl().RWFromMem(bytes.data(), static_cast<int>(bytes.size()));
   bool written = images.SavePNG_RW(ViewAsSurface(*this).get(), sink, 0) == 0;
-  bytes.resize(written ? SDL_RWtell(sink) : 0);
-  SDL_RWclose(sink);
+  bytes.resize(written ? Sdl().RWtell(sink) : 0);
+  Sdl().RWclose(sink);
   return bytes;
 }
 

@@ -1,6 +1,5 @@
 #include "engine/sound_device.h"
 
-#include <SDL.h>
 #include <SDL_mixer.h>
 
 #include <algorithm>
@@ -16,7 +15,7 @@
 #include <vector>
 
 #include "engine/log.h"
-#include "engine/shared_library.h"
+#include "engine/sdl_library.h"
 #include "engine/tune_stream.h"
 
 namespace veyra {
@@ -51,7 +50,7 @@ const MixerLibrary* OpenMixerLibrary() { return OpenOrNone<MixerLibrary>("There 
 class Mixer {
  public:
   Mixer() : mix_(OpenMixerLibrary()) {
-    started_ = mix_ && SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    started_ = mix_ && Sdl().InitSubSystem(SDL_INIT_AUDIO) == 0;
     open_ = started_ && mix_->OpenAudioDevice(kSampleRate, AUDIO_S16SYS, kStereo, kBufferFrames, nullptr, 0) == 0;
     if (open_) mix_->HookMusic(MixTunes, this);
   }
@@ -64,7 +63,7 @@ class Mixer {
       mix_->CloseAudio();
       mix_->Quit();
     }
-    if (started_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (started_) Sdl().QuitSubSystem(SDL_INIT_AUDIO);
   }
 
   bool IsOpen() const { return open_; }
@@ -206,7 +205,7 @@ struct SoundDevice::Impl {
   std::jthread worker{[this](const std::stop_token& stop) {
     Run(stop);
     // The library frees what it keeps for a thread only when the thread is one of its own.
-    SDL_TLSCleanup();
+    Sdl().TLSCleanup();
   }};
 };
 

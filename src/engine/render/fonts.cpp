@@ -8,7 +8,7 @@
 #include "engine/assets.h"
 #include "engine/render/pixels.h"
 #include "engine/render/surface.h"
-#include "engine/shared_library.h"
+#include "engine/sdl_library.h"
 #include "engine/utf8.h"
 
 namespace veyra::fonts {
@@ -69,7 +69,7 @@ TTF_Font* Open(Face face, int size) {
   if (font) return font;
   const TtfLibrary& ttf = Fonts().ttf;
   font = ttf.OpenFont((AssetsDirectory() + kFiles[static_cast<int>(face)]).c_str(), size);
-  if (!font) throw std::runtime_error(std::string("Cannot open a font: ") + SDL_GetError());
+  if (!font) throw std::runtime_error(std::string("Cannot open a font: ") + Sdl().GetError());
   ttf.SetFontHinting(font, TTF_HINTING_NONE);
   return font;
 }

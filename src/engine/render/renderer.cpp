@@ -1,12 +1,12 @@
 #include "engine/render/renderer.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <cmath>
 #include <optional>
 #include <stdexcept>
 #include <utility>
+
+#include "engine/sdl_library.h"
 
 namespace veyra {
 namespace {
@@ -21,14 +21,14 @@ inline SDL_Color ToBytes(const Color& color) {
 
 }  // namespace
 
-void Renderer::Destroy::operator()(SDL_Renderer* renderer) const { SDL_DestroyRenderer(renderer); }
+void Renderer::Destroy::operator()(SDL_Renderer* renderer) const { Sdl().DestroyRenderer(renderer); }
 
 Renderer::Renderer(SDL_Window* window, bool waitForDisplay)
-    : renderer_(SDL_CreateRenderer(window, -1, waitForDisplay ? SDL_RENDERER_PRESENTVSYNC : 0)),
+    : renderer_(Sdl().CreateRenderer(window, -1, waitForDisplay ? SDL_RENDERER_PRESENTVSYNC : 0)),
       sprites_(renderer_.get()),
       glyphs_(renderer_.get()) {
-  if (!renderer_) throw std::runtime_error(std::string("Cannot draw in the window: ") + SDL_GetError());
-  if (sprites_.drawsWithoutACard()) flush_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"));
+  if (!renderer_) throw std::runtime_error(std::string("Cannot draw in the window: ") + Sdl().GetError());
+  if (sprites_.drawsWithoutACard()) flush_ = reinterpret_cast<void (*)()>(Sdl().GL_GetProcAddress("glFlush"));
 }
 
 Renderer::~Renderer() = default;
@@ -159,48 +159,48 @@ void Renderer::Order() {
 void Renderer::Submit(Color background) {
   SDL_Renderer* renderer = renderer_.get();
   SDL_Color clear = ToBytes(background);
-  SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, clear.a);
-  SDL_RenderClear(renderer);
-  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+  Sdl().SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, clear.a);
+  Sdl().RenderClear(renderer);
+  Sdl().SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
   Order();
   // A driver that draws in the game's memory holds a record for every texture that the frame switches to, until it
   // has drawn the part of the frame that they belong to. So it is handed the frame in parts of a few tens of them.
   constexpr int kGroupsPerPart = 32;
   for (std::size_t g = 0; g < groups_.size(); ++g) {
     if (flush_ && g > 0 && g % kGroupsPerPart == 0) {
-      SDL_RenderFlush(renderer);
+      Sdl().RenderFlush(renderer);
       flush_();
     }
     const Group& group = groups_[g];
     SDL_Texture* texture = group.texture ? group.texture->handle.get() : nullptr;
-    if (texture) SDL_SetTextureBlendMode(texture, group.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+    if (texture) Sdl().SetTextureBlendMode(texture, group.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
     for (int each = group.firstBatch; each >= 0; each = nextInGroup_[each]) {
       const Batch& batch = batches_[each];
-      SDL_RenderGeometry(renderer, texture, &vertices_[batch.firstVertex], batch.vertexCount,
-                         &indices_[batch.firstIndex], batch.indexCount);
+      Sdl().RenderGeometry(renderer, texture, &vertices_[batch.firstVertex], batch.vertexCount,
+                           &indices_[batch.firstIndex], batch.indexCount);
     }
   }
 }
 
 void Renderer::Present() {
-  if (std::exchange(hasPresented_, true) && std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen") {
+  if (std::exchange(hasPresented_, true) && std::string_view(Sdl().GetCurrentVideoDriver()) == "offscreen") {
     // No display holds the loop back, so undrawn frames would pile up in the driver. Reading a pixel waits for the
     // last.
     const SDL_Rect corner{0, 0, 1, 1};
     Uint32 pixel = 0;
-    SDL_RenderReadPixels(renderer_.get(), &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
+    Sdl().RenderReadPixels(renderer_.get(), &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
   }
   Submit(kBehindEverything);
-  SDL_RenderPresent(renderer_.get());
+  Sdl().RenderPresent(renderer_.get());
 }
 
 Texture Renderer::DrawToTexture(int width, int height, Color background) {
   SDL_Renderer* renderer = renderer_.get();
   Texture target;
-  target.handle.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height));
-  if (!target.handle || SDL_SetRenderTarget(renderer, target.handle.get()) != 0) return {};
+  target.handle.reset(Sdl().CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height));
+  if (!target.handle || Sdl().SetRenderTarget(renderer, target.handle.get()) != 0) return {};
   Submit(background);
-  SDL_SetRenderTarget(renderer, nullptr);
+  Sdl().SetRenderTarget(renderer, nullptr);
   return target;
 }
 
@@ -212,9 +212,9 @@ bool Renderer::ReadUpTo(const Texture& drawn, int endRow, Picture& picture) {
   picture.rgba.resize(pitch * endRow);
   const SDL_Rect rows{0, firstRow, picture.width, endRow - firstRow};
   bool read =
-      SDL_SetRenderTarget(renderer, drawn.handle.get()) == 0 &&
-      SDL_RenderReadPixels(renderer, &rows, SDL_PIXELFORMAT_RGBA32, &picture.rgba[firstRow * pitch], pitch) == 0;
-  SDL_SetRenderTarget(renderer, nullptr);
+      Sdl().SetRenderTarget(renderer, drawn.handle.get()) == 0 &&
+      Sdl().RenderReadPixels(renderer, &rows, SDL_PIXELFORMAT_RGBA32, &picture.rgba[firstRow * pitch], pitch) == 0;
+  Sdl().SetRenderTarget(renderer, nullptr);
   return read;
 }
 

@@ -1,16 +1,15 @@
 // Between pictures and the window library's surfaces. Only the engine's own files include this.
 #pragma once
 
-#include <SDL_surface.h>
-
 #include <memory>
 
 #include "engine/picture.h"
+#include "engine/sdl_library.h"
 
 namespace veyra {
 
 struct FreeSurface {
-  void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+  void operator()(SDL_Surface* surface) const { Sdl().FreeSurface(surface); }
 };
 using Surface = std::unique_ptr<SDL_Surface, FreeSurface>;
 

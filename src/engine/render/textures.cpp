@@ -1,7 +1,5 @@
 #include "engine/render/textures.h"
 
-#include <SDL_render.h>
-
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -9,6 +7,7 @@
 #include "engine/log.h"
 #include "engine/render/fonts.h"
 #include "engine/render/pixels.h"
+#include "engine/sdl_library.h"
 
 namespace veyra {
 namespace {
@@ -45,24 +44,26 @@ class HandingOver {
 
 Texture NewTexture(SDL_Renderer* renderer, int width, int height) {
   Texture texture;
-  texture.handle.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height));
-  SDL_SetTextureScaleMode(texture.handle.get(), SDL_ScaleModeLinear);
+  texture.handle.reset(Sdl().CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height));
+  Sdl().SetTextureScaleMode(texture.handle.get(), SDL_ScaleModeLinear);
   return texture;
 }
 
 int ScreenPixels(SDL_Renderer* renderer) {
   int width = 0;
   int height = 0;
-  SDL_GetRendererOutputSize(renderer, &width, &height);
+  Sdl().GetRendererOutputSize(renderer, &width, &height);
   return width * height;
 }
 
 bool DrawsWithoutACard() {
   constexpr unsigned kRendererName = 0x1F01;
-  if (!SDL_GL_GetCurrentContext()) return true;
-  auto getString = reinterpret_cast<const char* (*)(unsigned)>(SDL_GL_GetProcAddress("glGetString"));
+  if (!Sdl().GL_GetCurrentContext()) return true;
+  auto getString = reinterpret_cast<const char* (*)(unsigned)>(Sdl().GL_GetProcAddress("glGetString"));
   const char* name = getString ? getString(kRendererName) : nullptr;
-  return !name || SDL_strstr(name, "llvmpipe") || SDL_strstr(name, "softpipe");
+  if (!name) return true;
+  const std::string_view drawer = name;
+  return drawer.find("llvmpipe") != drawer.npos || drawer.find("softpipe") != drawer.npos;
 }
 
 /// Sizes go up in steps of the square root of two, so that a sprite that is being scaled loads few of them.
@@ -77,7 +78,7 @@ int WidthToKeep(float pixelWidth) {
 
 void Texture::Destroy::operator()(SDL_Texture* texture) const {
   const HandingOver counted;
-  SDL_DestroyTexture(texture);
+  Sdl().DestroyTexture(texture);
 }
 
 std::chrono::nanoseconds TimeHandingOverPictures() { return handingOver; }
@@ -216,7 +217,7 @@ void SpriteTextures::UploadBand(Entry& entry) {
   const int from = starts ? entry.bandFirstHeld : first;
   const int to = end == entry.bandEnd ? std::min(end + 1, picture.height) : end;
   const SDL_Rect rows{0, from - entry.bandFirstHeld, picture.width, to - from};
-  SDL_UpdateTexture(entry.level.bands.back().texture.handle.get(), &rows, &picture.rgba[from * pitch], pitch);
+  Sdl().UpdateTexture(entry.level.bands.back().texture.handle.get(), &rows, &picture.rgba[from * pitch], pitch);
   entry.rowsUploaded = end;
   // A large picture would otherwise be held twice over while its last bands go up. The next texture holds a row of
   // this one.
@@ -313,13 +314,13 @@ const Texture* GlyphAtlas::Place(const Picture& picture, int& x, int& y) {
     // Every page starts with a white square, which smoothing cannot blur at its middle.
     const std::vector<std::uint8_t> white(kWhiteSide * kWhiteSide * 4, 255);
     const SDL_Rect corner{0, 0, kWhiteSide, kWhiteSide};
-    SDL_UpdateTexture(pages_.back()->handle.get(), &corner, white.data(), kWhiteSide * 4);
+    Sdl().UpdateTexture(pages_.back()->handle.get(), &corner, white.data(), kWhiteSide * 4);
     x_ = kWhiteSide;
     y_ = 0;
     shelfHeight_ = kWhiteSide;
   }
   const SDL_Rect place{x_, y_, picture.width, picture.height};
-  SDL_UpdateTexture(pages_.back()->handle.get(), &place, picture.rgba.data(), picture.width * 4);
+  Sdl().UpdateTexture(pages_.back()->handle.get(), &place, picture.rgba.data(), picture.width * 4);
   x = x_;
   y = y_;
   x_ += picture.width;

@@ -1,12 +1,11 @@
 #include "engine/render/window.h"
 
-#include <SDL.h>
-
 #include "engine/assets.h"
 #include "engine/input.h"
 #include "engine/render/png_rows.h"
 #include "engine/render/renderer.h"
 #include "engine/render/surface.h"
+#include "engine/sdl_library.h"
 
 namespace veyra {
 namespace {
@@ -43,36 +42,37 @@ std::optional<Key> KeyOf(const SDL_Keysym& symbol) {
 }  // namespace
 
 void Window::Close::operator()(SDL_Window* window) const {
-  SDL_DestroyWindow(window);
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  Sdl().DestroyWindow(window);
+  Sdl().QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 Window::Window(const EngineOptions& options) {
-  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
-  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-  if (options.headless) SDL_SetHintWithPriority("SDL_VIDEODRIVER", "offscreen", SDL_HINT_OVERRIDE);
+  Sdl().SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  Sdl().SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  Sdl().SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  Sdl().SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  if (options.headless) Sdl().SetHintWithPriority("SDL_VIDEODRIVER", "offscreen", SDL_HINT_OVERRIDE);
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
+  if (Sdl().InitSubSystem(SDL_INIT_VIDEO) == 0) {
     // Where there is no display the library falls back to drawing nowhere, which nobody wants unless they asked for it.
-    if (std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen" && !SDL_GetHint("SDL_VIDEODRIVER")) {
-      SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (std::string_view(Sdl().GetCurrentVideoDriver()) == "offscreen" && !Sdl().GetHint("SDL_VIDEODRIVER")) {
+      Sdl().QuitSubSystem(SDL_INIT_VIDEO);
       throw std::runtime_error("Cannot open a window: there is no display");
     }
     // Asking for OpenGL at once spares the renderer making the window anew; without it there is still a slow one.
     for (Uint32 drawing : {Uint32{SDL_WINDOW_OPENGL}, Uint32{0}}) {
       if (window_) break;
-      window_.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                     options.width, options.height, flags | drawing));
+      window_.reset(Sdl().CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                       options.width, options.height, flags | drawing));
     }
   }
-  if (!window_) throw std::runtime_error(std::string("Cannot open a window: ") + SDL_GetError());
-  SDL_SetWindowMinimumSize(window_.get(), kCanvasSize.x / 2, kCanvasSize.y / 2);
+  if (!window_) throw std::runtime_error(std::string("Cannot open a window: ") + Sdl().GetError());
+  Sdl().SetWindowMinimumSize(window_.get(), kCanvasSize.x / 2, kCanvasSize.y / 2);
   renderer_ = std::make_unique<Renderer>(window_.get(), !options.headless);
   float dpi = 0;
-  if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window_.get()), &dpi, nullptr, nullptr) == 0 && dpi > 0) dpi_ = dpi;
+  if (Sdl().GetDisplayDPI(Sdl().GetWindowDisplayIndex(window_.get()), &dpi, nullptr, nullptr) == 0 && dpi > 0)
+    dpi_ = dpi;
 }
 
 Window::~Window() = default;
@@ -86,28 +86,28 @@ void Window::SetIcon(const std::string& sprite) {
     if (!row) return;
     icon.rgba.insert(icon.rgba.end(), row, row + icon.width * 4);
   }
-  if (!icon.empty()) SDL_SetWindowIcon(window_.get(), ViewAsSurface(icon).get());
+  if (!icon.empty()) Sdl().SetWindowIcon(window_.get(), ViewAsSurface(icon).get());
 }
 
 Screen Window::screen() const {
   Screen screen{.dpi = dpi_};
-  SDL_GetRendererOutputSize(SDL_GetRenderer(window_.get()), &screen.width, &screen.height);
+  Sdl().GetRendererOutputSize(Sdl().GetRenderer(window_.get()), &screen.width, &screen.height);
   return screen;
 }
 
-bool Window::minimised() const { return SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_MINIMIZED; }
+bool Window::minimised() const { return Sdl().GetWindowFlags(window_.get()) & SDL_WINDOW_MINIMIZED; }
 
 bool Window::PumpEvents(Input& input, Vec2 canvasSize) {
   int width = 1;
   int height = 1;
-  SDL_GetWindowSize(window_.get(), &width, &height);
+  Sdl().GetWindowSize(window_.get(), &width, &height);
   auto fromFractions = [&](float x, float y) { return Vec2{x, 1 - y} * canvasSize; };
   auto fromMouse = [&](float x, float y) { return fromFractions(x / width, y / height); };
 
-  if (bool typing = input.focus(); typing != (SDL_IsTextInputActive() == SDL_TRUE)) {
-    typing ? SDL_StartTextInput() : SDL_StopTextInput();
+  if (bool typing = input.focus(); typing != (Sdl().IsTextInputActive() == SDL_TRUE)) {
+    typing ? Sdl().StartTextInput() : Sdl().StopTextInput();
   }
-  for (SDL_Event event; SDL_PollEvent(&event);) {
+  for (SDL_Event event; Sdl().PollEvent(&event);) {
     switch (event.type) {
       case SDL_QUIT:
         return false;
