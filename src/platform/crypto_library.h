@@ -1,9 +1,8 @@
-// The cryptography library, opened when a token is first read, signed or a device's id is digested: nothing needs it
-// while the game starts.
+// The cryptography library, opened when a token is first read or a device's id is digested: nothing needs it while the
+// game starts.
 #pragma once
 
 #include <openssl/evp.h>
-#include <openssl/hmac.h>
 
 #include "engine/shared_library.h"
 
@@ -14,8 +13,6 @@ struct CryptoLibrary {
   VEYRA_LIBRARY_CALL(library, EVP_, DecodeBlock);
   VEYRA_LIBRARY_CALL(library, EVP_, Digest);
   VEYRA_LIBRARY_CALL(library, EVP_, md5);
-  VEYRA_LIBRARY_CALL(library, EVP_, sha256);
-  VEYRA_LIBRARY_CALL(library, , HMAC);
 };
 
 /// Throws a std::runtime_error when the library is missing.

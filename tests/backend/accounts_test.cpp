@@ -181,5 +181,17 @@ TEST_F(AccountsTest, OneReferralCodeIsRedeemedAndNeverTheOwn) {
   EXPECT_EQ(Redeem(SignUp("bo"), code).status, 200);
 }
 
+// Tokens written by earlier versions must still be read, and other HS256 readers must accept these: the expected
+// signatures are those of the standard construction, for a key shorter than the hash's block and one longer.
+TEST(TokenTest, IsSignedAsHs256AndReadBackOnlyWithItsKey) {
+  const Json claims = Json::Object({{"sub", "1234567890"}});
+  const std::string longKey = "a key that is longer than one block of the hash, which is sixty-four bytes";
+  const std::string signedText = "eyJhbGciOiJIUzI1NiIsInR5cCI6IkpXVCJ9.eyJzdWIiOiIxMjM0NTY3ODkwIn0.";
+  EXPECT_EQ(SignToken(claims, "short"), signedText + "vAB9n83BmwKBrRjQRDbCA274uw06JDuOfI9UBpyTxXc");
+  EXPECT_EQ(SignToken(claims, longKey), signedText + "T6WFcgsW7PaxDOJVpdz1YmsRB5oppoaaOL3WdgS1EVM");
+  EXPECT_EQ(ReadToken(SignToken(claims, longKey), longKey), claims);
+  EXPECT_EQ(ReadToken(SignToken(claims, longKey), "short"), std::nullopt);
+}
+
 }  // namespace
 }  // namespace veyra::backend

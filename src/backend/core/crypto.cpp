@@ -6,7 +6,6 @@
 #include <jwt/base64.hpp>
 
 #include "backend/core/text.h"
-#include "platform/crypto_library.h"
 
 namespace veyra::backend {
 namespace {
@@ -25,17 +24,18 @@ std::string Base64Url(const std::string& bytes) {
   return text;
 }
 
-/// HS256, as the token library would sign it, through the cryptography library that the game opens on use.
+/// HS256, as the token library would sign it. The services sign a token as they start, while the window opens, so
+/// this is done by the library built into the program rather than by one that would have to be opened.
 std::string Signature(std::string_view signedText, const std::string& key) {
-  std::string bytes(EVP_MAX_MD_SIZE, '\0');
-  unsigned int length = 0;
-  const CryptoLibrary& crypto = Crypto();
-  if (!crypto.HMAC(crypto.sha256(), key.data(), static_cast<int>(key.size()),
-                   reinterpret_cast<const unsigned char*>(signedText.data()), signedText.size(),
-                   reinterpret_cast<unsigned char*>(bytes.data()), &length)) {
+  StartSodium();
+  std::string bytes(crypto_auth_hmacsha256_BYTES, '\0');
+  crypto_auth_hmacsha256_state state;
+  if (crypto_auth_hmacsha256_init(&state, reinterpret_cast<const unsigned char*>(key.data()), key.size()) != 0 ||
+      crypto_auth_hmacsha256_update(&state, reinterpret_cast<const unsigned char*>(signedText.data()),
+                                    signedText.size()) != 0 ||
+      crypto_auth_hmacsha256_final(&state, reinterpret_cast<unsigned char*>(bytes.data())) != 0) {
     throw std::runtime_error("a token cannot be signed");
   }
-  bytes.resize(length);
   return Base64Url(bytes);
 }
 
