@@ -28,16 +28,23 @@ const std::string& ModulesDirectory() {
 }
 
 std::optional<std::string> ReadAsset(std::string_view path) {
-  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(
-      std::fopen((AssetsDirectory() + "/").append(path).c_str(), "rb"), std::fclose);
+  const std::string whole = (AssetsDirectory() + "/").append(path);
+  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(whole.c_str(), "rb"), std::fclose);
   if (!file) return std::nullopt;
-  std::string content;
+  // Pictures are megabytes, read on several threads at once: the first read asks for one byte more than the file
+  // holds, so that the buffer is made once, at its size, and the end is found at once.
   constexpr std::size_t kChunk = 64 << 10;
-  for (std::size_t read = kChunk; read == kChunk;) {
+  std::error_code unknown;
+  const std::uintmax_t size = std::filesystem::file_size(whole, unknown);
+  std::size_t wanted = unknown ? kChunk : static_cast<std::size_t>(size) + 1;
+  std::string content;
+  for (;;) {
     const std::size_t had = content.size();
-    content.resize(had + kChunk);
-    read = std::fread(content.data() + had, 1, kChunk, file.get());
+    content.resize(had + wanted);
+    const std::size_t read = std::fread(content.data() + had, 1, wanted, file.get());
     content.resize(had + read);
+    if (read < wanted) break;
+    wanted = kChunk;
   }
   if (std::ferror(file.get())) return std::nullopt;
   return content;

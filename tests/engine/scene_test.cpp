@@ -1,3 +1,7 @@
+#include <fstream>
+#include <iterator>
+
+#include "engine/assets.h"
 #include "engine/camera.h"
 #include "engine/clip.h"
 #include "engine/json.h"
@@ -200,6 +204,17 @@ TEST(JsonTest, KeepsOrderWritesFloatsShortAndSurvivesAnyText) {
   for (std::string text : {std::string(), std::string("{} x"), std::string(100'000, '[') + std::string(100'000, ']')}) {
     EXPECT_FALSE(Json::Parse(text));
   }
+}
+
+TEST(AssetTest, AFileIsReadWholeAndAFolderOrAMissingFileGivesNothing) {
+  // Larger than a read's chunk, so the first read does not reach its end by chance.
+  const std::string path = "art/backdrop/sea.png";
+  std::ifstream file(AssetsDirectory() + "/" + path, std::ios::binary);
+  const std::string expected{std::istreambuf_iterator<char>(file), {}};
+  ASSERT_GT(expected.size(), std::size_t{64 << 10});
+  EXPECT_EQ(ReadAsset(path), expected);
+  EXPECT_EQ(ReadAsset("art"), std::nullopt);
+  EXPECT_EQ(ReadAsset("art/no_such_picture.png"), std::nullopt);
 }
 
 }  // namespace
