@@ -19,8 +19,6 @@ struct SdlLibrary {
   VEYRA_LIBRARY_CALL(library, SDL_, InitSubSystem);
   VEYRA_LIBRARY_CALL(library, SDL_, QuitSubSystem);
   VEYRA_LIBRARY_CALL(library, SDL_, TLSCleanup);
-  VEYRA_LIBRARY_CALL(library, SDL_, GetBasePath);
-  VEYRA_LIBRARY_CALL(library, SDL_, LoadFile);
   VEYRA_LIBRARY_CALL(library, SDL_, RWFromMem);
   VEYRA_LIBRARY_CALL(library, SDL_, RWFromConstMem);
   VEYRA_LIBRARY_CALL(library, SDL_, RWtell);
