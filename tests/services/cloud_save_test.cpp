@@ -56,6 +56,15 @@ TEST_F(CloudSave, OnlyTheLastQuestionIsAnsweredAndALoadWritesNoFile) {
   EXPECT_EQ(game.SavedJson()["Lumion"].Int(), 50);
 }
 
+TEST(CloudSavePanel, ThisDeviceShowsTheWalletsAsTheyAreNotAsLastSaved) {
+  TestGame game({.signedIn = true});
+  ASSERT_TRUE(MoneyManager::Instance->ConvertMoonpearlToSpecialPass(2));
+  game.Run("tap OpenUserPanel\n tap cloudSaveButton\n await There is no cloud save yet");
+  const CloudSavePanel& panel = game.Find<CloudSavePanel>();
+  EXPECT_EQ(panel.moonpearlLocal->text(), "9680");
+  EXPECT_EQ(panel.ticketLocal->text(), "102");
+}
+
 TEST_F(CloudSave, ARefusedSaveIsAFailure) {
   int finished = 0;
   const Object listener;

@@ -41,11 +41,11 @@ void CloudSavePanel::CloseSavePanel() {
 }
 
 Task<> CloudSavePanel::Compare() {
-  ShowLocal(&LiveGameData());
+  ShowDevice();
   ShowCloud(nullptr);
   Say("Looking for your cloud save…", theme::kInkSoft);
   const CloudCopy copy = co_await DataPersistenceManager::instance->GetDataFromCloud();
-  ShowLocal(copy.status == Status::SignedOut ? nullptr : &LiveGameData());
+  ShowDevice(copy.status != Status::SignedOut);
   ShowCopy(copy);
 }
 
@@ -91,7 +91,7 @@ Task<> CloudSavePanel::SaveDataToCloud() {
   const CloudCopy copy = co_await DataPersistenceManager::instance->GetDataFromCloud();
   ShowCopy(copy);
   if (copy.status == Status::SignedOut) co_return;
-  ShowLocal(&LiveGameData());
+  ShowDevice();
   if (!saved) {
     Say("Your game could not be saved to the cloud. Please try again.", theme::kAlert);
   } else if (copy.data) {
@@ -102,7 +102,7 @@ Task<> CloudSavePanel::SaveDataToCloud() {
 Task<> CloudSavePanel::LoadDataFromCloud() {
   const ScopeExit busy = Busy();
   const CloudCopy copy = co_await DataPersistenceManager::instance->LoadFromCloud();
-  ShowLocal(copy.status == Status::SignedOut ? nullptr : &LiveGameData());
+  ShowDevice(copy.status != Status::SignedOut);
   ShowCopy(copy);
   if (copy.data) {
     Say("Loaded from the cloud.", theme::kSuccess);
@@ -113,6 +113,13 @@ Task<> CloudSavePanel::LoadDataFromCloud() {
 
 void CloudSavePanel::ShowLocal(const GameData* data) {
   Fill({moonpearlLocal, ticketLocal, goldenTrashLocal, costumeLocal, characterLocal}, data);
+}
+
+void CloudSavePanel::ShowDevice(bool signedIn) {
+  if (!signedIn) return ShowLocal(nullptr);
+  // The wallets and the other keepers hold what was spent and won since the last save, and the record does not.
+  DataPersistenceManager::instance->CollectState();
+  ShowLocal(&LiveGameData());
 }
 
 void CloudSavePanel::ShowCloud(const GameData* data) {

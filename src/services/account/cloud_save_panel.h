@@ -38,6 +38,8 @@ class CloudSavePanel : public Component {
   ScopeExit Busy();
   /// Null empties the column.
   void ShowLocal(const GameData* data);
+  /// The game on this device as it stands, not as it was last saved; signed out, nothing.
+  void ShowDevice(bool signedIn = true);
   void ShowCloud(const GameData* data);
   /// Fills the cloud column, and says why when there is nothing to fill it with.
   void ShowCopy(const CloudCopy& copy);
