@@ -155,7 +155,7 @@ TEST(Shop, APackThatWasPaidForAndNotDeliveredArrivesAtTheNextOpening) {
   };
   game.server().Hold(kBuy);
   game.Run("tap OpenShop\n tap purchaseButton\n tap confirmButton\n await Failed to purchase item\n tap confirmButton");
-  EXPECT_TRUE(game.Events("order_costume_purchased").empty());
+  EXPECT_EQ(game.Events("order_costume_purchased").size(), 1u) << "an unanswered purchase is reported too";
   game.BuyElsewhere("items_94");
   game.server().Release();
   reopenAndReceive("costume-body-fir");

@@ -50,7 +50,9 @@ TEST(Tailor, AFailedQueryIsAskedAgainAndOnlyListedDesignsGetATile) {
   game.Run("tap purchaseButton#2\n expect for 11\n tap confirmButton\n await Failed to purchase item");
   EXPECT_EQ(game.server().Last(kBuy).json()["item_id"].String(), "costume_pack_baker");
   EXPECT_FALSE(Owns("costume-body-baker") || Busy());
-  EXPECT_TRUE(game.Events("order_costume_purchased").empty());
+  const auto purchased = game.Events("order_costume_purchased");
+  ASSERT_EQ(purchased.size(), 1u) << "a refused purchase is reported too";
+  EXPECT_EQ(purchased[0].contentId, "costume_pack_baker");
 
   tailor.SpawnOrderPacks();
   EXPECT_EQ(tailor.costumesHolder->childCount(), 3 + 4) << "it lists both packs again, and keeps the old tiles";

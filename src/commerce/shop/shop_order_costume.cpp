@@ -14,7 +14,8 @@ namespace {
 Task<> BuyForCredits(std::string itemID) {
   const std::optional<std::string> result = co_await CreditManager::Instance->BuyItem(itemID, 1);
   LogInfo("Purchase result: {}", result.value_or(""));
-  if (result) LogAppEvent("order_costume_purchased", 1, itemID, "Player purchased an item from the Tailor Shop");
+  // Whatever the outcome, as the log line.
+  LogAppEvent("order_costume_purchased", 1, itemID, "Player purchased an item from the Tailor Shop");
 }
 
 }  // namespace
