@@ -201,7 +201,7 @@ TEST(Shop, ARedeemedCodesRewardIsSavedAtOnce) {
   EXPECT_NE(game.File("save.json").find("costume-body-butler"), std::string::npos);
 }
 
-TEST(RewardPopup, EachUseReplacesTheTilesAndADescriptionOrClosingClearsTheTitle) {
+TEST(RewardPopup, EachUseReplacesTheTilesAndOnlyADescriptionClearsTheTitle) {
   TestGame game;
   ShopProductPreviewPanel& popup = *ShopProductPreviewPanel::Instance;
   popup.SetupDescriptionWithTitle("Pocket Change", "A game", {});
@@ -214,7 +214,10 @@ TEST(RewardPopup, EachUseReplacesTheTilesAndADescriptionOrClosingClearsTheTitle)
   EXPECT_EQ(popup.TitleTMP->text(), "");
   popup.SetupDescriptionWithTitle("Pocket Change", "A game", {});
   game.Run("tap ClosePreview");
-  EXPECT_EQ(popup.TitleTMP->text(), "");
+  EXPECT_FALSE(popup.previewPanel->shown());
+  popup.SetUpRewardsNoCostume("You won", 24, false);
+  game.Frames(1);
+  EXPECT_TRUE(game.Shows("Pocket Change")) << "closing leaves the title to the next reward";
 }
 
 }  // namespace

@@ -114,11 +114,7 @@ void BuildProductPreview(Node& root) {
   AddLight(lights, "Glow", "ui/glow", 300, theme::kGold.WithAlpha(0.45f));
   popup.productsPreviewHolder = kit::ScrollGrid(well, "productsPreviewHolder", {.padding = {.all = 8}}).content();
   Node& footer = card.AddChild("Footer").SetSize({0, 44});
-  kit::PrimaryButton(footer, "ClosePreview", "Close", {160, 44}).Bind(popup, [&popup] {
-    popup.Close();
-    // Or it would head the next reward, which has nothing to do with it.
-    popup.TitleTMP->SetText("");
-  });
+  kit::PrimaryButton(footer, "ClosePreview", "Close", {160, 44}).Bind(popup, &ShopProductPreviewPanel::Close);
 
   auto& layout = card.Add<PreviewLayout>();
   layout.popup = popup;
