@@ -43,15 +43,18 @@ TEST_F(Costumes, TilesDressTheCharacterAndRewriteItsRecord) {
   Meet("Selune");
   OpenWardrobe();
   EXPECT_EQ(Tiles(), (Strings{"none", "selune-body*", "costume-body-sailor"}));
+  EXPECT_FALSE(CostumesPanel::Instance->emptyText->shown());
   game.Run("tap costume-body-sailor\n wait 0.6");
   EXPECT_EQ(Tiles(), (Strings{"none", "selune-body", "costume-body-sailor*"}));
   EXPECT_EQ(SavedOutfit("Selune"),
             (Strings{"selune-face", "selune-hair", "selune-head", "selune-legs", "costume-body-sailor"}));
   EXPECT_EQ(chat.costume[ClotheType::Body], "costume-body-sailor");
-  EXPECT_EQ(doll.node().position().y, -130);
+  EXPECT_EQ(doll.node().position().y, CharacterHandler::GetYForBodyType(BodyType::FemaleTall));
   EXPECT_EQ(doll.node().scale().x, 2);
   EXPECT_EQ(game.Events("costume_button_clicked").at(0).contentId, "costume-body-sailor");
 
+  game.Run("tap FilterLegs\n wait 0.6");
+  EXPECT_EQ(doll.node().scale().x, 1) << "the legs are in sight before one is chosen";
   game.Run("tap FilterLegs\n tap selune-legs\n wait 0.6");
   EXPECT_EQ(doll.node().scale().x, 1);
   game.Run("tap EmptyCostumeButton");
@@ -88,8 +91,26 @@ TEST_F(Costumes, NewPiecesAppearWithoutAPurchaseAndPackPiecesComeFirst) {
   Own((*loose)->itemID, ItemType::Costume);
   OpenWardrobe();
   EXPECT_EQ(Tiles(), (Strings{"none*", (*loose)->itemID}));
+  EXPECT_FALSE(CostumesPanel::Instance->emptyText->shown()) << "it speaks only of an empty shelf";
   AssetsManager::Instance->AquireCostumes(*catalogue.GetClothingGroupByID("costume_pack_sailor"));
   EXPECT_EQ(Tiles(), (Strings{"none*", "costume-body-sailor", (*loose)->itemID}));
+}
+
+TEST(DressUp, ZoomedInOnEveryBodyTheTallestHatAndTheChestStayInSight) {
+  for (const auto& [width, height] : {std::pair{1280, 720}, {1024, 768}}) {
+    for (const char* id : {"Doriak", "Kestrin", "Selune", "Avrena", "Pomelle"}) {
+      TestGame game({.width = width, .height = height});
+      LiveGameData().AddItemObtained({id, ItemType::Character}, 1);
+      LiveGameData().AddItemObtained({"costume-head-knight", ItemType::Costume}, 1);
+      game.Run("tap OpenCharactersPanel\n wait 1\n tap openCostumeButton\n wait 1.1");
+      game.Run("tap FilterHead\n tap costume-head-knight\n wait 0.6");
+      const CharacterHandler& doll = *CharacterHandler::Instance;
+      ASSERT_EQ(doll.node().scale().x, 2) << id;
+      // The hat's art reaches the top of its frame.
+      EXPECT_LE(doll.head->node().CanvasBounds().max.y, game.engine().canvasSize().y) << id << " at " << width;
+      EXPECT_GE(doll.body->node().CanvasBounds().center().y, 0) << id << " at " << width;
+    }
+  }
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <fmt/core.h>
 
 #include "character_fixture.h"
+#include "collection/characters/eidolon_button.h"
+#include "collection/costumes/costumes_panel.h"
 #include "collection/gifts/dialogue_manager.h"
 #include "collection/gifts/gift_button.h"
 #include "collection/gifts/gift_rules.h"
@@ -61,15 +63,22 @@ TEST_F(Gifts, ATileSpendsOneAndTheAnswerStaysThreeSeconds) {
   EXPECT_TRUE(game.Shows("99+"));
   EXPECT_FALSE(row.Find("GiftFartBag")->shown());
 
-  const float height = speech.costumePanelRect->size().y;
+  const Node& wardrobe = panel.costumesPanel->node();
+  const Rect wardrobeBounds = wardrobe.CanvasBounds();
   game.Run("tap GiftFlower\n wait 0.5\n expect +1\n tap GiftFlower\n wait 2");
   EXPECT_FALSE(LiveGameData().HasObtainedItem("Flower"));
   EXPECT_EQ(game.Events("gift_button_clicked").size(), 1u);
-  EXPECT_EQ(speech.costumePanelRect->size().y, -170);
+  EXPECT_EQ(speech.dialogueBoxCanvasGroup->alpha, 1);
+  const Rect box = speech.node().CanvasBounds();
+  EXPECT_EQ(wardrobe.CanvasBounds().max, wardrobeBounds.max) << "the wardrobe keeps its place";
+  EXPECT_EQ(wardrobe.CanvasBounds().min, wardrobeBounds.min);
+  EXPECT_FALSE(box.Overlaps(wardrobeBounds) || box.Overlaps(row.CanvasBounds()));
+  for (const auto& dance : panel.eidolonButtons) EXPECT_FALSE(box.Overlaps(dance->node().CanvasBounds()));
+  const Rect canvas{{}, game.engine().canvasSize()};
+  EXPECT_TRUE(canvas.Contains(box.min) && canvas.Contains(box.max));
   EXPECT_FALSE(doll.node().Find("GiftPopup"));
   game.Wait(0.6f);
   EXPECT_EQ(speech.dialogueBoxCanvasGroup->alpha, 0);
-  EXPECT_EQ(speech.costumePanelRect->size().y, height);
 
   for (const auto& [scale, left] : {std::pair{1.4f, 100}, {1.95f, 100}, {2.0f, 99}}) {
     doll.node().SetScale(scale);

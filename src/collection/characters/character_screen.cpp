@@ -167,13 +167,13 @@ void BuildCostumeView(Node& screen, CharacterPanel& panel) {
   constexpr float kGap = 8;
   Node& column = SideColumn(screen, "costumeCanvasGroup", kCostumes).Hide();
   panel.costumeCanvasGroup = column.Add<Group>();
-  // The wardrobe's height is counted against the window's, and it shrinks from the top.
+  // The wardrobe's height is counted against the window's.
   Node& window = column.AddChild("Window").Fill({.top = -kMargin, .bottom = -kMargin});
   panel.costumesPanel = BuildCostumesPanel(window, "costumesPanel");
   Node& wardrobe = panel.costumesPanel->node();
   const float below = kMargin + kGiftsHeight + kGap;
   wardrobe.SetPivot(kBottom).SetHeight(-below - kMargin).SetY(below);
-  BuildSpeechBox(column, wardrobe);
+  BuildSpeechBox(column);
   panel.GiftPanelInCostume = BuildGiftCard(column, "GiftPanelInCostume").Strip(kBottom, kGiftsHeight);
 }
 

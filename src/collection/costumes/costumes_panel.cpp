@@ -17,6 +17,8 @@ void CostumesPanel::OnFirstFrame() {
     filterButtons[index]->Bind(*this, [this, index] {
       FilterCostumes(kChangeableLayers[index]);
       RefreshFilterButtonSelected(index);
+      // A close-up of the head would hide the legs that the player has come to choose between.
+      if (currentFilter == ClotheType::Leg) CharacterHandler::Instance->ZoomCharacterOut();
     });
     if (kChangeableLayers[index] == currentFilter) RefreshFilterButtonSelected(index);
   }
@@ -56,7 +58,7 @@ void CostumesPanel::SpawnCostumes() {
   TakeTile(*emptyCostumeButtonTemplate).Setup(nullptr, !doll.GetEquippedClotheOfType(currentFilter), true);
   SpawnCharacterDefaultCostumes(doll.currentCharacter);
   for (const CharacterClothing* piece : clothings) SpawnCostume(*piece);
-  emptyText->SetShown(std::ssize(currentSpawnedCostumes) <= kColumns);
+  emptyText->SetShown(currentSpawnedCostumes.size() == 1);
 }
 
 void CostumesPanel::SpawnCharacterDefaultCostumes(const Character* character) {

@@ -17,7 +17,7 @@ class CostumesPanel : public Component {
   Ref<ObjectPool> emptyCostumeButtonTemplate;
   Ref<Node> costumesHolder;
   std::vector<Ref<Button>> filterButtons;  ///< In the order of kChangeableLayers.
-  Ref<Node> emptyText;                     ///< Fills the shelves below a single row of tiles.
+  Ref<Node> emptyText;                     ///< Shown when the empty tile is the only one.
   std::vector<Ref<CostumeButton>> currentSpawnedCostumes;
   /// The owned costumes, those of the shop's packs first.
   std::vector<const CharacterClothing*> clothings;

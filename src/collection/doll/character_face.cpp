@@ -58,11 +58,12 @@ constexpr Expression kExpressions[kEmotionCount] = {
     {&Doll::stomachFullParticle,  "stomachFullEye",   "stomachFullMouth", &SoundEvents::sickEmotion},
 };
 
-/// In the order of BodyType; the last row serves any other value.
+/// In the order of BodyType; the last row serves any other value. Zoomed in beside the wardrobe, each body keeps
+/// its tallest hat and its shoulders in sight.
 constexpr Physique kPhysiques[] = {
-    {1.00f, 14, -130, "skinMaleTall"},
+    {1.00f, 14, -170, "skinMaleTall"},
     {0.85f, 12, -100, "skinMaleMedium"},
-    {0.85f, 15, -130, "skinFemaleTall"},
+    {0.85f, 15, -165, "skinFemaleTall"},
     {0.80f,  9, -100, "skinFemaleMedium"},
     {0.72f,  8,    0, "skinFemaleShort"},
     {0.80f, 10, -100, nullptr},

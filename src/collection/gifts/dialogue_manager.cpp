@@ -2,10 +2,7 @@
 
 namespace veyra {
 
-void DialogueManager::OnCreate() {
-  Instance = this;
-  normalTopicPanelY = costumePanelRect->size().y;
-}
+void DialogueManager::OnCreate() { Instance = this; }
 
 void DialogueManager::SetDialogue(std::string text) {
   OpenDialogueBox();
@@ -13,15 +10,9 @@ void DialogueManager::SetDialogue(std::string text) {
   dialogueText->SetText(std::move(text));
 }
 
-void DialogueManager::OpenDialogueBox() {
-  dialogueBoxCanvasGroup->alpha = 1;
-  costumePanelRect->SetHeight(kShrunkPanelY);
-}
+void DialogueManager::OpenDialogueBox() { dialogueBoxCanvasGroup->alpha = 1; }
 
-void DialogueManager::CloseDialogueBox() {
-  dialogueBoxCanvasGroup->alpha = 0;
-  costumePanelRect->SetHeight(normalTopicPanelY);
-}
+void DialogueManager::CloseDialogueBox() { dialogueBoxCanvasGroup->alpha = 0; }
 
 void DialogueManager::OnFrame() {
   setDialogueElapsed += GameTime().delta;
@@ -32,7 +23,7 @@ void DialogueManager::OnFrame() {
 
 void DialogueManager::OnHide() {
   // The timer stands still while the box is hidden, and the line must not come back with another character.
-  if (dialogueBoxCanvasGroup && costumePanelRect) CloseDialogueBox();
+  if (dialogueBoxCanvasGroup) CloseDialogueBox();
 }
 
 }  // namespace veyra

@@ -1,4 +1,4 @@
-// The box in which the shown character answers a gift. The costume panel shrinks to make room for it.
+// The box in which the shown character answers a gift. It lies beside the wardrobe, which keeps its place.
 #pragma once
 
 #include <string>
@@ -10,15 +10,11 @@ namespace veyra {
 class DialogueManager : public Component {
  public:
   static inline Ref<DialogueManager> Instance;
-  /// The costume panel's height, less its parent's, while the box is open.
-  static constexpr float kShrunkPanelY = -170;
 
   Ref<Label> dialogueText;
-  Ref<Node> costumePanelRect;
   Ref<Group> dialogueBoxCanvasGroup;
   float setDialogueElapsed = 0;
   float dialogueCloseDelay = 3;
-  float normalTopicPanelY = 0;
 
   void SetDialogue(std::string text);
   void OpenDialogueBox();

@@ -85,14 +85,16 @@ Node& BuildGiftCard(Node& parent, std::string name) {
   return card;
 }
 
-void BuildSpeechBox(Node& parent, Node& costumePanelRect) {
-  constexpr float kGap = 6;
-  const float height = costumePanelRect.size().y - DialogueManager::kShrunkPanelY - kGap;
-  Node& box = kit::Panel(parent, "dialogueBox", kWhite, 16).SetShadow(10).Strip(kTop, height);
-  kit::SpeechTail(box, kWhite, 20).At(kLeft, {1, -2});
+void BuildSpeechBox(Node& parent) {
+  constexpr Vec2 kSize{300, 64};
+  constexpr float kGap = 8;
+  // The tail points up at the character, who stands above and a little to the left.
+  constexpr float kTailFromMiddle = -60;
+  Node& box = kit::Panel(parent, "dialogueBox", kWhite, 16).SetShadow(10).SetSize(kSize).At(kBottomLeft, {-kGap, 0});
+  box.SetPivot(kBottomRight);
+  kit::SpeechTail(box, kWhite, 20).At(kTop, {kTailFromMiddle, -1});
   auto& speech = box.Add<DialogueManager>();
   speech.dialogueText = kit::Body(box, "dialogueText").Fill({.all = 4, .left = 16, .right = 16});
-  speech.costumePanelRect = costumePanelRect;
   speech.dialogueBoxCanvasGroup = box.Add<Group>();
   speech.dialogueBoxCanvasGroup->alpha = 0;
 }

@@ -12,7 +12,7 @@ inline constexpr float kGiftRowHeight = 64;
 GiftsPanel& BuildChatGifts(Node& parent, std::string name);
 /// A card with the gifts that the shown character is given by hand.
 Node& BuildGiftCard(Node& parent, std::string name);
-/// Lies along the top of its parent, in the room that `costumePanelRect` gives up for it.
-void BuildSpeechBox(Node& parent, Node& costumePanelRect);
+/// Lies just left of its parent's bottom edge, over the stage, so that nothing beside it has to make room.
+void BuildSpeechBox(Node& parent);
 
 }  // namespace veyra
