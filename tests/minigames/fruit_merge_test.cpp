@@ -200,5 +200,19 @@ TEST_F(FruitMergeTest, AFullBoxComesToRestWithEveryFruitInside) {
   }
 }
 
+TEST(FruitMergeScene, TheBoxAndItsHolderStandClearOfTheWindowsEdgesInAnyShape) {
+  constexpr float kLeastClearance = 12;
+  for (const auto& [width, height] : {std::pair(1280, 720), {2340, 1080}, {1024, 768}}) {
+    TestGame game({.width = width, .height = height});
+    SceneLoader::Instance->LoadScene(kSuikaScene);
+    game.Wait(1.5f);
+    const Rect window = game.engine().root().CanvasBounds();
+    const Rect box = game.engine().root().Find("Box")->CanvasBounds();
+    const Rect holder = game.engine().root().Find("Jellyfish")->CanvasBounds();
+    EXPECT_GE(box.min.y - window.min.y, kLeastClearance) << width << "x" << height;
+    EXPECT_GE(window.max.y - holder.max.y, kLeastClearance) << width << "x" << height;
+  }
+}
+
 }  // namespace
 }  // namespace veyra
