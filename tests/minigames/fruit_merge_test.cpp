@@ -126,7 +126,7 @@ TEST_F(FruitMergeTest, AFruitThatLeavesTheZoneInTimeStartsItsCountAgain) {
   for (auto* trigger : game.engine().FindAll<SuikaGameOverTrigger>()) EXPECT_EQ(trigger->timer, 0);
 }
 
-TEST_F(FruitMergeTest, AGameOverPaysOnceSavesAndOffersToDouble) {
+TEST_F(FruitMergeTest, AGameOverPaysOnceSavesAndEachWatchedAdvertPaysItAgain) {
   manager().IncreaseScore(100);
   Overfill();
   game.WaitUntil([&] { return manager().gameOver; });
@@ -137,12 +137,21 @@ TEST_F(FruitMergeTest, AGameOverPaysOnceSavesAndOffersToDouble) {
   game.Wait(2.8f);
   EXPECT_FALSE(panel.canvasGroup->interactable);
 
+  const auto buttonBack = [&] { return panel.adsButton->node().shownInTree(); };
   game.Run("tap adsButton");
+  EXPECT_FALSE(buttonBack());
   game.WaitUntil([&] { return game.SavedJson()["Lumion"].Int() == 1600; });
-  // A second advert is ready by now, but the score is doubled only once.
-  game.Wait(10);
-  EXPECT_FALSE(panel.adsButton->node().shown());
+  game.WaitUntil(buttonBack, 1);
+
+  // An advert closed early pays nothing, and the button comes back with the next one.
+  game.Run("tap adsButton\n wait 2\n tap CloseAdvert");
+  game.WaitUntil(buttonBack, 1);
+  game.Wait(6);
   EXPECT_EQ(MoneyManager::Instance->lumion.amount, 1600);
+
+  // Each advert watched to the end pays the score again.
+  game.Run("tap adsButton");
+  game.WaitUntil([&] { return game.SavedJson()["Lumion"].Int() == 1900; });
   EXPECT_EQ(panel.currentScore->text(), "Score   300");
   EXPECT_EQ(panel.bestScore->text(), "Best score   900");
 }
@@ -188,6 +197,20 @@ TEST_F(FruitMergeTest, AFullBoxComesToRestWithEveryFruitInside) {
     for (std::size_t j = 0; j < i; ++j) {
       EXPECT_GT((places[i] - places[j]).Length(), (fruits[i]->scale().x + fruits[j]->scale().x) / 2 - kGive);
     }
+  }
+}
+
+TEST(FruitMergeScene, TheBoxAndItsHolderStandClearOfTheWindowsEdgesInAnyShape) {
+  constexpr float kLeastClearance = 12;
+  for (const auto& [width, height] : {std::pair(1280, 720), {2340, 1080}, {1024, 768}}) {
+    TestGame game({.width = width, .height = height});
+    SceneLoader::Instance->LoadScene(kSuikaScene);
+    game.Wait(1.5f);
+    const Rect window = game.engine().root().CanvasBounds();
+    const Rect box = game.engine().root().Find("Box")->CanvasBounds();
+    const Rect holder = game.engine().root().Find("Jellyfish")->CanvasBounds();
+    EXPECT_GE(box.min.y - window.min.y, kLeastClearance) << width << "x" << height;
+    EXPECT_GE(window.max.y - holder.max.y, kLeastClearance) << width << "x" << height;
   }
 }
 

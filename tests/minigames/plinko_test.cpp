@@ -133,6 +133,29 @@ TEST_F(PlinkoTest, TheBoardIsLaidOutAnewForAnySize) {
   EXPECT_LT((pegs[5]->position() - Vec2(-1.2375f, -3.475f)).Length(), 1e-4);
 }
 
+TEST_F(PlinkoTest, PegsOnTheBordersCloseOnlyTheBoardsShortRowsAndShowWhole) {
+  const Slider& rows = *game.Find<PlinkoControls>().rowsSlider;
+  for (int height = static_cast<int>(rows.minValue()); height <= rows.maxValue(); ++height) {
+    manager().SetHeightBoard(height);
+    game.Frames();
+    float topRow = -1000;
+    for (const Node* peg : manager()._pegHolder->children()) {
+      if (peg->shown()) topRow = std::max(topRow, peg->WorldPosition().y);
+    }
+    int closed = 0;
+    for (const Node* border : {&*manager()._borderLeft, &*manager()._borderRight}) {
+      const Rect post = border->Find("Post")->CanvasBounds();
+      for (const Node* peg : border->children()) {
+        if (peg->name != "Bumper" || !peg->shown()) continue;
+        ++closed;
+        EXPECT_LT(peg->WorldPosition().y, topRow + 1e-3f) << height << " rows";
+        EXPECT_FALSE(peg->Find("Bead")->CanvasBounds().Overlaps(post)) << height << " rows";
+      }
+    }
+    EXPECT_EQ(closed, 2 * (height / 2)) << height << " rows";
+  }
+}
+
 TEST_F(PlinkoTest, EveryBallLandsAndPaysSomewhatLessThanTheBetFromAnySpot) {
   constexpr int kDrops = 500;
   constexpr int kMostSteps = 20 / Time::kPhysicsStep;

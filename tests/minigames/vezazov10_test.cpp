@@ -91,19 +91,31 @@ TEST_F(Vezazov10Test, OnePaidPlayPaysOnePrize) {
   EXPECT_FALSE(booth().started);
 }
 
-TEST_F(Vezazov10Test, EachOpeningResetsTheButtonsAndTheOfflineGameKeepsItsPrice) {
+TEST_F(Vezazov10Test, APaidPlayGoesOnAtTheNextOfflineOpeningWhateverCameBetween) {
+  const int wallet = lumion(), owned = trinkets();
   OpenOffline();
   game.Run("tap LightUpTier0\n tap startButton\n tap LeaveVezazov10\n wait 0.5");
   OpenPublished({{"items_70", 30, 1}});
-  game.Run("expect start\n tap startButton\n tap LeaveVezazov10\n wait 0.5");
+  const int published = booth().counter;
+  game.Run("expect start\n tap startButton\n wait 0.5");
+  EXPECT_EQ(booth().counter, published) << "the offline counter stands still beside a published game";
+  game.Run("tap LeaveVezazov10\n wait 0.5");
   EXPECT_EQ(game.server().Last(kLeavePath).target, "/v1/content/leave/A%2FB/s%201");
-  EXPECT_EQ(game.server().Count(kClaimPath), 0);
 
   OpenOffline();
-  EXPECT_FALSE(booth().StopButton->node().shown());
-  const int wallet = lumion();
-  game.Run("tap startButton\n tap LeaveVezazov10\n wait 0.5");
-  EXPECT_EQ(wallet - lumion(), CatalogueValue::Open("vezazov10.json")["moonPearlRequired"].Int());
+  EXPECT_TRUE(booth().started);
+  EXPECT_FALSE(booth()._startButton->node().shown());
+  game.WaitUntil([] { return booth().counter == booth().goal; }, 1);
+  booth().StopButton->onClick.Invoke();
+  EXPECT_EQ(trinkets(), owned + 1);
+  EXPECT_EQ(lumion(), wallet - booth().offlinePrice) << "one play, paid once";
+
+  // Left while the result shows: the restart still follows, and the next Start is a new play.
+  game.Run("tap gachaContinueButton\n tap LeaveVezazov10\n wait 0.5");
+  OpenOffline();
+  EXPECT_FALSE(booth().StopButton->interactable());
+  game.Run("wait 2\n tap startButton");
+  EXPECT_EQ(lumion(), wallet - 2 * booth().offlinePrice);
   EXPECT_EQ(game.server().Count(kLeavePath), 1);
 }
 

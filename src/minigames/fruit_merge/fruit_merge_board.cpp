@@ -9,6 +9,10 @@ namespace veyra {
 namespace {
 
 constexpr Vec2 kBoxArtCentre{0, -1.05f};
+/// The view reaches a little beyond the box's foot and the holder's top, so that neither touches the edge of a wide
+/// window. A tall one shows more, as every stage does.
+constexpr float kViewHalfHeight = 5.3f;
+constexpr Vec2 kViewCentre{0, -0.1f};
 constexpr float kHolderY = 3.85f;
 constexpr float kHandY = 3.12f;
 /// The walls are far thicker and higher than they are drawn, so that nothing is ever squeezed through or over them.
@@ -135,6 +139,8 @@ void AddFruitLevels(FruitSelector& selector, const CatalogueValue& rows, Node& e
 SuikaGameManager& BuildFruitMergeBoard(Node& root) {
   const auto tuning = CatalogueValue::Open("fruit_merge.json");
   Camera& camera = BuildStage(root, "fruit_merge/backdrop", tuning["gravity"].Float(1, 30));
+  camera.SetOrthographicSize(kViewHalfHeight);
+  camera.SetPosition(kViewCentre);
   Node& world = camera.world();
   AddFireflies(world);
   auto& holder = AddHolder(world, AddBox(world), tuning["moveSpeed"].Float(0.1f));

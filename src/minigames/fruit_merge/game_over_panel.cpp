@@ -53,7 +53,7 @@ void GameOverPanel::Share() { SuikaScreenshotController::Instance->Share(screens
 
 void SuikaGameOverPanel::OnFrame() {
   currentMoonPearl->SetText(std::to_string(MoneyManager::Instance->lumion.amount));
-  adsButton->SetShown(!adsSpent && SuikaGameManager::Instance->AdsForDoubleMoonpearlAvailable());
+  adsButton->SetShown(SuikaGameManager::Instance->AdsForDoubleMoonpearlAvailable());
 }
 
 Node& BuildResultCard(GameOverPanel& panel) {

@@ -33,17 +33,13 @@ class GameOverPanel : public Component {
   Ref<Button> adsButton;
   Ref<Group> canvasGroup;
   Picture screenshotTexture;
-  /// The doubling advert has been asked for, so the button stays away for the rest of this game.
-  bool adsSpent = false;
 
   /// Fades in after a pause, in real time, and takes taps only then.
   virtual void Show();
   void TakeScreenshot();
   void Share();
-  void HideAdsButton() {
-    adsSpent = true;
-    adsButton->Hide();
-  }
+  /// Until the next frame, which shows it again once another advert is ready.
+  void HideAdsButton() { adsButton->Hide(); }
 
   void OnCreate() override;
 };

@@ -18,6 +18,10 @@ constexpr float kBallRadius = 0.21f;
 constexpr float kPegRadius = 0.1f;
 constexpr float kHaloSize = 0.7f;
 constexpr float kAimMargin = 0.36f;
+/// From a border's face to the middle of the pegs beside it: clear of the post, whole in sight, and too close for a
+/// ball to pass between.
+constexpr float kBorderPegInset = 0.2f;
+constexpr float kPostInset = 0.18f;
 constexpr int kMostBaskets = 7;
 constexpr float kBasketHolderScale = kColumnWidth / Manager::PIXEl;
 constexpr Vec2 kPegHolderScale{kColumnWidth / Manager::PIXELPEG, kRowHeight / Manager::PIXELPEG};
@@ -52,16 +56,19 @@ void BuildBasket(Node& node) {
 }
 
 /// `inward` is 1 for the left border and -1 for the right.
-Node& AddBorder(Node& holder, std::string name, float inward, float bounciness) {
+Node& AddBorder(Manager& game, Node& holder, std::string name, float inward, float bounciness) {
   const float toFace = (Manager::BORDER_2_BASKET - Manager::PIXEl / 2) * kBasketHolderScale;
   Node& border = holder.AddChild(std::move(name)).SetScale(1 / kBasketHolderScale);
   border.Add<RigidBody>(Collider::Box({2 * toFace, 40}), BodyOptions{.friction = 0, .bounciness = bounciness});
   border.AddChild("Limit").SetX(inward * toFace).SetScale(kAimMargin);
+  StageArt(border, "Post", "plinko/post", {inward * (toFace - kPostInset), -0.2f});
   // The short rows leave a gap at each border, which a ball would fall straight down.
   for (int row = 1; row < kMostPlinkoRows; row += 2) {
-    BuildPeg(border.AddChild("Bumper").SetPosition({inward * toFace, kLowestRowY + kRowHeight * row}), bounciness);
+    Node& peg =
+        border.AddChild("Bumper").SetPosition({inward * (toFace + kBorderPegInset), kLowestRowY + kRowHeight * row});
+    BuildPeg(peg, bounciness);
+    game.borderPegs.push_back({row, peg});
   }
-  StageArt(border, "Post", "plinko/post", {inward * (toFace - 0.18f), -0.2f});
   return border;
 }
 
@@ -116,8 +123,8 @@ PlinkoGameManager& BuildPlinkoBoard(Node& root, const CatalogueValue& tuning) {
   Node& floor = holder.AddChild("Floor").SetY(-4.78f / kBasketHolderScale);
   kit::Panel(floor.AddChild("Plank").SetScale(1 / kStageScale), "Face", theme::kHeader)
       .SetSize({Manager::PIXEl / Manager::SCALE * kStageScale, 14});
-  game._borderLeft = AddBorder(holder, "_borderLeft", 1, bounciness);
-  game._borderRight = AddBorder(holder, "_borderRight", -1, bounciness);
+  game._borderLeft = AddBorder(game, holder, "_borderLeft", 1, bounciness);
+  game._borderRight = AddBorder(game, holder, "_borderRight", -1, bounciness);
 
   game._ball->border1 = game._borderLeft->Find("Limit");
   game._ball->border2 = game._borderRight->Find("Limit");

@@ -69,6 +69,7 @@ void PlinkoGameManager::SpawnPeg(int width, int height) {
     }
   }
   HideChildrenFrom(*_pegHolder, placed);
+  for (const BorderPeg& border : borderPegs) border.peg->SetShown(border.row < height);
 }
 
 void PlinkoGameManager::StartGame() {

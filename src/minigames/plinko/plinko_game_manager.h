@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "minigames/plinko/pieces.h"
 #include "minigames/stage/stage.h"
@@ -33,6 +34,12 @@ class PlinkoGameManager : public UGCAbstract {
   Ref<TextField> _betAmountTMP;
   Ref<Label> _moonPearlRemaining;
   Ref<PlinkoPauseMenu> pausePanel;
+  struct BorderPeg {
+    int row;
+    Ref<Node> peg;
+  };
+  /// The pegs on the borders that close the short rows; only those of rows on the board are shown.
+  std::vector<BorderPeg> borderPegs;
 
   int _width = 5;
   int _height = 5;

@@ -46,8 +46,12 @@ PuffloSlotMachine& BuildPufflo(Node& parent) {
   return pufflo;
 }
 
-void LightUpCover(const std::vector<Ref<Graphic>>& covers, int index, PuffloSlotMachine& pufflo) {
+void DimCovers(const std::vector<Ref<Graphic>>& covers, int index) {
   for (int i = 0; i < std::ssize(covers); ++i) covers[i]->SetAlpha(i == index ? 0 : kDimmedAlpha);
+}
+
+void LightUpCover(const std::vector<Ref<Graphic>>& covers, int index, PuffloSlotMachine& pufflo) {
+  DimCovers(covers, index);
   switch (index) {
     case 0:
       pufflo.LookUp();

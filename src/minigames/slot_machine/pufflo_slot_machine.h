@@ -38,7 +38,9 @@ class PuffloSlotMachine : public Component {
 
 /// 150 units square, facing right.
 PuffloSlotMachine& BuildPufflo(Node& parent);
-/// Clears one of a machine's three covers and dims the others; Pufflo looks at it, and its note sounds.
+/// Clears one of a machine's three covers and dims the others.
+void DimCovers(const std::vector<Ref<Graphic>>& covers, int index);
+/// The same, and Pufflo looks at it, and its note sounds.
 void LightUpCover(const std::vector<Ref<Graphic>>& covers, int index, PuffloSlotMachine& pufflo);
 
 }  // namespace veyra

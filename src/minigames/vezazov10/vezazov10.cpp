@@ -47,13 +47,20 @@ void Vezazov10::Exit() {
   client.StartTask(client.LeaveContent(shorten_id, std::exchange(SessionId, {})));
 }
 
+// An offline play that was paid for is not undone by leaving the panel: it goes on at the next offline opening, and
+// its restart still follows a stop. A published opening only sets it aside.
 void Vezazov10::ResetPanel(bool published) {
-  restart_.Stop();
+  published_ = published;
   roulette_.Stop();
-  started = stopped = false;
-  ShowRunning(false);
-  ShowNumber(0);
-  LightUpAll();
+  const bool resumed = !published && started;
+  ShowRunning(resumed);
+  StopButton->SetInteractable(!(resumed && stopped));
+  ShowNumber(resumed ? counter : 0);
+  if (resumed) {
+    DimCovers(rewardTierCovers, tierPrize);
+  } else {
+    LightUpAll();
+  }
   StopButton->onClick.Clear();
   _startButton->SetInteractable(published || tierPrize != kNoTier);
   tierButtons->blocksInput = !published;
@@ -133,7 +140,7 @@ void Vezazov10::StartGame() {
 }
 
 void Vezazov10::OnFrame() {
-  if (!started || stopped) return;
+  if (published_ || !started || stopped) return;
   counter = NextCounter(counter, goal, GameTime().delta);
   ShowNumber(counter);
 }
@@ -155,8 +162,9 @@ void Vezazov10::GetRewardForTier() {
 
 Task<> Vezazov10::RestartGame() {
   co_await Seconds(kRestartSeconds);
-  ShowRunning(false);
   started = stopped = false;
+  if (published_) co_return;
+  ShowRunning(false);
   LightUpAll();
   ShowGoal();
 }

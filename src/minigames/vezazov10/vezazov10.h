@@ -42,7 +42,7 @@ class Vezazov10 : public UGCAbstract {
   Sprite TrashDefaultSprite;
 
   int counter = 0;
-  bool started = false;  ///< From a paid Start until the restart.
+  bool started = false;  ///< From a paid Start until the restart, whether the panel is left or not.
   bool stopped = false;
   int tierPrize = kNoTier;
 
@@ -85,6 +85,7 @@ class Vezazov10 : public UGCAbstract {
   void UpdateStartButton();
   void PlayAgain();
 
+  bool published_ = false;  ///< The opening is somebody's published game.
   std::vector<RewardData> rewards_;
   // Tasks, so that a play goes on after the login gate has hidden the hub for a while.
   RoutineHandle restart_;
