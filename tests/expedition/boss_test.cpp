@@ -23,6 +23,20 @@ TEST(Boss, ItNeedsASignInAndItsNoticeOutlastsAClosingMidShake) {
   EXPECT_EQ(LiveGameData().GetCatchItem(), 10);
 }
 
+TEST(Boss, AGuestsFightShakesTheNoticeThatItRepeats) {
+  ExpeditionGame game;
+  LiveGameData().AddCatchItem(10);
+  OpenFirstBoss(game);
+  game.Run("wait 1.1");
+  const Node& notice = Map().BossPanel->BossNotifyText->node();
+  EXPECT_EQ(notice.scale().x, 1);
+  game.Run("tap FarmingButton\n wait 0.1");
+  EXPECT_NE(notice.scale().x, 1) << "the same words again would otherwise be no answer";
+  game.Run("wait 1");
+  EXPECT_EQ(notice.scale().x, 1);
+  EXPECT_EQ(LiveGameData().GetCatchItem(), 10);
+}
+
 TEST(Boss, UpToFiveInvitedFriendsAddTheirDamageAndOpenTheFight) {
   ExpeditionGame game(QuietExpedition(true));
   Equip("Baron Tusk", 5, 0);

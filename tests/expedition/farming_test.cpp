@@ -121,6 +121,19 @@ TEST(Farming, ALockedFieldIsGreyAndTakesNothingUntilItsLevelIsReached) {
   EXPECT_FALSE(Map().HushveilFieldRewardPanel->shown());
 }
 
+TEST(Farming, SkipIsGreyedWithoutAGemYetATapStillPointsAtTheGemCounter) {
+  ExpeditionGame game;
+  game.Run("tap TeacupCove");
+  const Node& skip = Map().InfoPanel->SkipFarmingButton->node();
+  EXPECT_TRUE(skip.greyed);
+  game.Run("tap SkipFarmingButton\n wait 0.1");
+  EXPECT_NE(Map().PrismaltTMP->node().scale().x, 1);
+  EXPECT_FALSE(Map().HushveilFieldRewardPanel->shown());
+  LiveGameData().Prismalt = 1;
+  game.Frames();
+  EXPECT_FALSE(skip.greyed);
+}
+
 TEST(Farming, TooFewCatchersOpenTheConverterWhichNeverOverdraws) {
   ExpeditionGame game;
   Map().Counter = 0;

@@ -88,6 +88,8 @@ Routine HushveilFieldBossPanel::ShakeRoutine(std::string notify) {
   IsAnimating = true;
   const ScopeExit ended([this] { IsAnimating = false; });
   BossNotifyText->SetText(std::move(notify));
+  // The same notice again would otherwise look like no answer at all.
+  if (!BossNotifyText->text().empty()) ShakeRefusal(*BossNotifyText);
   ShakeRefusal(*TotalDamageTMP);
   ShakeRefusal(*DamageReqTMP);
   co_await Seconds(1);
