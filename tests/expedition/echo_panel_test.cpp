@@ -216,6 +216,26 @@ TEST(EchoPanel, RemoveAndEmptyMergeSlotsDoNotOfferWhatTheyCannotDo) {
   EXPECT_FALSE(pressable(0));
 }
 
+TEST(EchoPanel, OnATabletTheTabsAndTheDoneButtonShareTheTopBarWithTheTitle) {
+  for (const auto& [width, height] : {std::pair(1024, 768), std::pair(1280, 720), std::pair(2340, 1080)}) {
+    ExpeditionGame game({.save = R"({"IsNewEchoGame": false})",
+                         .preferences = Json::Object({{"OfflinePool", "{}"}}),
+                         .width = width,
+                         .height = height});
+    Own("Blubbet", 2);
+    game.Run(kOpenList);
+    const Rect title = game.engine().scene().Find("closeEchoInventoryBtn")->CanvasBounds();
+    for (const Node* control : {&Panel().inventoryButton->node(), &Inventory().CloseInventoryBtn->node()}) {
+      EXPECT_NEAR(control->CanvasBounds().center().y, title.center().y, 12) << control->name << " at " << height;
+    }
+    // The sort choice slides into the bottom row beside Equip, whatever the screen's height.
+    const Rect sort = Inventory().DropDown->node().CanvasBounds();
+    const Rect equip = Inventory().EquipEchoBtn->node().CanvasBounds();
+    EXPECT_FALSE(sort.Overlaps(equip)) << height;
+    EXPECT_NEAR(sort.center().y, equip.center().y, 4) << height;
+  }
+}
+
 TEST(Merge, FiveCopiesAlwaysGiveOneAndNoSaveHoldsTheLossAlone) {
   // Nine rolls in ten are of two stars, which both already have. The second has every star of the table.
   for (const auto& [ownedStar, gainedStar] : {std::pair{2, 3}, {3, 5}}) {
