@@ -138,7 +138,13 @@ TEST(Farming, TooFewCatchersOpenTheConverterWhichNeverOverdraws) {
   ExpeditionGame game;
   Map().Counter = 0;
   LiveGameData().Kelvane = 47;
-  game.Run("tap TeacupCove\n tap FarmingButton\n tap MoreCatchers\n tap Convert");
+  game.Run("tap TeacupCove\n tap FarmingButton\n wait 0.1");
+  const auto usable = [&](const char* step) {
+    return game.engine().scene().Find(step)->Require<Button>().interactable();
+  };
+  EXPECT_FALSE(usable("MoreCatchers")) << "it opens at the most";
+  EXPECT_TRUE(usable("FewerCatchers"));
+  game.Run("tap Convert");
   EXPECT_EQ(game.Logged("Not enough catcher plates"), 1);
   EXPECT_EQ(LiveGameData().GetCatchItem(), 2);
   game.Run("await 15/240");
