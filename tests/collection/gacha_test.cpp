@@ -243,16 +243,27 @@ TEST(GachaHistory, PagesRunNewestFirstAndStopAtBothEnds) {
     for (const auto& name : panel.itemNames) rows += name->text();
     return rows;
   };
-  game.Run("tap OpenGachaHistory\n tap NextPage\n expect Nothing pulled yet");
+  const auto pageable = [&] {
+    return std::pair(panel.previousPageButton->interactable(), panel.nextPageButton->interactable());
+  };
+  game.Run("tap OpenGachaHistory\n expect Nothing pulled yet");
+  EXPECT_EQ(pageable(), std::pair(false, false)) << "both ends are on the one page";
+  panel.NextPage();
   EXPECT_EQ(page(), "1:");
   EXPECT_EQ(panel.averagePullsForFiveStar->text(), "0");
 
   for (char name = 'a'; name <= 'l'; ++name) LiveGameData().AddItemToGachaHistory({{name}, name == 'l' ? 5 : 3});
   Gacha().totalPulls = 15;
   Gacha().fiveStarsPulled = 2;
-  game.Run("tap CloseGachaHistoryPanel\n tap OpenGachaHistory\n tap NextPage\n tap NextPage\n tap NextPage");
+  game.Run("tap CloseGachaHistoryPanel\n tap OpenGachaHistory\n tap NextPage");
+  EXPECT_EQ(pageable(), std::pair(true, true));
+  game.Run("tap NextPage");
+  EXPECT_EQ(pageable(), std::pair(true, false));
+  panel.NextPage();
   EXPECT_EQ(page(), "3:ba");
-  game.Run("tap CloseGachaHistoryPanel\n tap OpenGachaHistory\n tap PreviousPage");
+  game.Run("tap CloseGachaHistoryPanel\n tap OpenGachaHistory");
+  EXPECT_EQ(pageable(), std::pair(false, true));
+  panel.PreviousPage();
   EXPECT_EQ(page(), "1:lkjih");
   EXPECT_EQ(panel.itemNames[0]->color, panel.fiveStarColor);
   EXPECT_EQ(panel.averagePullsForFiveStar->text(), "7");
@@ -261,6 +272,10 @@ TEST(GachaHistory, PagesRunNewestFirstAndStopAtBothEnds) {
   game.Run("tap resetPityButton\n wait 0.1");
   EXPECT_EQ(panel.fiveStarPityCounter->text(), "0");
   EXPECT_FALSE(Gacha().bannerProgress.guaranteedLimitedFourStar);
+  EXPECT_FALSE(panel.resetPityButton->interactable()) << "there is nothing left to reset";
+  Gacha().bannerProgress.guaranteedLimitedFiveStar = true;
+  game.Frames();
+  EXPECT_TRUE(panel.resetPityButton->interactable()) << "a guarantee is reset too, though no figure shows it";
 }
 
 }  // namespace

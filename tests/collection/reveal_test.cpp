@@ -118,6 +118,29 @@ TEST_F(Reveal, ASummaryKeepsNothingOfTheOneBefore) {
   EXPECT_LT((card.position() - place).Length(), 0.01f);
 }
 
+TEST_F(Reveal, TheSummaryKeepsEveryStarClearOfItsPillsRoundEnds) {
+  cards.SetShown(true);
+  for (const char* id : {"Pomelle", "Selune", "Banana"}) {
+    cards.ShowAllRewards(std::vector(10, &ItemOf(id)));
+    game.Wait(2);
+    for (const Ref<Node>& card : cards.rewardCardRects) {
+      const Node& pill = *card->Find("Stars");
+      const Rect row = pill.CanvasBounds();
+      const float end = row.size().y / 2;  // The radius of a round end.
+      int shown = 0;
+      for (const Node* star : pill.children()) {
+        if (!star->shown()) continue;
+        ++shown;
+        const Rect bounds = star->CanvasBounds();
+        EXPECT_GE(bounds.min.x, row.min.x + end / 2) << id;
+        EXPECT_LE(bounds.max.x, row.max.x - end / 2) << id;
+        EXPECT_LE(bounds.max.x, card->CanvasBounds().max.x) << id;
+      }
+      EXPECT_EQ(shown, ItemOf(id).rarity) << id;
+    }
+  }
+}
+
 TEST_F(Reveal, APrizeClosesWithOneTapAndStrandsNoPull) {
   handler.ShowSingleReward(ItemOf("Flower"));
   game.Run("await Flower\n tap gachaContinueButton");

@@ -73,8 +73,10 @@ TEST(Tailor, TheOrderFormWantsSixCharactersAndSendsNothing) {
   game.Run("tap OpenShop\n tap OpenTailorShop\n tap OpenOrderForm");
   game.server().ClearRequests();
   auto& slot = game.Find<TailorReferenceImageHandler>();
+  EXPECT_FALSE(slot.uploadButton->interactable()) << "there is nothing to upload with";
   slot.imageDisplay->sprite = "shop/dress_form";
   slot.SetButtonToClear();
+  EXPECT_TRUE(slot.uploadButton->interactable());
   game.Run(R"(
       tap message
       type écrus
@@ -83,6 +85,7 @@ TEST(Tailor, TheOrderFormWantsSixCharactersAndSendsNothing) {
       tap confirmButton
       tap "Remove"
       expect Reference picture
+      expect Upload
       tap sendRequestButton
       expect Description and reference image must not both be empty!
       tap confirmButton
@@ -91,6 +94,7 @@ TEST(Tailor, TheOrderFormWantsSixCharactersAndSendsNothing) {
       tap sendRequestButton)");
   EXPECT_FALSE(UIPopup::Instance->isOpen());
   EXPECT_EQ(game.server().Count("/v1/"), 0);
+  EXPECT_FALSE(slot.uploadButton->interactable());
 }
 
 }  // namespace

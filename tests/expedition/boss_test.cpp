@@ -23,6 +23,20 @@ TEST(Boss, ItNeedsASignInAndItsNoticeOutlastsAClosingMidShake) {
   EXPECT_EQ(LiveGameData().GetCatchItem(), 10);
 }
 
+TEST(Boss, AGuestsFightShakesTheNoticeThatItRepeats) {
+  ExpeditionGame game;
+  LiveGameData().AddCatchItem(10);
+  OpenFirstBoss(game);
+  game.Run("wait 1.1");
+  const Node& notice = Map().BossPanel->BossNotifyText->node();
+  EXPECT_EQ(notice.scale().x, 1);
+  game.Run("tap FarmingButton\n wait 0.1");
+  EXPECT_NE(notice.scale().x, 1) << "the same words again would otherwise be no answer";
+  game.Run("wait 1");
+  EXPECT_EQ(notice.scale().x, 1);
+  EXPECT_EQ(LiveGameData().GetCatchItem(), 10);
+}
+
 TEST(Boss, UpToFiveInvitedFriendsAddTheirDamageAndOpenTheFight) {
   ExpeditionGame game(QuietExpedition(true));
   Equip("Baron Tusk", 5, 0);
@@ -41,9 +55,16 @@ TEST(Boss, UpToFiveInvitedFriendsAddTheirDamageAndOpenTheFight) {
   for (int row = 0; row < 6; ++row) press(row);
   game.Run("expect Slot: 5/5\n expect Total Damage 65");
   EXPECT_FALSE(panel.ContentPanel->child(5).Find("GreenFrame")->shown());
+  const auto greyed = [&] {
+    std::vector<bool> rows;
+    for (const Node* row : panel.ContentPanel->children()) rows.push_back(row->greyed);
+    return rows;
+  };
+  EXPECT_EQ(greyed(), (std::vector{false, false, false, false, false, true})) << "only the refused row looks it";
   EXPECT_EQ(panel.BossNotifyText->text(), "");
   press(0);
   game.Run("expect Slot: 4/5\n expect Total Damage 56");
+  EXPECT_EQ(greyed(), std::vector(6, false));
   press(5);
 
   game.Run("tap FarmingButton\n await Collect\n expect Squallwyrm");

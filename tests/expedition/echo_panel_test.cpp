@@ -188,6 +188,54 @@ TEST(Merge, TheTeamsCopyIsLeftOutAndACardFillsOneSlot) {
   EXPECT_EQ(CopyCount(), 3);
 }
 
+TEST(EchoPanel, RemoveAndEmptyMergeSlotsDoNotOfferWhatTheyCannotDo) {
+  ExpeditionGame game;
+  Equip("Pinchkin", 3, 1);
+  Own("Blubbet", 2);
+  game.Run(kOpenList);
+  const Button& remove = *Inventory().RemoveEchoBtn;
+  EXPECT_FALSE(remove.interactable()) << "no slot is chosen";
+  game.Run("tap InventorySlot1");
+  EXPECT_FALSE(remove.interactable()) << "the chosen slot is empty";
+  game.Run("tap InventorySlot2");
+  EXPECT_TRUE(remove.interactable());
+  game.Run("tap RemoveEchoBtn\n wait 0.1");
+  EXPECT_FALSE(remove.interactable()) << "the slot has just been emptied";
+
+  game.Run("tap MergeEchoBtn");
+  const auto pressable = [](int slot) {
+    const Button& button = *Panel().echoMergeManager->MergeSlot.at(slot)->SelectBtn;
+    EXPECT_FALSE(button.node().greyed) << "an empty slot waits for a card, and is not locked";
+    return button.interactable();
+  };
+  EXPECT_FALSE(pressable(0));
+  game.Run("tap MergeCard1");
+  EXPECT_TRUE(pressable(0));
+  EXPECT_FALSE(pressable(1));
+  game.Run("tap MergeSlot1");
+  EXPECT_FALSE(pressable(0));
+}
+
+TEST(EchoPanel, OnATabletTheTabsAndTheDoneButtonShareTheTopBarWithTheTitle) {
+  for (const auto& [width, height] : {std::pair(1024, 768), std::pair(1280, 720), std::pair(2340, 1080)}) {
+    ExpeditionGame game({.save = R"({"IsNewEchoGame": false})",
+                         .preferences = Json::Object({{"OfflinePool", "{}"}}),
+                         .width = width,
+                         .height = height});
+    Own("Blubbet", 2);
+    game.Run(kOpenList);
+    const Rect title = game.engine().scene().Find("closeEchoInventoryBtn")->CanvasBounds();
+    for (const Node* control : {&Panel().inventoryButton->node(), &Inventory().CloseInventoryBtn->node()}) {
+      EXPECT_NEAR(control->CanvasBounds().center().y, title.center().y, 12) << control->name << " at " << height;
+    }
+    // The sort choice slides into the bottom row beside Equip, whatever the screen's height.
+    const Rect sort = Inventory().DropDown->node().CanvasBounds();
+    const Rect equip = Inventory().EquipEchoBtn->node().CanvasBounds();
+    EXPECT_FALSE(sort.Overlaps(equip)) << height;
+    EXPECT_NEAR(sort.center().y, equip.center().y, 4) << height;
+  }
+}
+
 TEST(Merge, FiveCopiesAlwaysGiveOneAndNoSaveHoldsTheLossAlone) {
   // Nine rolls in ten are of two stars, which both already have. The second has every star of the table.
   for (const auto& [ownedStar, gainedStar] : {std::pair{2, 3}, {3, 5}}) {

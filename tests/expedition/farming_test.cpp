@@ -121,11 +121,30 @@ TEST(Farming, ALockedFieldIsGreyAndTakesNothingUntilItsLevelIsReached) {
   EXPECT_FALSE(Map().HushveilFieldRewardPanel->shown());
 }
 
+TEST(Farming, SkipIsGreyedWithoutAGemYetATapStillPointsAtTheGemCounter) {
+  ExpeditionGame game;
+  game.Run("tap TeacupCove");
+  const Node& skip = Map().InfoPanel->SkipFarmingButton->node();
+  EXPECT_TRUE(skip.greyed);
+  game.Run("tap SkipFarmingButton\n wait 0.1");
+  EXPECT_NE(Map().PrismaltTMP->node().scale().x, 1);
+  EXPECT_FALSE(Map().HushveilFieldRewardPanel->shown());
+  LiveGameData().Prismalt = 1;
+  game.Frames();
+  EXPECT_FALSE(skip.greyed);
+}
+
 TEST(Farming, TooFewCatchersOpenTheConverterWhichNeverOverdraws) {
   ExpeditionGame game;
   Map().Counter = 0;
   LiveGameData().Kelvane = 47;
-  game.Run("tap TeacupCove\n tap FarmingButton\n tap MoreCatchers\n tap Convert");
+  game.Run("tap TeacupCove\n tap FarmingButton\n wait 0.1");
+  const auto usable = [&](const char* step) {
+    return game.engine().scene().Find(step)->Require<Button>().interactable();
+  };
+  EXPECT_FALSE(usable("MoreCatchers")) << "it opens at the most";
+  EXPECT_TRUE(usable("FewerCatchers"));
+  game.Run("tap Convert");
   EXPECT_EQ(game.Logged("Not enough catcher plates"), 1);
   EXPECT_EQ(LiveGameData().GetCatchItem(), 2);
   game.Run("await 15/240");

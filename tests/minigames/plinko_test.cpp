@@ -56,6 +56,21 @@ TEST_F(PlinkoTest, BadBetsAndBetsDuringAPlayTakeNothing) {
   EXPECT_EQ(manager()._betAmount, 200);
 }
 
+TEST_F(PlinkoTest, TheBetButtonIsGreyedForABetThatWouldBeRefused) {
+  const auto usable = [&](const std::string& text) {
+    manager()._betAmountTMP->SetText(text);
+    game.Frames();
+    return game.Find<PlinkoControls>().betButton->interactable();
+  };
+  EXPECT_TRUE(usable("10"));
+  EXPECT_FALSE(usable("11")) << "more than the wallet holds";
+  EXPECT_FALSE(usable(""));
+  EXPECT_FALSE(usable("1.5"));
+  EXPECT_TRUE(usable("1"));
+  game.Run("tap StartGame");
+  EXPECT_FALSE(game.Find<PlinkoControls>().betButton->interactable()) << "while the ball is in play";
+}
+
 TEST_F(PlinkoTest, TheSameBasketPaysEachDropOnce) {
   manager()._ball->scatter = 0;
   for (const int expected : {1300, 1600}) {

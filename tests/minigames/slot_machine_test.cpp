@@ -80,9 +80,12 @@ TEST_F(SlotMachineTest, PrizesThatHaveRunOutAreReplaced) {
   EXPECT_EQ(AssetsManager::Instance->FindCharacter(LiveGameData().obtainedItems.back().itemID)->rarity, 4);
 }
 
-TEST_F(SlotMachineTest, ARollThatCannotBePaidDoesNothing) {
+TEST_F(SlotMachineTest, ARollThatCannotBePaidIsGreyedAndDoesNothing) {
   MoneyManager::Instance->lumion.amount = machine.moonPearlRequired - 1;
-  RollFor(3);
+  game.Frames();
+  EXPECT_FALSE(machine.rollButton->interactable());
+  machine.slotMachineRewards = {{3, 100}};
+  machine.Roll();
   EXPECT_FALSE(machine.isRolling());
   EXPECT_EQ(MoneyManager::Instance->lumion.amount, machine.moonPearlRequired - 1);
   EXPECT_TRUE(game.Shows("Not enough Lumion"));

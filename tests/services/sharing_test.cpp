@@ -1,5 +1,10 @@
+#include <algorithm>
+#include <filesystem>
+
 #include "platform/files.h"
+#include "platform/platform.h"
 #include "services/sharing/facebook_manager.h"
+#include "services/sharing/picture_holder.h"
 #include "services/sharing/screen_shot_controller.h"
 #include "services/sharing/screenshot_screen.h"
 #include "services/sharing/share_sheet.h"
@@ -8,12 +13,22 @@
 namespace veyra {
 namespace {
 
+std::vector<std::filesystem::path> SavedPictures() {
+  std::vector<std::filesystem::path> pictures;
+  for (const auto& entry : std::filesystem::directory_iterator(DataPath("pictures"))) pictures.push_back(entry.path());
+  std::ranges::sort(pictures);
+  return pictures;
+}
+
 TEST(Sharing, AScreenshotIsPreviewedSavedAndItsInvitationCopied) {
   TestGame game;
   Button& camera = BuildScreenshotButton(game.engine().scene());
   game.Run("tap TakeScreenshot\n tap ShareScreenshot\n expect Your picture is saved");
+  const auto pictures = SavedPictures();
+  ASSERT_EQ(pictures.size(), 1);
+  EXPECT_EQ(Picture::Decode(ReadFile(pictures[0]).value()).value().width, 1280);
   const std::string first = ShareSheet::Instance->placeText->text();
-  EXPECT_EQ(Picture::Decode(ReadFile(first).value()).value().width, 1280);
+  EXPECT_EQ(first, "In the game's pictures folder,\nnamed " + pictures[0].filename().string());
   EXPECT_EQ(GameInput().Clipboard(), "Come and play this game with me\n\n#orvelnest #veyratides");
 
   ScreenShotController::instance->Share();
@@ -25,6 +40,25 @@ TEST(Sharing, AScreenshotIsPreviewedSavedAndItsInvitationCopied) {
 
   ScreenShotController::instance->TakePictureAndShare();
   game.Run("await Ready to share");
+}
+
+TEST(Sharing, ThePreviewTakesTheShapeOfTheScreenItShows) {
+  for (const auto& [width, height] : {std::pair(1024, 768), std::pair(1280, 720), std::pair(2340, 1080)}) {
+    TestGame game({.width = width, .height = height});
+    BuildScreenshotButton(game.engine().scene());
+    game.Run("tap TakeScreenshot\n wait 1");
+    const PictureHolder& holder = *ScreenShotController::instance->pictureHolder;
+    const Vec2 shown = holder.image->node().rect().size();
+    EXPECT_NEAR(shown.x / shown.y, static_cast<float>(width) / static_cast<float>(height), 0.02f) << width;
+    EXPECT_FLOAT_EQ(shown.y, holder.pictureHeight) << width;
+    // The print and its buttons stay apart and on the screen.
+    const Rect print = holder.print->CanvasBounds();
+    const Rect screen = game.engine().scene().CanvasBounds();
+    EXPECT_FALSE(print.Overlaps(holder.shareButton->node().CanvasBounds())) << width;
+    EXPECT_GE(print.min.x, screen.min.x) << width;
+    EXPECT_LE(print.max.x, screen.max.x) << width;
+    EXPECT_LE(print.max.y, screen.max.y) << width;
+  }
 }
 
 TEST(Sharing, AFailedCaptureGivesTheButtonBackAndAFailedWriteIsTold) {

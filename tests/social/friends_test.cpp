@@ -102,6 +102,19 @@ TEST_F(Friends, RequestsHaveTheServicesForm) {
   EXPECT_EQ(game.server().Count(kSend), 1) << "an attempt empties the typed code";
 }
 
+TEST_F(Friends, SendIsGreyedWhileThereIsNoCodeToSend) {
+  const Node& send = panel().SendRequestBtn->node();
+  game.Frames();
+  EXPECT_TRUE(send.greyed);
+  game.Run("tap codeField\n type KELPIE");
+  EXPECT_FALSE(send.greyed);
+  game.Run("tap SendRequestBtn\n await Request Sent");
+  EXPECT_EQ(panel().codeField->text(), "KELPIE");
+  EXPECT_TRUE(send.greyed) << "the code has gone, and a second tap would send nothing";
+  game.Run("tap codeField\n key Backspace");
+  EXPECT_FALSE(send.greyed);
+}
+
 TEST_F(Friends, AFailedFetchLeavesTheScreenAsItWas) {
   game.Run("tap codeField\n type KELPIE\n tap SendRequestBtn\n await Request Sent");
   Refresh();

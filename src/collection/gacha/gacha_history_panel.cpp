@@ -28,12 +28,18 @@ void GachaHistoryPanel::OnFrame() {
   const BannerProgress& progress = GachaManager::Instance->bannerProgress;
   fourStarPityCounter->SetText(std::to_string(progress.fourStarPityCounter));
   fiveStarPityCounter->SetText(std::to_string(progress.fiveStarPityCounter));
+  // With nothing to reset, a tap would change nothing that the player can see.
+  resetPityButton->SetInteractable(progress.fiveStarPityCounter != 0 || progress.fourStarPityCounter != 0 ||
+                                   progress.guaranteedLimitedFiveStar || progress.guaranteedLimitedFourStar);
 }
 
 void GachaHistoryPanel::ShowPage(int page) {
   const int count = static_cast<int>(items.size());
-  currentPage = std::clamp(page, 0, std::max(count - 1, 0) / itemsPerPage);
+  const int lastPage = std::max(count - 1, 0) / itemsPerPage;
+  currentPage = std::clamp(page, 0, lastPage);
   currentPageNumber->SetText(std::to_string(currentPage + 1));
+  previousPageButton->SetInteractable(currentPage > 0);
+  nextPageButton->SetInteractable(currentPage < lastPage);
   for (int row = 0; row < itemsPerPage; ++row) {
     const int index = itemsPerPage * currentPage + row;
     const GachaHistoryItem entry = index < count ? items[index] : GachaHistoryItem{};
@@ -81,9 +87,10 @@ void BuildPages(Node& body, GachaHistoryPanel& panel) {
   kit::Body(*panel.emptyNote, "Words", "Nothing pulled yet").SetColor(theme::kCard).At(kCenter, {0, -56});
 
   Node& pager = kit::Row(side, "Pager", {.spacing = 14}).Strip(kBottom, theme::kControlHeight);
-  kit::IconButton(pager, "PreviousPage", "chevron_left").Bind(panel, &GachaHistoryPanel::PreviousPage);
+  panel.previousPageButton =
+      kit::IconButton(pager, "PreviousPage", "chevron_left").Bind(panel, &GachaHistoryPanel::PreviousPage);
   panel.currentPageNumber = kit::Heading(pager, "currentPageNumber").SetSize({44, theme::kControlHeight});
-  kit::IconButton(pager, "NextPage", "chevron_right").Bind(panel, &GachaHistoryPanel::NextPage);
+  panel.nextPageButton = kit::IconButton(pager, "NextPage", "chevron_right").Bind(panel, &GachaHistoryPanel::NextPage);
 }
 
 }  // namespace

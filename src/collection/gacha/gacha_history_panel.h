@@ -13,6 +13,9 @@ class GachaHistoryPanel : public Component {
   std::vector<Ref<Label>> itemNames;
   std::vector<Ref<Node>> itemStars;  ///< Beside each name; its children are the stars.
   Ref<Label> currentPageNumber;
+  // Each is disabled at its end of the history, where paging stays on the same page.
+  Ref<Button> previousPageButton;
+  Ref<Button> nextPageButton;
   Color threeStarColor;
   Color fourStarColor;
   Color fiveStarColor;

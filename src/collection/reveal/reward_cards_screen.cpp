@@ -11,6 +11,7 @@ namespace {
 constexpr Vec2 kPicturePlace{150, 4};
 constexpr Vec2 kCardPitch{188, 124};
 constexpr int kCardsInRow[] = {3, 4, 3};
+constexpr float kSummaryStarSize = 15;
 
 /// Lies behind its node's words, with a margin around them.
 class Plate : public Box {
@@ -72,9 +73,10 @@ Node& BuildSummaryCard(Node& panel, const GachaRewardUI& view) {
   kit::Art(card, "Glow", "reveal/card_glow").additive = true;
   kit::Art(card, "FiveStarSpecialCover", "reveal/card_trim");
   kit::Art(card, "Sigil", {}, {26, 26}).Dock(kTopLeft, {9, -9});
-  kit::Stars(card, "Stars", kMostStars, 15)
-      .Dock(kBottomRight, {-8, 29})
-      .Add<Box>(theme::kInk.WithAlpha(0.75f), Box::kPill);
+  Node& stars = kit::Stars(card, "Stars", kMostStars, kSummaryStarSize);
+  // The pill's round ends would cut into the outer stars.
+  stars.Require<Stack>().options.padding = {.left = kSummaryStarSize / 3, .right = kSummaryStarSize / 3};
+  stars.Dock(kBottomRight, {-8, 29}).Add<Box>(theme::kInk.WithAlpha(0.75f), Box::kPill);
   kit::Body(card, "Name").SetFontSize(13).SetColor(theme::kCard).SingleLine().Strip(kBottom, 21, {.all = 6});
   return card;
 }

@@ -34,11 +34,14 @@ void TailorReferenceImageHandler::OnCreate() {
 void TailorReferenceImageHandler::SetButtonToUpload() {
   buttonText->SetText("Upload");
   uploadButton->onClick.Clear();
+  // Nothing can be uploaded yet, as the form's notice says, so the button does not pretend to.
+  uploadButton->SetInteractable(false);
 }
 
 void TailorReferenceImageHandler::SetButtonToClear() {
   buttonText->SetText("Remove");
   uploadButton->onClick.Clear();
+  uploadButton->SetInteractable(true);
   uploadButton->Bind(*this, [this] {
     imageDisplay->sprite = emptySprite;
     SetButtonToUpload();

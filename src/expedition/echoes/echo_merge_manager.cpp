@@ -66,11 +66,15 @@ void EchoMergeManager::SetMergeEcho(const EchoSO& echo, int copy) {
   if (free == MergeSlot.end()) return;
   const int star = cardList->at(copy).star;
   (*free)->InitMergeSlot(echo, star, GetBordericonByStarLevel(star), card);
+  (*free)->SelectBtn->SetInteractable(true);
 }
 
 void EchoMergeManager::RemoveMergeEcho(InventorySlot& slot) {
   slot.ReleaseCard();
   slot.RemoveEcho();
+  // A tap takes an echo out of its slot, so an empty one does not answer; it stays lit, as it waits for a card.
+  slot.SelectBtn->SetInteractable(false);
+  slot.SelectBtn->node().greyed = false;
 }
 
 void EchoMergeManager::Merge() {

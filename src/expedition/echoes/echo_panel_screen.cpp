@@ -1,4 +1,5 @@
-// The echo panel and its three tabs. They lie on a stage of the canvas's least size, whose edge hides what slides out.
+// The echo panel and its three tabs. They lie on a stage of the canvas's least width and the screen's height, whose
+// edge hides what slides out.
 #include <fmt/core.h>
 
 #include "engine/engine.h"
@@ -15,6 +16,8 @@ namespace {
 
 constexpr Color kListColor = Color::Hex(0x241E58);
 constexpr float kBottomRowY = 30;
+constexpr float kSortShelfHeight = 200;
+constexpr float kDoneShelfHeight = 193.5f;
 
 struct CardList {
   Box& plate;
@@ -111,15 +114,19 @@ void BuildTeamTab(Node& tab, InventoryManager& team) {
 
   team.EnergyTmp = kit::OnDark(kit::Title(tab, "EnergyTmp")).At(kCenter, {-124, 136}).Hide();
   kit::OnDark(kit::Body(*team.EnergyTmp, "Hint", "The number on a card is its cost")).At(kCenter, {0, -30});
-  team.DropDown = BuildSortChoice(tab, "DropDown").At({0.5f, 200 / kCanvasSize.y}, {148, -250});
+  // The sort choice slides to and from a place above the bottom, and Done to one below the top, on any height.
+  Node& sortShelf = tab.AddChild("SortShelf").Strip(kBottom, kSortShelfHeight);
+  team.DropDown = BuildSortChoice(sortShelf, "DropDown").At(kTop, {148, -250});
   team.EquipEchoBtn = kit::PrimaryButton(tab, "EquipEchoBtn", "Equip", {146, 44}).At(kBottom, {313, -300});
   team.RemoveEchoBtn =
       kit::TextButton(tab, "RemoveEchoBtn", "Remove", kit::Tone::Coral, {146, 44}).At(kBottom, {-215, -300});
   team.OpenInventoryBtn =
       kit::PrimaryButton(tab, "OpenInventoryBtn", "Change team", {190, 44}).At(kBottom, {189, kBottomRowY});
-  team.CloseInventoryBtn = kit::IconTextButton(tab, "CloseInventoryBtn", "check", "Done", kit::Tone::Teal, {104, 40})
-                               .Dock(kRight)
-                               .At({1, 0.57f}, {-20, 400});
+  Node& doneShelf = tab.AddChild("DoneShelf").Strip(kTop, kDoneShelfHeight);
+  team.CloseInventoryBtn =
+      kit::IconTextButton(doneShelf, "CloseInventoryBtn", "check", "Done", kit::Tone::Teal, {104, 40})
+          .Dock(kRight)
+          .At(kBottomRight, {-20, 400});
   team.NotifText = BuildNotice(tab, "NotifText").At(kBottom, {227, 84});
 }
 
@@ -202,7 +209,8 @@ void BuildEchoPanel(Node& canvas, EchoInventoryManager& echoes) {
   Node& panel = kit::Backdrop(canvas, "EchoInventoryPanel").Hide();
   echoes.EchoInventoryPanel = panel;
   kit::Cover(panel, "Dusk", theme::kNight.WithAlpha(0.5f));
-  Node& stage = panel.AddChild("Stage").SetSize(kCanvasSize);
+  // As wide as the least canvas, and as tall as the screen, so that a tablet has the tabs in the top bar too.
+  Node& stage = panel.AddChild("Stage").Span(kBottom, kTop).SetWidth(kCanvasSize.x);
   stage.Add<Mask>();
 
   echoes.InventoryPanel = kit::Layer(stage, "InventoryPanelCanvas").Hide();

@@ -217,6 +217,8 @@ void InventoryManager::ShowPreview(const EchoSO* echo) {
   if (echo) EchoBanner->sprite = echo->EchoSprite;
 }
 
+void InventoryManager::ShowWhatRemoveCanDo() { RemoveEchoBtn->SetInteractable(CurrentSlot && CurrentSlot->echoSO); }
+
 void InventoryManager::CheckScrollPosition() {
   const bool scrolls = IsInventoryActive && cardList->count() > kCardsInSight;
   const float position = scrollRect->verticalPosition();

@@ -70,7 +70,10 @@ class InventoryManager : public Component {
 
   void OnCreate() override;
   void OnFirstFrame() override;
-  void OnFrame() override { CheckScrollPosition(); }
+  void OnFrame() override {
+    CheckScrollPosition();
+    ShowWhatRemoveCanDo();
+  }
 
  private:
   void FillSlots();
@@ -78,6 +81,8 @@ class InventoryManager : public Component {
   void ShowCost();
   void ShowPreview(const EchoSO* echo);
   void CheckScrollPosition();
+  /// Remove has nothing to take from an empty slot, so it looks it.
+  void ShowWhatRemoveCanDo();
   void StopSliding();
   int CurrentSlotIndex() const;
 };

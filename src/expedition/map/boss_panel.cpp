@@ -53,6 +53,7 @@ void HushveilFieldBossPanel::OnFriendListReceived(const Fetched<FriendData>& fri
   }
   noFriendsText->SetText(
       ContentPanel->childCount() > 0 ? "" : "No friend has a team yet. Add friends from the main screen.");
+  ShowWhoCanBeInvited();
 }
 
 bool HushveilFieldBossPanel::ToggleInvitation(Node& row, float damage) {
@@ -78,6 +79,14 @@ void HushveilFieldBossPanel::AddDamageToTotal(float damage) {
 
 void HushveilFieldBossPanel::ShowInvitedCount(int count) {
   SlotTMP->SetText(fmt::format("Slot: {}/{}", count, MapManager::kMostInvitedFriends));
+  ShowWhoCanBeInvited();
+}
+
+void HushveilFieldBossPanel::ShowWhoCanBeInvited() {
+  const auto& invited = MapManager::Instance->FriendSlotBoss;
+  const bool full = std::ssize(invited) >= MapManager::kMostInvitedFriends;
+  // A sixth invitation is refused without a word, so the rows that it would take look it.
+  for (Node* row : ContentPanel->children()) row->greyed = full && std::ranges::count(invited, row) == 0;
 }
 
 void HushveilFieldBossPanel::ShowNotify(std::string notify) {
@@ -88,6 +97,8 @@ Routine HushveilFieldBossPanel::ShakeRoutine(std::string notify) {
   IsAnimating = true;
   const ScopeExit ended([this] { IsAnimating = false; });
   BossNotifyText->SetText(std::move(notify));
+  // The same notice again would otherwise look like no answer at all.
+  if (!BossNotifyText->text().empty()) ShakeRefusal(*BossNotifyText);
   ShakeRefusal(*TotalDamageTMP);
   ShakeRefusal(*DamageReqTMP);
   co_await Seconds(1);

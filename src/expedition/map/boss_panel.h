@@ -44,6 +44,8 @@ class HushveilFieldBossPanel : public MapPanel {
   void OnFirstFrame() override { animateButton(); }
 
  private:
+  void ShowWhoCanBeInvited();
+
   RoutineHandle friendFetch_;
 };
 

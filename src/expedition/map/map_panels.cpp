@@ -52,6 +52,8 @@ Routine HushveilFieldInfoPanel::AnimateLevelRequireText() {
 
 void HushveilFieldInfoPanel::OnFirstFrame() { PulseForever(*FarmingButton); }
 
+void HushveilFieldInfoPanel::OnFrame() { SkipFarmingButton->node().greyed = LiveGameData().Prismalt <= 0; }
+
 void CatcherConverter::Convert() {
   OnFrame();
   GameData& data = LiveGameData();

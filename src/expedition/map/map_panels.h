@@ -35,6 +35,8 @@ class HushveilFieldInfoPanel : public MapPanel {
   Routine AnimateLevelRequireText();
 
   void OnFirstFrame() override;
+  /// Skip is greyed without a gem to pay with, yet a tap still points at the gem counter.
+  void OnFrame() override;
 };
 
 class CatcherConverter : public MapPanel {

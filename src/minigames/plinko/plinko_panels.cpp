@@ -29,7 +29,9 @@ void PlinkoInputFieldScript::OnFirstFrame() {
 void PlinkoControls::OnLateFrame() {
   const auto& game = *PlinkoGameManager::Instance;
   const BallScript& ball = *game._ball;
-  betButton->SetInteractable(!ball._started);
+  // A bet that cannot be paid is refused without a word, and the status line already says why.
+  const auto bet = ParseBet(game._betAmountTMP->text());
+  betButton->SetInteractable(!ball._started && bet && *bet <= MoneyManager::Instance->lumion.amount);
   dropArea->SetShown(ball.aiming());
   rowsSlider->SetInteractable(!ball.dropped);
   rowsText->SetText(fmt::format("{} rows of pegs", game._height));

@@ -26,7 +26,7 @@ void SlotMachineHandler::OnFrame() {
   const int lumion = MoneyManager::Instance->lumion.amount;
   currentMoonPearlText->SetText(std::to_string(lumion));
   cannotPayHint->SetShown(!isRolling() && lumion < moonPearlRequired);
-  rollButton->SetInteractable(!isRolling());
+  rollButton->SetInteractable(!isRolling() && lumion >= moonPearlRequired);
 }
 
 void SlotMachineHandler::Roll() {

@@ -96,11 +96,13 @@ void BuildSlotMachine(Hub& hub) {
   auto wallet = kit::Chip(panel, "currentMoonPearlText", CurrencyIcon(CurrencyType::Lumion), 120);
   wallet.root.Dock(kTopRight, {-theme::kMargin, -theme::kMargin});
   machine.currentMoonPearlText = wallet.amount;
-  machine.cannotPayHint = kit::OnDark(kit::Body(wallet.root, "cannotPayHint", "Not enough Lumion"))
-                              .SetAlign(kRight)
+  // On a pill, since the string of lights behind it would take the words' contrast.
+  machine.cannotPayHint = kit::Tag(wallet.root, "cannotPayHint", "Not enough Lumion", kit::Tone::Coral)
+                              .SetFontSize(theme::kBodySize)
                               .At(kLeft, {-10, 0})
-                              .Hide()
-                              .node();
+                              .node()
+                              .SetPivot(kRight)
+                              .Hide();
 }
 
 }  // namespace veyra

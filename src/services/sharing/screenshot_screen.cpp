@@ -17,6 +17,9 @@ constexpr Color kPreviewDim = theme::kDim.WithAlpha(0.92f);
 Node& BuildPrint(PictureHolder& holder) {
   Node& print = kit::Card(holder.node(), "Print", kPrintSize).At(kCenter, {0, 32});
   const Insets pictureMargins{.all = 14, .bottom = 50};
+  holder.print = print;
+  holder.pictureMargins = pictureMargins;
+  holder.pictureHeight = kPrintSize.y - pictureMargins.top - pictureMargins.bottom;
   kit::Panel(print, "Mount", theme::kNight).Fill(pictureMargins);
   holder.image = kit::Art(print, "image").Fill(pictureMargins);
   holder.borderSprite = "ui/photo_corners";

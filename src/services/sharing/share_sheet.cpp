@@ -37,7 +37,8 @@ Task<> ShareSheet::Save(Sprite picture) {
     const auto pixels = picture ? picture.data()->pixels : nullptr;
     co_await SavePicture(path, pixels);
     outcomeText->SetText("Your picture is saved").SetColor(theme::kSuccess);
-    placeText->SetText(path.string());
+    // Where a player finds it, in words: the whole path says more about the machine than about the game.
+    placeText->SetText(fmt::format("In the game's pictures folder,\nnamed {}", path.filename().string()));
   } catch (const FileError& error) {
     LogError("The shared picture could not be saved: {}", error.what());
     outcomeText->SetText("The picture could not be saved").SetColor(theme::kAlert);

@@ -3,6 +3,21 @@
 namespace veyra {
 namespace {
 
+/// A step beside the slider, which is disabled where the slider ends, as it could not move it further.
+class SliderStep : public Component {
+ public:
+  SliderStep(Slider& slider, float by) : slider_(slider), by_(by) {}
+
+  void OnFrame() override {
+    node().Require<Button>().SetInteractable(by_ < 0 ? slider_->value() > slider_->minValue()
+                                                     : slider_->value() < slider_->maxValue());
+  }
+
+ private:
+  Ref<Slider> slider_;
+  float by_;
+};
+
 Label& BuildSide(Node& parent, const ExchangeSide& side, Vec2 corner) {
   Node& well = kit::Well(parent, side.labelName + "Well", {160, 72}).Dock(corner);
   kit::Art(well, "Icon", side.icon, {46, 46}).At(kLeft, {36, 0});
@@ -22,9 +37,10 @@ ExchangeDialog BuildExchangeDialog(Node& parent, std::string name, std::string t
   Slider& slider = kit::Range(body, "slider", 260).At(kTop, {0, -126});
   slider.wholeNumbers = true;
   const auto addStep = [&](const char* prefix, const char* glyph, float side) {
-    kit::IconButton(body, prefix + unit, glyph, kit::Tone::Teal, 36)
-        .At(kTop, {side * 166, -126})
-        .Bind(slider, [&slider, by = side * step] { slider.SetValue(slider.value() + by); });
+    Button& button = kit::IconButton(body, prefix + unit, glyph, kit::Tone::Teal, 36)
+                         .At(kTop, {side * 166, -126})
+                         .Bind(slider, [&slider, by = side * step] { slider.SetValue(slider.value() + by); });
+    button.node().Add<SliderStep>(slider, side * step);
   };
   addStep("Fewer", "minus", -1);
   addStep("More", "plus", 1);

@@ -133,6 +133,10 @@ void FriendManager::HandleInputData() {
       FriendCode, PostMethods::Send, [](const auto&) {}, SendRequestBtn);
 }
 
+void FriendManager::OnLateFrame() {
+  SendRequestBtn->node().greyed = FriendCode.empty() || !SendRequestBtn->interactable();
+}
+
 void FriendManager::ReadStringInput(const std::string& s) {
   FriendCode = s;
   Log(LogLevel::Info, s);

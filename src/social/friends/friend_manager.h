@@ -52,6 +52,8 @@ class FriendManager : public Component {
 
   void OnCreate() override;
   void OnFirstFrame() override { StartTask(FirstFetch()); }
+  /// Send is greyed while there is no code to send, as after a request has gone.
+  void OnLateFrame() override;
 
  private:
   void ConnectButtons();
