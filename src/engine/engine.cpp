@@ -184,13 +184,19 @@ void Engine::Step(float realSeconds) {
 }
 
 void Engine::Run(const std::function<bool()>& shouldQuit) {
+  RunFrames(shouldQuit);
+  Quit();
+}
+
+bool Engine::RunFrames(const std::function<bool()>& shouldStop) {
   using Clock = std::chrono::steady_clock;
   constexpr std::chrono::milliseconds kPauseBetweenPolls{100};
-  if (!state_->OpenRenderer()) return Quit();
+  if (!state_->OpenRenderer()) return false;
   Window& window = *state_->window;
   auto last = Clock::now();
   auto due = last;
-  while (!shouldQuit() && window.PumpEvents(state_->input, canvasSize())) {
+  while (!shouldStop()) {
+    if (!window.PumpEvents(state_->input, canvasSize())) return false;
     SetPaused(window.minimised());
     if (state_->paused) {
       onPoll.Invoke();
@@ -205,7 +211,7 @@ void Engine::Run(const std::function<bool()>& shouldQuit) {
     due = std::max(due + Clock::duration(std::chrono::seconds(1)) / state_->targetFrameRate, Clock::now());
     std::this_thread::sleep_until(due);
   }
-  Quit();
+  return true;
 }
 
 void Engine::SetPaused(bool paused) {

@@ -72,6 +72,8 @@ class Engine : public Object {
   void Step(float realSeconds);
   /// Steps and draws in real time until the window is closed or `shouldQuit` says so, then quits.
   void Run(const std::function<bool()>& shouldQuit);
+  /// Steps and draws in real time until `shouldStop` says so; false once the window has been closed.
+  bool RunFrames(const std::function<bool()>& shouldStop);
   /// Tells every component of a change.
   void SetPaused(bool paused);
   /// Tells every component, once.

@@ -1,6 +1,7 @@
 #include "engine/render/renderer.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <optional>
 #include <stdexcept>
@@ -14,12 +15,59 @@ namespace {
 // Seen only for the moment in which a backdrop is still loading.
 constexpr Color kBehindEverything = Color::Hex(0x1B1740);
 
+std::atomic<bool> countingPixels{false};
+std::atomic<std::uint64_t> pixelsHandedOver{0};
+
+/// The area of a triangle that lies inside a rectangle of pixels.
+double AreaInside(SDL_FPoint a, SDL_FPoint b, SDL_FPoint c, float left, float top, float right, float bottom) {
+  SDL_FPoint points[2][9];
+  int count = 3;
+  points[0][0] = a;
+  points[0][1] = b;
+  points[0][2] = c;
+  int from = 0;
+  // Keeps what lies inside each of the four edges in turn.
+  auto cut = [&](auto inside, auto crossing) {
+    const SDL_FPoint* in = points[from];
+    SDL_FPoint* out = points[1 - from];
+    int kept = 0;
+    for (int i = 0; i < count; ++i) {
+      const SDL_FPoint& p = in[i];
+      const SDL_FPoint& q = in[(i + 1) % count];
+      if (inside(p)) out[kept++] = p;
+      if (inside(p) != inside(q)) out[kept++] = crossing(p, q);
+    }
+    count = kept;
+    from = 1 - from;
+  };
+  auto atX = [](float x) {
+    return [x](SDL_FPoint p, SDL_FPoint q) { return SDL_FPoint{x, p.y + (q.y - p.y) * (x - p.x) / (q.x - p.x)}; };
+  };
+  auto atY = [](float y) {
+    return [y](SDL_FPoint p, SDL_FPoint q) { return SDL_FPoint{p.x + (q.x - p.x) * (y - p.y) / (q.y - p.y), y}; };
+  };
+  cut([left](SDL_FPoint p) { return p.x >= left; }, atX(left));
+  cut([right](SDL_FPoint p) { return p.x <= right; }, atX(right));
+  cut([top](SDL_FPoint p) { return p.y >= top; }, atY(top));
+  cut([bottom](SDL_FPoint p) { return p.y <= bottom; }, atY(bottom));
+  double twice = 0;
+  for (int i = 0; i < count; ++i) {
+    const SDL_FPoint& p = points[from][i];
+    const SDL_FPoint& q = points[from][(i + 1) % count];
+    twice += double{p.x} * q.y - double{q.x} * p.y;
+  }
+  return std::abs(twice) / 2;
+}
+
 inline SDL_Color ToBytes(const Color& color) {
   auto byte = [](float value) { return static_cast<Uint8>(static_cast<int>(Clamp01(value) * 255 + 0.5f)); };
   return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
 }
 
 }  // namespace
+
+void CountPixelsHandedOver(bool counting) { countingPixels = counting; }
+std::uint64_t PixelsHandedOver() { return pixelsHandedOver; }
 
 void Renderer::Destroy::operator()(SDL_Renderer* renderer) const { Sdl().DestroyRenderer(renderer); }
 
@@ -166,6 +214,10 @@ void Renderer::Submit(Color background) {
   // A driver that draws in the game's memory holds a record for every texture that the frame switches to, until it
   // has drawn the part of the frame that they belong to. So it is handed the frame in parts of a few tens of them.
   constexpr int kGroupsPerPart = 32;
+  const bool counting = countingPixels;
+  int width = 0, height = 0;
+  if (counting) Sdl().GetRendererOutputSize(renderer, &width, &height);
+  double pixels = 0;
   for (std::size_t g = 0; g < groups_.size(); ++g) {
     if (flush_ && g > 0 && g % kGroupsPerPart == 0) {
       Sdl().RenderFlush(renderer);
@@ -178,8 +230,15 @@ void Renderer::Submit(Color background) {
       const Batch& batch = batches_[each];
       Sdl().RenderGeometry(renderer, texture, &vertices_[batch.firstVertex], batch.vertexCount,
                            &indices_[batch.firstIndex], batch.indexCount);
+      if (!counting) continue;
+      const SDL_Vertex* corners = &vertices_[batch.firstVertex];
+      for (int i = batch.firstIndex; i + 2 < batch.firstIndex + batch.indexCount; i += 3) {
+        pixels += AreaInside(corners[indices_[i]].position, corners[indices_[i + 1]].position,
+                             corners[indices_[i + 2]].position, 0, 0, width, height);
+      }
     }
   }
+  if (counting) pixelsHandedOver += static_cast<std::uint64_t>(std::llround(pixels));
 }
 
 void Renderer::Present() {

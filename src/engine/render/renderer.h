@@ -1,6 +1,7 @@
 // Collects a frame's triangles into batches, and draws them to the window or into a picture.
 #pragma once
 
+#include <cstdint>
 #include <span>
 
 #include "engine/render/painter.h"
@@ -11,6 +12,12 @@ struct SDL_Window;
 struct SDL_Vertex;
 
 namespace veyra {
+
+/// Starts or stops counting the pixels that frames hand to the driver to fill, which costs a little time.
+void CountPixelsHandedOver(bool counting);
+/// All those counted so far: the pixels of every triangle drawn, inside what is drawn on. A clear is not counted, as
+/// drivers clear the whole at once.
+std::uint64_t PixelsHandedOver();
 
 class Renderer {
  public:
