@@ -184,13 +184,19 @@ void Engine::Step(float realSeconds) {
 }
 
 void Engine::Run(const std::function<bool()>& shouldQuit) {
+  RunFrames(shouldQuit);
+  Quit();
+}
+
+bool Engine::RunFrames(const std::function<bool()>& shouldStop) {
   using Clock = std::chrono::steady_clock;
   constexpr std::chrono::milliseconds kPauseBetweenPolls{100};
-  if (!state_->OpenRenderer()) return Quit();
+  if (!state_->OpenRenderer()) return false;
   Window& window = *state_->window;
   auto last = Clock::now();
   auto due = last;
-  while (!shouldQuit() && window.PumpEvents(state_->input, canvasSize())) {
+  while (!shouldStop()) {
+    if (!window.PumpEvents(state_->input, canvasSize())) return false;
     SetPaused(window.minimised());
     if (state_->paused) {
       onPoll.Invoke();
@@ -205,7 +211,7 @@ void Engine::Run(const std::function<bool()>& shouldQuit) {
     due = std::max(due + Clock::duration(std::chrono::seconds(1)) / state_->targetFrameRate, Clock::now());
     std::this_thread::sleep_until(due);
   }
-  Quit();
+  return true;
 }
 
 void Engine::SetPaused(bool paused) {
@@ -263,6 +269,24 @@ Task<Picture> Engine::CaptureScreenGradually() {
     if (!state_->window->renderer().ReadUpTo(drawn, size.height * strip / kStrips, picture)) co_return Picture{};
   }
   co_return picture;
+}
+
+std::pair<Picture, Picture> Engine::CompareShownWithWhole() {
+  Renderer* renderer = state_->OpenRenderer();
+  if (!renderer) return {};
+  root().UpdateLayout();
+  renderer->BeginFrame(Renderer::Loading::Everything);
+  state_->Paint(root(), root().rect(), state_->screen.width, state_->screen.height);
+  renderer->KeepNextShown();
+  renderer->Present();
+  Picture shown;
+  if (!renderer->ReadShown(shown)) return {};
+  return {std::move(shown), Capture(root(), root().rect(), state_->screen.width, state_->screen.height,
+                                    Renderer::kBackground)};
+}
+
+void Engine::SetDrawingAll(bool all) {
+  if (Renderer* renderer = state_->OpenRenderer()) renderer->SetDrawingAll(all);
 }
 
 Picture Engine::Capture(Node& node, const Rect& area, int width, int height, Color background) {

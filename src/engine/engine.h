@@ -72,6 +72,8 @@ class Engine : public Object {
   void Step(float realSeconds);
   /// Steps and draws in real time until the window is closed or `shouldQuit` says so, then quits.
   void Run(const std::function<bool()>& shouldQuit);
+  /// Steps and draws in real time until `shouldStop` says so; false once the window has been closed.
+  bool RunFrames(const std::function<bool()>& shouldStop);
   /// Tells every component of a change.
   void SetPaused(bool paused);
   /// Tells every component, once.
@@ -95,6 +97,11 @@ class Engine : public Object {
   Task<Picture> CaptureScreenGradually();
   /// A part of a node's own space, with only that node and its descendants drawn.
   Picture Capture(Node& node, const Rect& area, int width, int height, Color background);
+  /// Shows a frame with every picture loaded, and answers the window's contents as shown, beside the same frame drawn
+  /// whole; both empty when the window keeps no picture of its own.
+  std::pair<Picture, Picture> CompareShownWithWhole();
+  /// Draws every frame whole, as for a comparison, or again only where it changed.
+  void SetDrawingAll(bool all);
 
  private:
   struct State;

@@ -41,6 +41,13 @@ void Report(std::string_view what, double value, std::string_view unit, double l
   std::fflush(stdout);
 }
 
+void ReportAtLeast(std::string_view what, double value, std::string_view unit, double limit) {
+  bool missed = value < limit;
+  misses += missed;
+  fmt::print("  {:<58} {:>8.2f} {:<3} (at least {:g}){}\n", what, value, unit, limit, missed ? "  MISSED" : "");
+  std::fflush(stdout);
+}
+
 int Misses() { return misses; }
 
 double Milliseconds(const std::function<void()>& work) {

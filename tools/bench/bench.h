@@ -16,6 +16,8 @@ namespace veyra::bench {
 
 /// Prints one figure, and remembers whether it missed.
 void Report(std::string_view what, double value, std::string_view unit, double limit);
+/// The same, for a figure that must reach its limit.
+void ReportAtLeast(std::string_view what, double value, std::string_view unit, double limit);
 int Misses();
 double Milliseconds(const std::function<void()>& work);
 double Percentile(std::vector<double> values, double share);
@@ -39,8 +41,11 @@ void MeasureLongLists();
 void MeasureFruitBox();
 void MeasureSceneTrips();
 void MeasureLaunchAndMemory();
+void MeasureFill();
 
 /// What the child processes of MeasureLaunchAndMemory run: one frame in a real window, or the tour.
 void RunProbe(const std::filesystem::path& dataDir, bool wholeTour);
+/// What the child process of MeasureFill runs: the tour in a real window, resting at every screen.
+void RunFillProbe(const std::filesystem::path& dataDir, const std::filesystem::path& counterDir);
 
 }  // namespace veyra::bench

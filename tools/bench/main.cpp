@@ -11,19 +11,24 @@ int main(int argc, char** argv) {
   const std::vector<std::pair<std::string, std::function<void()>>> measurements = {
       {"launch", MeasureLaunchAndMemory}, {"new", [] { MeasureTour(false); }}, {"heavy", [] { MeasureTour(true); }},
       {"lists", MeasureLongLists},        {"fruit", MeasureFruitBox},          {"trips", MeasureSceneTrips},
+      {"fill", MeasureFill},
   };
   std::string only;
   std::string probe;
   std::string dataDir;
+  std::string counterDir;
   CLI::App app("Measures the speed and the memory of Veyra Tides.", "veyra-bench");
   app.add_option("--only", only, "One measurement")->check(CLI::IsMember(measurements));
   // For the processes that the launch measurement starts.
   app.add_option("--probe", probe)->group("")->needs(app.add_option("--data-dir", dataDir)->group(""));
+  app.add_option("--counter-dir", counterDir)->group("");
   if (auto exitCode = veyra::ParseCommandLine(app, argc, argv)) return *exitCode;
   try {
     if (probe == "heavy-save") {
       WriteHeavySave(dataDir);
       fmt::print("written\n");
+    } else if (probe == "fill") {
+      RunFillProbe(dataDir, counterDir);
     } else if (!probe.empty()) {
       RunProbe(dataDir, probe == "tour");
     } else {

@@ -1,7 +1,12 @@
 #include "engine/render/renderer.h"
 
 #include <algorithm>
+#include <atomic>
+#include <bit>
 #include <cmath>
+#include <cstring>
+#include <functional>
+#include <tuple>
 #include <optional>
 #include <stdexcept>
 #include <utility>
@@ -11,15 +16,103 @@
 namespace veyra {
 namespace {
 
-// Seen only for the moment in which a backdrop is still loading.
-constexpr Color kBehindEverything = Color::Hex(0x1B1740);
+std::atomic<bool> countingPixels{false};
+
+constexpr unsigned kFramebuffer = 0x8D40;
+constexpr unsigned kColourAttachment = 0x8CE0;
+constexpr unsigned kTexture2d = 0x0DE1;
+std::atomic<std::uint64_t> pixelsHandedOver{0};
+
+/// Folds a word into a digest, as a well-mixed 64-bit hash does, so that two different pieces all but never agree.
+inline std::uint64_t Fold(std::uint64_t digest, std::uint64_t word) {
+  word *= 0x87C37B91114253D5ull;
+  word = std::rotl(word, 31) * 0x4CF5AD432745937Full;
+  digest ^= word;
+  return std::rotl(digest, 27) * 5 + 0x52DCE729;
+}
+
+inline std::uint64_t Finish(std::uint64_t digest) {
+  digest ^= digest >> 33;
+  digest *= 0xFF51AFD7ED558CCDull;
+  digest ^= digest >> 33;
+  digest *= 0xC4CEB9FE1A85EC53ull;
+  return digest ^ (digest >> 33);
+}
+
+template <class T>
+inline std::uint64_t Bits(const T& value) {
+  static_assert(sizeof(T) <= sizeof(std::uint64_t));
+  std::uint64_t bits = 0;
+  std::memcpy(&bits, &value, sizeof value);
+  return bits;
+}
+
+/// The area of a triangle that lies inside a rectangle of pixels.
+double AreaInside(SDL_FPoint a, SDL_FPoint b, SDL_FPoint c, float left, float top, float right, float bottom) {
+  SDL_FPoint points[2][9];
+  int count = 3;
+  points[0][0] = a;
+  points[0][1] = b;
+  points[0][2] = c;
+  int from = 0;
+  // Keeps what lies inside each of the four edges in turn.
+  auto cut = [&](auto inside, auto crossing) {
+    const SDL_FPoint* in = points[from];
+    SDL_FPoint* out = points[1 - from];
+    int kept = 0;
+    for (int i = 0; i < count; ++i) {
+      const SDL_FPoint& p = in[i];
+      const SDL_FPoint& q = in[(i + 1) % count];
+      if (inside(p)) out[kept++] = p;
+      if (inside(p) != inside(q)) out[kept++] = crossing(p, q);
+    }
+    count = kept;
+    from = 1 - from;
+  };
+  auto atX = [](float x) {
+    return [x](SDL_FPoint p, SDL_FPoint q) { return SDL_FPoint{x, p.y + (q.y - p.y) * (x - p.x) / (q.x - p.x)}; };
+  };
+  auto atY = [](float y) {
+    return [y](SDL_FPoint p, SDL_FPoint q) { return SDL_FPoint{p.x + (q.x - p.x) * (y - p.y) / (q.y - p.y), y}; };
+  };
+  cut([left](SDL_FPoint p) { return p.x >= left; }, atX(left));
+  cut([right](SDL_FPoint p) { return p.x <= right; }, atX(right));
+  cut([top](SDL_FPoint p) { return p.y >= top; }, atY(top));
+  cut([bottom](SDL_FPoint p) { return p.y <= bottom; }, atY(bottom));
+  double twice = 0;
+  for (int i = 0; i < count; ++i) {
+    const SDL_FPoint& p = points[from][i];
+    const SDL_FPoint& q = points[from][(i + 1) % count];
+    twice += double{p.x} * q.y - double{q.x} * p.y;
+  }
+  return std::abs(twice) / 2;
+}
 
 inline SDL_Color ToBytes(const Color& color) {
   auto byte = [](float value) { return static_cast<Uint8>(static_cast<int>(Clamp01(value) * 255 + 0.5f)); };
   return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
 }
 
+SDL_BlendMode ModeOf(Renderer::Blend blend) {
+  switch (blend) {
+    case Renderer::Blend::Add:
+      return SDL_BLENDMODE_ADD;
+    case Renderer::Blend::Premultiplied: {
+      // Colours already weighed by their cover.
+      static const SDL_BlendMode premultiplied = Sdl().ComposeCustomBlendMode(
+          SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+          SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+      return premultiplied;
+    }
+    default:
+      return SDL_BLENDMODE_BLEND;
+  }
+}
+
 }  // namespace
+
+void CountPixelsHandedOver(bool counting) { countingPixels = counting; }
+std::uint64_t PixelsHandedOver() { return pixelsHandedOver; }
 
 void Renderer::Destroy::operator()(SDL_Renderer* renderer) const { Sdl().DestroyRenderer(renderer); }
 
@@ -29,6 +122,10 @@ Renderer::Renderer(SDL_Window* window, bool waitForDisplay)
       glyphs_(renderer_.get()) {
   if (!renderer_) throw std::runtime_error(std::string("Cannot draw in the window: ") + Sdl().GetError());
   if (sprites_.drawsWithoutACard()) flush_ = reinterpret_cast<void (*)()>(Sdl().GL_GetProcAddress("glFlush"));
+  if (Sdl().GL_GetCurrentContext()) {
+    detach_ = reinterpret_cast<void (*)(unsigned, unsigned, unsigned, unsigned, int)>(
+        Sdl().GL_GetProcAddress("glFramebufferTexture2D"));
+  }
 }
 
 Renderer::~Renderer() = default;
@@ -38,6 +135,7 @@ void Renderer::BeginFrame(Loading loading) {
   vertices_.clear();
   indices_.clear();
   batches_.clear();
+  added_.clear();
   switch (loading) {
     case Loading::AnsweringInput:
       sprites_.BeginFrame(4ms, true);
@@ -56,8 +154,10 @@ void Renderer::Add(std::span<const Vertex> vertices, std::span<const int> triang
                    bool additive) {
   // Shapes of one colour join the glyphs beside them, drawn from the white of their page. The driver keeps a large
   // record of its state for every change of texture until the frame has been drawn, and a screen has hundreds.
+  const std::uint64_t textureVersion = texture ? texture->version : 0;
+  const Blend blend = additive ? Blend::Add : Blend::Over;
   std::optional<Vec2> white;
-  const bool joins = !batches_.empty() && batches_.back().additive == additive;
+  const bool joins = !batches_.empty() && batches_.back().blend == blend;
   if (!texture && joins && (white = glyphs_.WhiteOf(batches_.back().texture))) texture = batches_.back().texture;
   if (texture && joins && !batches_.back().texture) {
     if (const auto pageWhite = glyphs_.WhiteOf(texture)) {
@@ -68,11 +168,14 @@ void Renderer::Add(std::span<const Vertex> vertices, std::span<const int> triang
       shapes.texture = texture;
     }
   }
-  if (batches_.empty() || batches_.back().texture != texture || batches_.back().additive != additive) {
+  if (batches_.empty() || batches_.back().texture != texture || batches_.back().blend != blend) {
     batches_.push_back(
-        {texture, additive, static_cast<int>(vertices_.size()), 0, static_cast<int>(indices_.size()), 0});
+        {texture, blend, static_cast<int>(vertices_.size()), 0, static_cast<int>(indices_.size()), 0, kNoReach});
   }
   Batch& batch = batches_.back();
+  added_.push_back({static_cast<int>(batches_.size()) - 1, static_cast<int>(vertices_.size()),
+                    static_cast<int>(vertices.size()), static_cast<int>(indices_.size()),
+                    static_cast<int>(triangles.size()), batch.vertexCount, textureVersion, additive});
   // Written in place: a screen hands over some tens of thousands of these a frame.
   const std::size_t firstIndex = indices_.size();
   indices_.resize(firstIndex + triangles.size());
@@ -95,36 +198,61 @@ void Renderer::Add(std::span<const Vertex> vertices, std::span<const int> triang
   batch.indexCount += triangles.size();
 }
 
-void Renderer::Order() {
-  // The driver keeps a large record of its state for every change of texture until the frame has been drawn, and
-  // switching costs it time. So a batch joins the latest earlier one on its texture, and is drawn with it, when
-  // nothing drawn between the two may touch a pixel that it touches; the picture stays the same.
-  constexpr int kGroupsLookedBack = 48;
+void Renderer::Measure() {
   // Rasterising snaps corners to a fraction of a pixel; a centre closer than that to an edge may fall either way.
   constexpr float kSnap = 1.0f / 64;
-  groups_.clear();
-  nextInGroup_.assign(batches_.size(), -1);
-  for (int b = 0; b < std::ssize(batches_); ++b) {
-    Batch& batch = batches_[b];
-    if (batch.vertexCount == 0) continue;
-    const SDL_Vertex* first = &vertices_[batch.firstVertex];
+  pieces_.clear();
+  for (int a = 0; a < std::ssize(added_); ++a) {
+    const Added& added = added_[a];
+    const SDL_Vertex* first = &vertices_[added.firstVertex];
+    const SDL_Vertex* end = first + added.vertexCount;
+    if (first == end) continue;
+    // A shape of one colour draws the same from the white of any page, so only a texture's pictures count their place
+    // on it.
+    const bool textured = added.textureVersion != 0;
+    std::uint64_t digest = Fold(Fold(0, added.textureVersion),
+                                (std::uint64_t{added.additive} << 32) | static_cast<std::uint32_t>(added.indexCount));
     float left = first->position.x, right = left, bottom = first->position.y, top = bottom;
-    for (const SDL_Vertex* v = first + 1; v < first + batch.vertexCount; ++v) {
+    for (const SDL_Vertex* v = first; v < end; ++v) {
       left = std::min(left, v->position.x);
       right = std::max(right, v->position.x);
       bottom = std::min(bottom, v->position.y);
       top = std::max(top, v->position.y);
+      digest = Fold(digest, Bits(v->position));
+      digest = Fold(digest, textured ? Bits(v->color) | Bits(v->tex_coord.x) << 32 : Bits(v->color));
+      if (textured) digest = Fold(digest, Bits(v->tex_coord.y));
+    }
+    const int* index = &indices_[added.firstIndex];
+    for (int i = 0; i < added.indexCount; ++i) {
+      digest = Fold(digest, static_cast<std::uint32_t>(index[i] - added.firstInBatch));
     }
     const Reach reach{
         static_cast<int>(std::ceil(left - 0.5f - kSnap)), static_cast<int>(std::ceil(bottom - 0.5f - kSnap)),
         static_cast<int>(std::floor(right - 0.5f + kSnap)), static_cast<int>(std::floor(top - 0.5f + kSnap))};
+    if (reach.empty()) continue;
+    pieces_.push_back({Finish(digest), reach, a, 0});
+    Reach& batchReach = batches_[added.batch].reach;
+    batchReach = batchReach.empty() ? reach : batchReach.Joined(reach);
+  }
+}
+
+void Renderer::Order(std::vector<Batch>& batches) {
+  // The driver keeps a large record of its state for every change of texture until the frame has been drawn, and
+  // switching costs it time. So a batch joins the latest earlier one on its texture, and is drawn with it, when
+  // nothing drawn between the two may touch a pixel that it touches; the picture stays the same.
+  constexpr int kGroupsLookedBack = 48;
+  groups_.clear();
+  nextInGroup_.assign(batches.size(), -1);
+  for (int b = 0; b < std::ssize(batches); ++b) {
+    Batch& batch = batches[b];
+    const Reach reach = batch.reach;
     // It covers no pixel's centre, so it draws nothing.
-    if (reach.left > reach.right || reach.bottom > reach.top) continue;
+    if (batch.vertexCount == 0 || reach.empty()) continue;
     const std::optional<Vec2> ownWhite = glyphs_.WhiteOf(batch.texture);
     Group* joined = nullptr;
     for (int g = std::ssize(groups_) - 1; g >= 0 && g >= std::ssize(groups_) - kGroupsLookedBack; --g) {
       Group& group = groups_[g];
-      if (group.additive == batch.additive &&
+      if (group.blend == batch.blend &&
           (group.texture == batch.texture || (!batch.texture && glyphs_.WhiteOf(group.texture)) ||
            (!group.texture && ownWhite))) {
         joined = &group;
@@ -133,7 +261,7 @@ void Renderer::Order() {
       if (group.reach.Meets(reach)) break;
     }
     if (!joined) {
-      groups_.push_back({batch.texture, batch.additive, reach, b, b});
+      groups_.push_back({batch.texture, batch.blend, reach, b, b});
       continue;
     }
     // Shapes of one colour are drawn from the white of a glyph page, to join its glyphs.
@@ -145,15 +273,59 @@ void Renderer::Order() {
     if (!batch.texture && joined->texture) {
       paintWhite(batch, *glyphs_.WhiteOf(joined->texture));
     } else if (!joined->texture && batch.texture) {
-      for (int each = joined->firstBatch; each >= 0; each = nextInGroup_[each]) paintWhite(batches_[each], *ownWhite);
+      for (int each = joined->firstBatch; each >= 0; each = nextInGroup_[each]) paintWhite(batches[each], *ownWhite);
       joined->texture = batch.texture;
     }
     batch.texture = joined->texture;
     nextInGroup_[joined->lastBatch] = b;
     joined->lastBatch = b;
-    joined->reach = {std::min(joined->reach.left, reach.left), std::min(joined->reach.bottom, reach.bottom),
-                     std::max(joined->reach.right, reach.right), std::max(joined->reach.top, reach.top)};
+    joined->reach = joined->reach.Joined(reach);
   }
+}
+
+void Renderer::DrawGroups(const std::vector<Batch>& batches, const Reach* inside) {
+  SDL_Renderer* renderer = renderer_.get();
+  const bool counting = countingPixels;
+  float left = 0, top = 0, right = 0, bottom = 0;
+  if (inside) {
+    left = static_cast<float>(inside->left);
+    top = static_cast<float>(inside->bottom);
+    right = static_cast<float>(inside->right + 1);
+    bottom = static_cast<float>(inside->top + 1);
+  } else if (counting) {
+    int width = 0, height = 0;
+    Sdl().GetRendererOutputSize(renderer, &width, &height);
+    right = static_cast<float>(width);
+    bottom = static_cast<float>(height);
+  }
+  // A driver that draws in the game's memory holds a record for every texture that the frame switches to, until it
+  // has drawn the part of the frame that they belong to. So it is handed the frame in parts of a few tens of them.
+  constexpr int kGroupsPerPart = 32;
+  int drawn = 0;
+  double pixels = 0;
+  for (const Group& group : groups_) {
+    if (inside && !group.reach.Meets(*inside)) continue;
+    if (flush_ && drawn > 0 && drawn % kGroupsPerPart == 0) {
+      Sdl().RenderFlush(renderer);
+      flush_();
+    }
+    ++drawn;
+    SDL_Texture* texture = group.texture ? group.texture->handle.get() : nullptr;
+    if (texture) Sdl().SetTextureBlendMode(texture, ModeOf(group.blend));
+    for (int each = group.firstBatch; each >= 0; each = nextInGroup_[each]) {
+      const Batch& batch = batches[each];
+      if (inside && !batch.reach.Meets(*inside)) continue;
+      Sdl().RenderGeometry(renderer, texture, &vertices_[batch.firstVertex], batch.vertexCount,
+                           &indices_[batch.firstIndex], batch.indexCount);
+      if (!counting) continue;
+      const SDL_Vertex* corners = &vertices_[batch.firstVertex];
+      for (int i = batch.firstIndex; i + 2 < batch.firstIndex + batch.indexCount; i += 3) {
+        pixels += AreaInside(corners[indices_[i]].position, corners[indices_[i + 1]].position,
+                             corners[indices_[i + 2]].position, left, top, right, bottom);
+      }
+    }
+  }
+  if (counting) pixelsHandedOver += static_cast<std::uint64_t>(std::llround(pixels));
 }
 
 void Renderer::Submit(Color background) {
@@ -162,36 +334,381 @@ void Renderer::Submit(Color background) {
   Sdl().SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, clear.a);
   Sdl().RenderClear(renderer);
   Sdl().SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-  Order();
-  // A driver that draws in the game's memory holds a record for every texture that the frame switches to, until it
-  // has drawn the part of the frame that they belong to. So it is handed the frame in parts of a few tens of them.
-  constexpr int kGroupsPerPart = 32;
-  for (std::size_t g = 0; g < groups_.size(); ++g) {
-    if (flush_ && g > 0 && g % kGroupsPerPart == 0) {
-      Sdl().RenderFlush(renderer);
-      flush_();
+  Measure();
+  Order(batches_);
+  DrawGroups(batches_, nullptr);
+}
+
+void Renderer::Match() {
+  // A piece's age goes on from the one it matches in the frame shown before. Pieces are matched in their order, as the
+  // longest run of pieces alike in both frames: the shortest list of edits from one frame's to the other's, past the
+  // pieces that start and end both alike.
+  const std::vector<Piece>& before = shownPieces_;
+  std::vector<Piece>& now = pieces_;
+  std::size_t start = 0;
+  for (; start < before.size() && start < now.size() && before[start].digest == now[start].digest; ++start) {
+    now[start].age = before[start].age + 1;
+  }
+  std::size_t beforeEnd = before.size(), nowEnd = now.size();
+  while (beforeEnd > start && nowEnd > start && before[beforeEnd - 1].digest == now[nowEnd - 1].digest) {
+    now[nowEnd - 1].age = before[beforeEnd - 1].age + 1;
+    --beforeEnd;
+    --nowEnd;
+  }
+  const int n = static_cast<int>(beforeEnd - start), m = static_cast<int>(nowEnd - start);
+  auto keep = [&](int x, int y) { now[start + y].age = before[start + x].age + 1; };
+  if (n == m) {
+    // Most often pieces change in place, and keeping those that did not is enough.
+    for (int i = 0; i < n; ++i) {
+      if (before[start + i].digest == now[start + i].digest) keep(i, i);
     }
-    const Group& group = groups_[g];
-    SDL_Texture* texture = group.texture ? group.texture->handle.get() : nullptr;
-    if (texture) Sdl().SetTextureBlendMode(texture, group.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
-    for (int each = group.firstBatch; each >= 0; each = nextInGroup_[each]) {
-      const Batch& batch = batches_[each];
-      Sdl().RenderGeometry(renderer, texture, &vertices_[batch.firstVertex], batch.vertexCount,
-                           &indices_[batch.firstIndex], batch.indexCount);
+  } else {
+    // A frame with more edits than this has changed nearly everywhere.
+    constexpr int kMostEdits = 256;
+    const int most = std::min(n + m, kMostEdits);
+    const int offset = most + 1;
+    auto same = [&](int x, int y) { return before[start + x].digest == now[start + y].digest; };
+    std::vector<int> furthest(2 * most + 3, 0);
+    std::vector<std::vector<int>> trace;
+    int edits = -1;
+    for (int d = 0; d <= most && edits < 0; ++d) {
+      trace.push_back(furthest);
+      for (int k = -d; k <= d; k += 2) {
+        const bool down = k == -d || (k != d && furthest[offset + k - 1] < furthest[offset + k + 1]);
+        int x = down ? furthest[offset + k + 1] : furthest[offset + k - 1] + 1;
+        int y = x - k;
+        while (x < n && y < m && same(x, y)) ++x, ++y;
+        furthest[offset + k] = x;
+        if (x >= n && y >= m) {
+          edits = d;
+          break;
+        }
+      }
+    }
+    if (edits < 0) return;
+    // Back along the edits, keeping the runs of pieces alike between them.
+    int x = n, y = m;
+    for (int d = edits; d >= 0; --d) {
+      const std::vector<int>& at = trace[d];
+      const int k = x - y;
+      const bool down = k == -d || (k != d && at[offset + k - 1] < at[offset + k + 1]);
+      const int fromK = down ? k + 1 : k - 1;
+      const int fromX = d > 0 ? at[offset + fromK] : 0;
+      const int fromY = d > 0 ? fromX - fromK : 0;
+      while (x > fromX && y > fromY) {
+        --x;
+        --y;
+        keep(x, y);
+      }
+      x = fromX;
+      y = fromY;
     }
   }
 }
 
+void Renderer::AddPiece(const Piece& piece) {
+  const Added& added = added_[piece.added];
+  const Batch& from = batches_[added.batch];
+  // Pieces that lie one after another in the same batch are drawn together, as they were added.
+  const bool follows = !drawn_.empty() && drawn_.back().blend != Blend::Premultiplied &&
+                       drawn_.back().texture == from.texture && drawn_.back().blend == from.blend &&
+                       drawn_.back().firstVertex + drawn_.back().vertexCount == added.firstVertex &&
+                       drawn_.back().firstIndex + drawn_.back().indexCount == std::ssize(indices_);
+  if (!follows) {
+    drawn_.push_back({from.texture, from.blend, added.firstVertex, 0, static_cast<int>(indices_.size()), 0, kNoReach});
+  }
+  Batch& batch = drawn_.back();
+  const int shift = added.firstInBatch - (added.firstVertex - batch.firstVertex);
+  const std::size_t first = indices_.size();
+  indices_.resize(first + added.indexCount);
+  for (int i = 0; i < added.indexCount; ++i) indices_[first + i] = indices_[added.firstIndex + i] - shift;
+  batch.vertexCount += added.vertexCount;
+  batch.indexCount += added.indexCount;
+  batch.reach = batch.reach.empty() ? piece.reach : batch.reach.Joined(piece.reach);
+}
+
+Renderer::Layer* Renderer::MakeLayer(const Step& step, std::uint64_t key) {
+  SDL_Renderer* renderer = renderer_.get();
+  const Reach& reach = step.reach;
+  const int width = reach.right - reach.left + 1, height = reach.top - reach.bottom + 1;
+  // Only the tiles that some triangle of it touches are cleared, drawn and shown: the rest of its picture is never
+  // looked at, so the memory under it is never taken.
+  constexpr int kTile = 64;
+  constexpr float kSnap = 1.0f / 64;
+  const int columns = (width - 1) / kTile + 1, rows = (height - 1) / kTile + 1;
+  tiles_.assign(static_cast<std::size_t>(columns) * rows, false);
+  for (int p = step.firstPiece; p >= 0; p = nextMember_[p]) {
+    const Added& added = added_[pieces_[p].added];
+    const SDL_Vertex* corners = &vertices_[added.firstVertex - added.firstInBatch];
+    const int* index = &indices_[added.firstIndex];
+    for (int i = 0; i + 2 < added.indexCount; i += 3) {
+      const SDL_FPoint a = corners[index[i]].position, b = corners[index[i + 1]].position,
+                       c = corners[index[i + 2]].position;
+      const auto tileOf = [&](float at, int origin, int count) {
+        return std::clamp(static_cast<int>(std::floor((at - origin) / kTile)), 0, count - 1);
+      };
+      const int fromColumn = tileOf(std::min({a.x, b.x, c.x}) - 0.5f - kSnap, reach.left, columns);
+      const int toColumn = tileOf(std::max({a.x, b.x, c.x}) + 0.5f + kSnap, reach.left, columns);
+      const int fromRow = tileOf(std::min({a.y, b.y, c.y}) - 0.5f - kSnap, reach.bottom, rows);
+      const int toRow = tileOf(std::max({a.y, b.y, c.y}) + 0.5f + kSnap, reach.bottom, rows);
+      for (int row = fromRow; row <= toRow; ++row) {
+        std::fill(tiles_.begin() + row * columns + fromColumn, tiles_.begin() + row * columns + toColumn + 1, true);
+      }
+    }
+  }
+  auto layer = std::make_unique<Layer>(Layer{key, reach, {}, true, {}, 0});
+  for (int row = 0; row < rows; ++row) {
+    for (int column = 0; column < columns;) {
+      if (!tiles_[row * columns + column]) {
+        ++column;
+        continue;
+      }
+      const int start = column;
+      while (column < columns && tiles_[row * columns + column]) ++column;
+      layer->runs.push_back({reach.left + start * kTile, reach.bottom + row * kTile,
+                             std::min(reach.left + column * kTile - 1, reach.right),
+                             std::min(reach.bottom + (row + 1) * kTile - 1, reach.top)});
+    }
+  }
+  layer->texture.handle.reset(
+      Sdl().CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height));
+  if (!layer->texture.handle || Sdl().SetRenderTarget(renderer, layer->texture.handle.get()) != 0) return nullptr;
+  Sdl().SetRenderDrawColor(renderer, 0, 0, 0, 0);
+  Sdl().SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+  const bool counting = countingPixels;
+  double pixels = 0;
+  for (const Reach& run : layer->runs) {
+    const SDL_Rect rect{run.left - reach.left, run.bottom - reach.bottom, run.right - run.left + 1,
+                        run.top - run.bottom + 1};
+    Sdl().RenderFillRect(renderer, &rect);
+    pixels += static_cast<double>(run.area());
+    layer->area += run.area();
+  }
+  // Drawn over nothing, a piece leaves its colours weighed by its cover, and what it covers in the picture's alpha.
+  int switches = 0;
+  auto flush = [&](const Texture* texture, Blend blend) {
+    if (layerIndices_.empty()) return;
+    if (flush_ && ++switches % 32 == 0) {
+      Sdl().RenderFlush(renderer);
+      flush_();
+    }
+    SDL_Texture* handle = texture ? texture->handle.get() : nullptr;
+    if (handle) Sdl().SetTextureBlendMode(handle, ModeOf(blend));
+    Sdl().SetRenderDrawBlendMode(renderer, ModeOf(blend));
+    Sdl().RenderGeometry(renderer, handle, layerVertices_.data(), static_cast<int>(layerVertices_.size()),
+                         layerIndices_.data(), static_cast<int>(layerIndices_.size()));
+    if (counting) {
+      for (std::size_t i = 0; i + 2 < layerIndices_.size(); i += 3) {
+        pixels += AreaInside(layerVertices_[layerIndices_[i]].position, layerVertices_[layerIndices_[i + 1]].position,
+                             layerVertices_[layerIndices_[i + 2]].position, 0, 0, width, height);
+      }
+    }
+    layerVertices_.clear();
+    layerIndices_.clear();
+  };
+  const Texture* texture = nullptr;
+  Blend blend = Blend::Over;
+  for (int p = step.firstPiece; p >= 0; p = nextMember_[p]) {
+    const Added& added = added_[pieces_[p].added];
+    const Batch& batch = batches_[added.batch];
+    if (batch.texture != texture || batch.blend != blend) {
+      flush(texture, blend);
+      texture = batch.texture;
+      blend = batch.blend;
+    }
+    const int first = static_cast<int>(layerVertices_.size());
+    layerVertices_.resize(first + added.vertexCount);
+    for (int v = 0; v < added.vertexCount; ++v) {
+      SDL_Vertex vertex = vertices_[added.firstVertex + v];
+      vertex.position.x -= static_cast<float>(reach.left);
+      vertex.position.y -= static_cast<float>(reach.bottom);
+      layerVertices_[first + v] = vertex;
+    }
+    const std::size_t firstIndex = layerIndices_.size();
+    layerIndices_.resize(firstIndex + added.indexCount);
+    for (int i = 0; i < added.indexCount; ++i) {
+      layerIndices_[firstIndex + i] = indices_[added.firstIndex + i] - added.firstInBatch + first;
+    }
+  }
+  flush(texture, blend);
+  Sdl().SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+  // The library keeps a picture that it has drawn into held by its framebuffer until another of the same size is drawn
+  // into, which for layers of many sizes would keep their memory long after them. So it is let go at once.
+  if (detach_) {
+    Sdl().RenderFlush(renderer);
+    detach_(kFramebuffer, kColourAttachment, kTexture2d, 0, 0);
+  }
+  Sdl().SetRenderTarget(renderer, nullptr);
+  if (counting) pixelsHandedOver += static_cast<std::uint64_t>(std::llround(pixels));
+  Sdl().SetTextureBlendMode(layer->texture.handle.get(), ModeOf(Blend::Premultiplied));
+  Sdl().SetTextureScaleMode(layer->texture.handle.get(), SDL_ScaleModeNearest);
+  layers_.push_back(std::move(layer));
+  return layers_.back().get();
+}
+
+void Renderer::Plan(const Reach& window) {
+  // A piece that has looked the same for so many frames is taken to stay so.
+  constexpr int kStillFrames = 10;
+  constexpr int kStepsLookedBack = 48;
+  // A layer is worth its picture when what it holds would fill its rectangle so many times over.
+  constexpr double kLeastFillToLayer = 1.5;
+  constexpr std::int64_t kLeastLayerArea = 64 * 64;
+  // Layers take no more memory than the window would so many times over.
+  constexpr double kMostLayerWindows = 1.5;
+
+  // A still piece joins the latest layer that nothing drawn since touches where it does: drawn there instead, it
+  // gives every pixel the same colour.
+  steps_.clear();
+  nextMember_.assign(pieces_.size(), -1);
+  for (int p = 0; p < std::ssize(pieces_); ++p) {
+    const Piece& piece = pieces_[p];
+    if (piece.age >= kStillFrames) {
+      Step* joined = nullptr;
+      for (int s = std::ssize(steps_) - 1; s >= 0 && s >= std::ssize(steps_) - kStepsLookedBack; --s) {
+        if (steps_[s].layer) {
+          joined = &steps_[s];
+          break;
+        }
+        if (steps_[s].reach.Meets(piece.reach)) break;
+      }
+      if (joined) {
+        nextMember_[joined->lastPiece] = p;
+        joined->lastPiece = p;
+        joined->reach = joined->reach.Joined(piece.reach);
+        continue;
+      }
+    }
+    steps_.push_back({piece.reach, piece.age >= kStillFrames, false, p, p, 0, nullptr});
+  }
+
+  auto inWindow = [&](const Reach& reach) {
+    return Reach{std::max(reach.left, window.left), std::max(reach.bottom, window.bottom),
+                 std::min(reach.right, window.right), std::min(reach.top, window.top)};
+  };
+  // Which steps are worth a layer, and which of them have one already.
+  for (const std::unique_ptr<Layer>& layer : layers_) layer->used = false;
+  for (Step& step : steps_) {
+    if (!step.layer) continue;
+    step.reach = inWindow(step.reach);
+    double fill = 0;
+    std::uint64_t key = Fold(Fold(0, Bits(step.reach.left) | Bits(step.reach.bottom) << 32),
+                             Bits(step.reach.right) | Bits(step.reach.top) << 32);
+    for (int p = step.firstPiece; p >= 0; p = nextMember_[p]) {
+      fill += static_cast<double>(inWindow(pieces_[p].reach).area());
+      key = Fold(key, pieces_[p].digest);
+    }
+    const std::int64_t area = step.reach.area();
+    step.worth = area >= kLeastLayerArea && fill >= kLeastFillToLayer * area;
+    step.key = Finish(key);
+    for (const std::unique_ptr<Layer>& layer : layers_) {
+      if (step.worth && !layer->used && layer->key == step.key) {
+        layer->used = true;
+        step.made = layer.get();
+        break;
+      }
+    }
+  }
+  // Those no longer drawn make room before any new one is made.
+  std::erase_if(layers_, [](const std::unique_ptr<Layer>& layer) { return !layer->used; });
+  std::int64_t layerArea = 0;
+  for (const std::unique_ptr<Layer>& layer : layers_) layerArea += layer->area;
+  for (Step& step : steps_) {
+    if (!step.worth || step.made) continue;
+    if (layerArea + step.reach.area() <= kMostLayerWindows * window.area()) step.made = MakeLayer(step, step.key);
+    if (step.made) layerArea += step.made->area;
+  }
+
+  drawn_.clear();
+  for (const Step& step : steps_) {
+    if (!step.made) {
+      for (int p = step.firstPiece; p >= 0; p = step.layer ? nextMember_[p] : -1) AddPiece(pieces_[p]);
+      continue;
+    }
+    const int first = static_cast<int>(vertices_.size());
+    const int firstIndex = static_cast<int>(indices_.size());
+    const Reach& reach = step.made->reach;
+    const float width = static_cast<float>(reach.right - reach.left + 1);
+    const float height = static_cast<float>(reach.top - reach.bottom + 1);
+    const SDL_Color white{255, 255, 255, 255};
+    Reach drawnReach = kNoReach;
+    for (const Reach& run : step.made->runs) {
+      drawnReach = drawnReach.empty() ? run : drawnReach.Joined(run);
+      const float x0 = static_cast<float>(run.left), x1 = static_cast<float>(run.right + 1);
+      const float y0 = static_cast<float>(run.bottom), y1 = static_cast<float>(run.top + 1);
+      const float u0 = (x0 - reach.left) / width, u1 = (x1 - reach.left) / width;
+      const float v0 = (y0 - reach.bottom) / height, v1 = (y1 - reach.bottom) / height;
+      const int corner = static_cast<int>(vertices_.size()) - first;
+      vertices_.push_back({{x0, y0}, white, {u0, v0}});
+      vertices_.push_back({{x1, y0}, white, {u1, v0}});
+      vertices_.push_back({{x1, y1}, white, {u1, v1}});
+      vertices_.push_back({{x0, y1}, white, {u0, v1}});
+      for (int each : {0, 1, 2, 0, 2, 3}) indices_.push_back(corner + each);
+    }
+    drawn_.push_back({&step.made->texture, Blend::Premultiplied, first, static_cast<int>(vertices_.size()) - first,
+                      firstIndex, static_cast<int>(indices_.size()) - firstIndex, drawnReach});
+  }
+}
+
 void Renderer::Present() {
+  SDL_Renderer* renderer = renderer_.get();
   if (std::exchange(hasPresented_, true) && std::string_view(Sdl().GetCurrentVideoDriver()) == "offscreen") {
     // No display holds the loop back, so undrawn frames would pile up in the driver. Reading a pixel waits for the
     // last.
     const SDL_Rect corner{0, 0, 1, 1};
     Uint32 pixel = 0;
-    Sdl().RenderReadPixels(renderer_.get(), &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
+    Sdl().RenderReadPixels(renderer, &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
   }
-  Submit(kBehindEverything);
-  Sdl().RenderPresent(renderer_.get());
+  if (drawsAll_) {
+    Submit(kBackground);
+    Sdl().RenderPresent(renderer);
+    return;
+  }
+  int width = 0, height = 0;
+  Sdl().GetRendererOutputSize(renderer, &width, &height);
+  const Reach window{0, 0, width - 1, height - 1};
+  Measure();
+  Match();
+  Plan(window);
+  Order(drawn_);
+  const SDL_Color clear = ToBytes(kBackground);
+  auto draw = [&] {
+    Sdl().SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, clear.a);
+    Sdl().RenderClear(renderer);
+    Sdl().SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    DrawGroups(drawn_, nullptr);
+  };
+  draw();
+  shown_.handle.reset();
+  if (std::exchange(keepsNext_, false)) {
+    // The same again into a picture, as the window cannot be read once shown.
+    const bool counting = countingPixels.exchange(false);
+    shown_.handle.reset(Sdl().CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height));
+    if (shown_.handle && Sdl().SetRenderTarget(renderer, shown_.handle.get()) == 0) {
+      draw();
+      Sdl().SetRenderTarget(renderer, nullptr);
+    } else {
+      shown_.handle.reset();
+    }
+    countingPixels = counting;
+  }
+  shownPieces_.swap(pieces_);
+  Sdl().RenderPresent(renderer);
+}
+
+void Renderer::SetDrawingAll(bool all) {
+  drawsAll_ = all;
+  shownPieces_.clear();
+  layers_.clear();
+}
+
+bool Renderer::ReadShown(Picture& picture) {
+  if (!shown_.handle) return false;
+  int width = 0, height = 0;
+  Sdl().QueryTexture(shown_.handle.get(), nullptr, nullptr, &width, &height);
+  picture = {width, height, {}};
+  const bool read = ReadUpTo(shown_, height, picture);
+  shown_.handle.reset();
+  return read;
 }
 
 Texture Renderer::DrawToTexture(int width, int height, Color background) {

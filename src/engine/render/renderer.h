@@ -1,6 +1,11 @@
 // Collects a frame's triangles into batches, and draws them to the window or into a picture.
+//
+// What has looked the same for a while is drawn once into layers kept between frames, and shown from them: a frame in
+// which nothing moved hands the driver little more than the window's pixels once.
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <span>
 
 #include "engine/render/painter.h"
@@ -11,6 +16,12 @@ struct SDL_Window;
 struct SDL_Vertex;
 
 namespace veyra {
+
+/// Starts or stops counting the pixels that frames hand to the driver to fill, which costs a little time.
+void CountPixelsHandedOver(bool counting);
+/// All those counted so far: every triangle's pixels, inside what the frame draws, and the copies to the window. A
+/// clear is not counted, as drivers clear the whole at once.
+std::uint64_t PixelsHandedOver();
 
 class Renderer {
  public:
@@ -25,7 +36,16 @@ class Renderer {
   void BeginFrame(Loading loading);
   /// Positions are in pixels.
   void Add(std::span<const Vertex> vertices, std::span<const int> triangles, const Texture* texture, bool additive);
+  /// Shows the frame, drawing what has stood still for a while from layers kept between frames, unless `SetDrawingAll`.
   void Present();
+  /// Draws every frame piece by piece, without layers, as for a comparison.
+  void SetDrawingAll(bool all);
+  /// Draws the layers anew, as after their pictures were lost.
+  void ForgetLayers() { layers_.clear(); }
+  /// Keeps a picture of the next frame shown, drawn as it is drawn to the window, for ReadShown.
+  void KeepNextShown() { keepsNext_ = true; }
+  /// That picture, once; false where there is none.
+  bool ReadShown(Picture& picture);
   /// Without a handle when it fails.
   Texture DrawToTexture(int width, int height, Color background);
   /// Appends the rows that the picture lacks, up to that one, from a texture of its size.
@@ -34,36 +54,99 @@ class Renderer {
   SpriteTextures& sprites() { return sprites_; }
   GlyphAtlas& glyphs() { return glyphs_; }
 
+  /// How a batch is laid over what lies under it: by its cover, added to it, or with colours already weighed by cover.
+  enum class Blend : std::uint8_t { Over, Add, Premultiplied };
+
+  /// The background of the window where nothing is drawn, as while a backdrop is loading.
+  static constexpr Color kBackground = Color::Hex(0x1B1740);
+
  private:
   struct Destroy {
     void operator()(SDL_Renderer* renderer) const;
   };
-  struct Batch {
-    const Texture* texture;
-    bool additive;
-    int firstVertex;
-    int vertexCount;
-    int firstIndex;
-    int indexCount;
-  };
-
   /// Pixels that a batch may touch, as a range of pixel centres on each axis; empty when it touches none.
   struct Reach {
     int left, bottom, right, top;
     bool Meets(const Reach& other) const {
       return left <= other.right && other.left <= right && bottom <= other.top && other.bottom <= top;
     }
+    bool empty() const { return left > right || bottom > top; }
+    std::int64_t area() const { return empty() ? 0 : std::int64_t{right - left + 1} * (top - bottom + 1); }
+    Reach Joined(const Reach& other) const {
+      return {std::min(left, other.left), std::min(bottom, other.bottom), std::max(right, other.right),
+              std::max(top, other.top)};
+    }
+  };
+  static constexpr Reach kNoReach{1, 1, 0, 0};
+  struct Batch {
+    const Texture* texture;
+    Blend blend;
+    int firstVertex;
+    int vertexCount;
+    int firstIndex;
+    int indexCount;
+    Reach reach;
+  };
+  /// What one call to Add drew, told apart from what any other drew by a digest of all that decides its pixels.
+  struct Piece {
+    std::uint64_t digest;
+    Reach reach;
+    int added;
+    int age;  ///< How many frames shown before this one drew it alike.
+  };
+  /// Where a piece's vertices and indices lie.
+  struct Added {
+    int batch;
+    int firstVertex;
+    int vertexCount;
+    int firstIndex;
+    int indexCount;
+    int firstInBatch;  ///< The batch's index of its first vertex.
+    std::uint64_t textureVersion;
+    bool additive;
   };
   /// Batches drawn together, on one texture, one after another.
   struct Group {
     const Texture* texture;
-    bool additive;
+    Blend blend;
     Reach reach;
     int firstBatch;
     int lastBatch;
   };
+  /// Pieces that have stood still for a while, drawn once into a picture of their own and shown from it, with its
+  /// colours already weighed by their cover.
+  struct Layer {
+    std::uint64_t key;
+    Reach reach;
+    Texture texture;
+    bool used;
+    std::vector<Reach> runs;  ///< Rows of the tiles that it draws on, each a rectangle.
+    std::int64_t area;        ///< Theirs, in pixels.
+  };
+  /// A step of drawing a frame: a layer of still pieces, or a piece as it is.
+  struct Step {
+    Reach reach;
+    bool layer;
+    bool worth;  ///< Its layer fills its tiles often enough over to be worth a picture.
+    int firstPiece;
+    int lastPiece;
+    std::uint64_t key;
+    Layer* made;
+  };
 
-  void Order();
+  /// Works out each piece's digest and reach, and each batch's.
+  void Measure();
+  /// Matches the pieces with those of the frame shown before, giving each its age.
+  void Match();
+  /// The batches that draw the frame from layers where pieces have stood still, and from the others as they are.
+  void Plan(const Reach& window);
+  Layer* MakeLayer(const Step& step, std::uint64_t key);
+  /// Adds a piece to the drawn batches, with the one before when they lie together.
+  void AddPiece(const Piece& piece);
+  void Order(std::vector<Batch>& batches);
+  /// Draws the groups that may touch the rectangle, inside it; all of them without one.
+  void DrawGroups(const std::vector<Batch>& batches, const Reach* inside);
+  /// Draws everything as it comes, without layers, into whatever is drawn on.
   void Submit(Color background);
 
   std::unique_ptr<SDL_Renderer, Destroy> renderer_;
@@ -74,9 +157,23 @@ class Renderer {
   std::vector<Batch> batches_;
   std::vector<Group> groups_;
   std::vector<int> nextInGroup_;
+  std::vector<Added> added_;
+  std::vector<Piece> pieces_, shownPieces_;
+  std::vector<Step> steps_;
+  std::vector<int> nextMember_;
+  std::vector<bool> tiles_;
+  std::vector<Batch> drawn_;
+  std::vector<std::unique_ptr<Layer>> layers_;
+  WrittenInPlace<SDL_Vertex> layerVertices_;
+  WrittenInPlace<int> layerIndices_;
+  Texture shown_;
+  bool drawsAll_ = false;
+  bool keepsNext_ = false;
   bool hasPresented_ = false;
   /// Only for a driver that draws in software.
   void (*flush_)() = nullptr;
+  /// Takes a picture off the framebuffer being drawn into.
+  void (*detach_)(unsigned, unsigned, unsigned, unsigned, int) = nullptr;
 };
 
 }  // namespace veyra

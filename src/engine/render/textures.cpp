@@ -1,6 +1,7 @@
 #include "engine/render/textures.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <utility>
 
@@ -44,6 +45,7 @@ class HandingOver {
 
 Texture NewTexture(SDL_Renderer* renderer, int width, int height) {
   Texture texture;
+  texture.Changed();
   texture.handle.reset(Sdl().CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height));
   Sdl().SetTextureScaleMode(texture.handle.get(), SDL_ScaleModeLinear);
   return texture;
@@ -76,6 +78,11 @@ int WidthToKeep(float pixelWidth) {
 
 }  // namespace
 
+void Texture::Changed() {
+  static std::atomic<std::uint64_t> lastVersion{0};
+  version = ++lastVersion;
+}
+
 void Texture::Destroy::operator()(SDL_Texture* texture) const {
   const HandingOver counted;
   Sdl().DestroyTexture(texture);
@@ -99,7 +106,9 @@ void SpriteTextures::MakeRoom() {
   // longer used or has gone out of sight. A screen that shows more than the limit would otherwise be looked over in
   // every frame, for nothing.
   constexpr int kFramesBetweenLooks = 8;
-  const float limit = (withoutCard_ ? kScreensKeptInMemory : kScreensKeptOnACard) * ScreenPixels(renderer_) * 4;
+  // What the renderer keeps of its own comes out of the same room.
+  const float limit = std::max(
+      (withoutCard_ ? kScreensKeptInMemory : kScreensKeptOnACard) * ScreenPixels(renderer_) * 4 - othersBytes_, 0.0f);
   const bool grewPastLimit = bytesAtMost_ > limit && bytesAtMost_ > bytesAtLastLook_;
   if (!grewPastLimit && frame_ < nextLook_) return;
   nextLook_ = frame_ + kFramesBetweenLooks;
@@ -217,7 +226,9 @@ void SpriteTextures::UploadBand(Entry& entry) {
   const int from = starts ? entry.bandFirstHeld : first;
   const int to = end == entry.bandEnd ? std::min(end + 1, picture.height) : end;
   const SDL_Rect rows{0, from - entry.bandFirstHeld, picture.width, to - from};
-  Sdl().UpdateTexture(entry.level.bands.back().texture.handle.get(), &rows, &picture.rgba[from * pitch], pitch);
+  Texture& band = entry.level.bands.back().texture;
+  Sdl().UpdateTexture(band.handle.get(), &rows, &picture.rgba[from * pitch], pitch);
+  band.Changed();
   entry.rowsUploaded = end;
   // A large picture would otherwise be held twice over while its last bands go up. The next texture holds a row of
   // this one.

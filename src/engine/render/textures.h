@@ -24,6 +24,10 @@ struct Texture {
   };
 
   std::unique_ptr<SDL_Texture, Destroy> handle;
+  /// Differs from that of every other texture and changes when what it holds does, so that a frame can tell whether
+  /// it draws what the one before drew. A page of glyphs only gains pictures where nothing drew, so it keeps its own.
+  std::uint64_t version = 0;
+  void Changed();
 };
 
 /// All the time spent so far making, filling and freeing textures: the driver's part of drawing, on the game's thread.
@@ -51,6 +55,8 @@ class SpriteTextures {
   void BeginFrame(std::chrono::nanoseconds loadingBudget, bool mayWait);
   /// For a sprite seen at so many pixels across; none when it is blank or late.
   const SpriteLevel* Find(const Sprite& sprite, float pixelWidth, bool grey);
+  /// What other textures take, which leaves less room for sprites out of sight.
+  void SetOthersBytes(std::size_t bytes) { othersBytes_ = static_cast<float>(bytes); }
   /// Whether the driver draws in software, in the game's own memory.
   bool drawsWithoutACard() const { return withoutCard_; }
 
@@ -95,6 +101,7 @@ class SpriteTextures {
   std::int64_t frame_ = 0;
   std::size_t bytesAtMost_ = 0;  ///< What the textures took at the last look, and all made since.
   std::size_t bytesAtLastLook_ = 0;
+  float othersBytes_ = 0;
   std::int64_t nextLook_ = 0;
   PictureLoader loader_;
 };

@@ -1,0 +1,168 @@
+// What drawing a screen at rest asks of the graphics driver at a phone's resolution: the pixels it is handed to fill in
+// a frame, and the frame rate of a real window drawn in software, beside a bare window that draws three pictures over
+// the whole of itself.
+#include <fmt/core.h>
+#include <sched.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "app/game.h"
+#include "bench/bench.h"
+#include "drive/driver.h"
+#include "engine/render/renderer.h"
+#include "support/temp_folder.h"
+
+namespace veyra::bench {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kWidth = 2340;
+constexpr int kHeight = 1080;
+constexpr double kPixelsLimit = 3;
+/// The frame rate may fall short of the bare window's by what one run differs from the next.
+constexpr double kLeastShareOfBareRate = 0.95;
+constexpr float kSettleSeconds = 1;
+constexpr float kMeasuredSeconds = 3;
+constexpr int kThreads = 8;
+const char* const kCounter = "fps";
+
+/// Starts a program with the given words, and answers its exit status and what it wrote.
+std::pair<int, std::string> RunCapturing(std::vector<std::string> words) {
+  std::vector<char*> arguments;
+  for (std::string& word : words) arguments.push_back(word.data());
+  arguments.push_back(nullptr);
+  int pipeEnds[2];
+  if (pipe(pipeEnds) != 0) throw std::runtime_error("cannot make a pipe");
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
+  pid_t child = 0;
+  const bool started = posix_spawnp(&child, arguments[0], &actions, nullptr, arguments.data(), environ) == 0;
+  posix_spawn_file_actions_destroy(&actions);
+  close(pipeEnds[1]);
+  std::string output;
+  char buffer[4096];
+  for (ssize_t got; started && (got = read(pipeEnds[0], buffer, sizeof buffer)) > 0;) output.append(buffer, got);
+  close(pipeEnds[0]);
+  int status = 1;
+  if (started) waitpid(child, &status, 0);
+  if (!started) throw std::runtime_error(words[0] + " could not be started");
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : 1, output};
+}
+
+/// The frame rates that the driver has counted so far, one for each of its periods.
+std::vector<double> CountedRates(const fs::path& folder) {
+  std::ifstream file(folder / kCounter);
+  std::vector<double> rates;
+  for (double rate; file >> rate;) rates.push_back(rate);
+  return rates;
+}
+
+double Mean(std::span<const double> values) {
+  double sum = 0;
+  for (double value : values) sum += value;
+  return values.empty() ? 0 : sum / values.size();
+}
+
+}  // namespace
+
+void RunFillProbe(const fs::path& dataDir, const fs::path& counterDir) {
+  Game game({.dataDir = dataDir, .width = kWidth, .height = kHeight, .seed = 1});
+  Engine& engine = game.engine();
+  Driver driver(game);
+  driver.aroundFrame = [&](const Action& step) {
+    step();
+    // Every frame loads its pictures, but few need to be seen on the way between screens.
+    constexpr int kFramesPerShowing = 30;
+    engine.Draw(engine.time().frame % kFramesPerShowing == 0);
+  };
+  CountPixelsHandedOver(true);
+  for (const std::string& line : TourLines()) {
+    const std::string screen = ScreenOf(line);
+    if (screen.empty()) {
+      driver.RunLine(line);
+      continue;
+    }
+    auto runFor = [&](float seconds) {
+      const auto end = std::chrono::steady_clock::now() + std::chrono::duration<float>(seconds);
+      return engine.RunFrames([&] { return std::chrono::steady_clock::now() >= end; });
+    };
+    if (!runFor(kSettleSeconds)) throw std::runtime_error("the window was closed");
+    const std::size_t ratesBefore = CountedRates(counterDir).size();
+    const std::uint64_t pixelsBefore = PixelsHandedOver();
+    const std::int64_t framesBefore = engine.time().frame;
+    const auto start = std::chrono::steady_clock::now();
+    runFor(kMeasuredSeconds);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const std::int64_t frames = engine.time().frame - framesBefore;
+    const std::vector<double> rates = CountedRates(counterDir);
+    // The first and last periods fall partly outside.
+    const std::span<const double> inside =
+        rates.size() > ratesBefore + 2 ? std::span(rates).subspan(ratesBefore + 1, rates.size() - ratesBefore - 2)
+                                       : std::span<const double>();
+    const double windows = static_cast<double>(PixelsHandedOver() - pixelsBefore) / frames / (kWidth * kHeight);
+    fmt::print("screen {} {:.3f} {:.2f} {:.2f}\n", screen, windows, inside.empty() ? frames / seconds : Mean(inside),
+               frames / seconds);
+    std::fflush(stdout);
+  }
+}
+
+void MeasureFill() {
+  if (!getenv("DISPLAY")) {
+    // A real window needs a display: one of the phone's size, of the game's own.
+    const std::string self = fs::read_symlink("/proc/self/exe");
+    auto [status, output] =
+        RunCapturing({"xvfb-run", "--auto-servernum", "--server-args",
+                      fmt::format("-screen 0 {}x{}x24 -noreset", kWidth, kHeight), self, "--only", "fill"});
+    fmt::print("{}", output);
+    if (status != 0) throw std::runtime_error("the measurement in a display of its own failed");
+    return;
+  }
+  // As on the phone's few cores: the software driver on eight threads, held to eight of the machine's.
+  cpu_set_t cores;
+  CPU_ZERO(&cores);
+  for (int core = 0; core < kThreads; ++core) CPU_SET(core, &cores);
+  sched_setaffinity(0, sizeof cores, &cores);
+  setenv("LP_NUM_THREADS", std::to_string(kThreads).c_str(), 1);
+  setenv("SDL_VIDEODRIVER", "x11", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  setenv("GALLIUM_HUD", kCounter, 1);
+  setenv("GALLIUM_HUD_VISIBLE", "false", 1);
+  const fs::path bin = fs::read_symlink("/proc/self/exe").parent_path();
+
+  TempFolder bareCounter;
+  setenv("GALLIUM_HUD_DUMP_DIR", bareCounter.path().c_str(), 1);
+  RunCapturing({bin / "veyra-bare-window", "--pictures", "3", "--seconds", fmt::format("{}", kMeasuredSeconds + 1),
+                "--size", fmt::format("{}x{}", kWidth, kHeight)});
+  const std::vector<double> bareRates = CountedRates(bareCounter.path());
+  // Its first period includes opening the window.
+  const double bareRate = bareRates.size() > 2 ? Mean(std::span(bareRates).subspan(1, bareRates.size() - 2)) : 0;
+  if (bareRate <= 0) throw std::runtime_error("the driver counted no frames of the bare window");
+
+  fmt::print("Every screen at rest at {}x{}: the pixels handed to the driver in a frame, in windows, and the frame rate "
+             "beside a bare window drawing three pictures over itself at {:.1f} frames a second\n",
+             kWidth, kHeight, bareRate);
+  TempFolder data, gameCounter;
+  setenv("GALLIUM_HUD_DUMP_DIR", gameCounter.path().c_str(), 1);
+  auto [status, output] = RunCapturing(
+      {bin / "veyra-bench", "--probe", "fill", "--data-dir", data.path(), "--counter-dir", gameCounter.path()});
+  std::istringstream lines(output);
+  for (std::string line; std::getline(lines, line);) {
+    std::istringstream words(line);
+    std::string mark, screen;
+    double windows = 0, rate = 0, ownRate = 0;
+    if (!(words >> mark >> screen >> windows >> rate >> ownRate) || mark != "screen") continue;
+    Report(fmt::format("{}: pixels", screen), windows, "x", kPixelsLimit);
+    ReportAtLeast(fmt::format("{}: {:.1f} frames a second, of the bare window's", screen, rate), rate / bareRate,
+                  "x", kLeastShareOfBareRate);
+  }
+  if (status != 0) throw std::runtime_error("the game's probe failed");
+}
+
+}  // namespace veyra::bench
