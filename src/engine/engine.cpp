@@ -281,8 +281,8 @@ std::pair<Picture, Picture> Engine::CompareShownWithWhole() {
   renderer->Present();
   Picture shown;
   if (!renderer->ReadShown(shown)) return {};
-  return {std::move(shown), Capture(root(), root().rect(), state_->screen.width, state_->screen.height,
-                                    Renderer::kBackground)};
+  return {std::move(shown),
+          Capture(root(), root().rect(), state_->screen.width, state_->screen.height, Renderer::kBackground)};
 }
 
 void Engine::SetDrawingAll(bool all) {

@@ -68,8 +68,8 @@ TEST(Drawing, WhatChangedAloneShowsWhatDrawingEverythingShows) {
       std::filesystem::create_directories(pictures);
       WriteFileSafely(pictures / (name + ".shown.png"), shown.EncodePng());
       WriteFileSafely(pictures / (name + ".whole.png"), whole.EncodePng());
-      ADD_FAILURE() << difference.pixels << " pixels differ, by up to " << difference.largest << " at "
-                    << difference.x << ", " << difference.y << "; both pictures are in " << pictures;
+      ADD_FAILURE() << difference.pixels << " pixels differ, by up to " << difference.largest << " at " << difference.x
+                    << ", " << difference.y << "; both pictures are in " << pictures;
     }
     ++compared;
   }

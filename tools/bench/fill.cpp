@@ -145,9 +145,10 @@ void MeasureFill() {
   const double bareRate = bareRates.size() > 2 ? Mean(std::span(bareRates).subspan(1, bareRates.size() - 2)) : 0;
   if (bareRate <= 0) throw std::runtime_error("the driver counted no frames of the bare window");
 
-  fmt::print("Every screen at rest at {}x{}: the pixels handed to the driver in a frame, in windows, and the frame rate "
-             "beside a bare window drawing three pictures over itself at {:.1f} frames a second\n",
-             kWidth, kHeight, bareRate);
+  fmt::print(
+      "Every screen at rest at {}x{}: the pixels handed to the driver in a frame, in windows, and the frame rate "
+      "beside a bare window drawing three pictures over itself at {:.1f} frames a second\n",
+      kWidth, kHeight, bareRate);
   TempFolder data, gameCounter;
   setenv("GALLIUM_HUD_DUMP_DIR", gameCounter.path().c_str(), 1);
   auto [status, output] = RunCapturing(
@@ -159,8 +160,8 @@ void MeasureFill() {
     double windows = 0, rate = 0, ownRate = 0;
     if (!(words >> mark >> screen >> windows >> rate >> ownRate) || mark != "screen") continue;
     Report(fmt::format("{}: pixels", screen), windows, "x", kPixelsLimit);
-    ReportAtLeast(fmt::format("{}: {:.1f} frames a second, of the bare window's", screen, rate), rate / bareRate,
-                  "x", kLeastShareOfBareRate);
+    ReportAtLeast(fmt::format("{}: {:.1f} frames a second, of the bare window's", screen, rate), rate / bareRate, "x",
+                  kLeastShareOfBareRate);
   }
   if (status != 0) throw std::runtime_error("the game's probe failed");
 }

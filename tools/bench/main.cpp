@@ -9,8 +9,12 @@
 int main(int argc, char** argv) {
   using namespace veyra::bench;
   const std::vector<std::pair<std::string, std::function<void()>>> measurements = {
-      {"launch", MeasureLaunchAndMemory}, {"new", [] { MeasureTour(false); }}, {"heavy", [] { MeasureTour(true); }},
-      {"lists", MeasureLongLists},        {"fruit", MeasureFruitBox},          {"trips", MeasureSceneTrips},
+      {"launch", MeasureLaunchAndMemory},
+      {"new", [] { MeasureTour(false); }},
+      {"heavy", [] { MeasureTour(true); }},
+      {"lists", MeasureLongLists},
+      {"fruit", MeasureFruitBox},
+      {"trips", MeasureSceneTrips},
       {"fill", MeasureFill},
   };
   std::string only;

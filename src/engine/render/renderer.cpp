@@ -6,9 +6,9 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
-#include <tuple>
 #include <optional>
 #include <stdexcept>
+#include <tuple>
 #include <utility>
 
 #include "engine/sdl_library.h"
