@@ -18,9 +18,6 @@ namespace {
 
 std::atomic<bool> countingPixels{false};
 
-constexpr unsigned kFramebuffer = 0x8D40;
-constexpr unsigned kColourAttachment = 0x8CE0;
-constexpr unsigned kTexture2d = 0x0DE1;
 std::atomic<std::uint64_t> pixelsHandedOver{0};
 
 /// Folds a word into a digest, as a well-mixed 64-bit hash does, so that two different pieces all but never agree.
@@ -427,16 +424,11 @@ void Renderer::AddPiece(const Piece& piece) {
   batch.reach = batch.reach.empty() ? piece.reach : batch.reach.Joined(piece.reach);
 }
 
-Renderer::Layer* Renderer::MakeLayer(const Step& step, std::uint64_t key) {
-  SDL_Renderer* renderer = renderer_.get();
-  const Reach& reach = step.reach;
-  const int width = reach.right - reach.left + 1, height = reach.top - reach.bottom + 1;
-  // Only the tiles that some triangle of it touches are cleared, drawn and shown: the rest of its picture is never
-  // looked at, so the memory under it is never taken.
-  constexpr int kTile = 64;
+void Renderer::TilesOf(const Step& step, const Reach& window, std::vector<int>& tiles) const {
+  // Rasterising snaps corners to a fraction of a pixel; a centre closer than that to an edge may fall either way.
   constexpr float kSnap = 1.0f / 64;
-  const int columns = (width - 1) / kTile + 1, rows = (height - 1) / kTile + 1;
-  tiles_.assign(static_cast<std::size_t>(columns) * rows, false);
+  const int columns = window.right / kTile + 1, rows = window.top / kTile + 1;
+  marks_.assign(static_cast<std::size_t>(columns) * rows, false);
   for (int p = step.firstPiece; p >= 0; p = nextMember_[p]) {
     const Added& added = added_[pieces_[p].added];
     const SDL_Vertex* corners = &vertices_[added.firstVertex - added.firstInBatch];
@@ -444,47 +436,52 @@ Renderer::Layer* Renderer::MakeLayer(const Step& step, std::uint64_t key) {
     for (int i = 0; i + 2 < added.indexCount; i += 3) {
       const SDL_FPoint a = corners[index[i]].position, b = corners[index[i + 1]].position,
                        c = corners[index[i + 2]].position;
-      const auto tileOf = [&](float at, int origin, int count) {
-        return std::clamp(static_cast<int>(std::floor((at - origin) / kTile)), 0, count - 1);
+      auto tileOf = [](float at, int count) {
+        return std::clamp(static_cast<int>(std::floor(at / kTile)), 0, count - 1);
       };
-      const int fromColumn = tileOf(std::min({a.x, b.x, c.x}) - 0.5f - kSnap, reach.left, columns);
-      const int toColumn = tileOf(std::max({a.x, b.x, c.x}) + 0.5f + kSnap, reach.left, columns);
-      const int fromRow = tileOf(std::min({a.y, b.y, c.y}) - 0.5f - kSnap, reach.bottom, rows);
-      const int toRow = tileOf(std::max({a.y, b.y, c.y}) + 0.5f + kSnap, reach.bottom, rows);
+      const float left = std::min({a.x, b.x, c.x}) - 0.5f - kSnap, right = std::max({a.x, b.x, c.x}) + 0.5f + kSnap;
+      const float top = std::min({a.y, b.y, c.y}) - 0.5f - kSnap, bottom = std::max({a.y, b.y, c.y}) + 0.5f + kSnap;
+      if (right < 0 || bottom < 0 || left > window.right + 1 || top > window.top + 1) continue;
+      const int fromColumn = tileOf(left, columns), toColumn = tileOf(right, columns);
+      const int fromRow = tileOf(top, rows), toRow = tileOf(bottom, rows);
       for (int row = fromRow; row <= toRow; ++row) {
-        std::fill(tiles_.begin() + row * columns + fromColumn, tiles_.begin() + row * columns + toColumn + 1, true);
+        std::fill(marks_.begin() + row * columns + fromColumn, marks_.begin() + row * columns + toColumn + 1, true);
       }
     }
   }
-  auto layer = std::make_unique<Layer>(Layer{key, reach, {}, true, {}, 0});
-  for (int row = 0; row < rows; ++row) {
-    for (int column = 0; column < columns;) {
-      if (!tiles_[row * columns + column]) {
-        ++column;
-        continue;
-      }
-      const int start = column;
-      while (column < columns && tiles_[row * columns + column]) ++column;
-      layer->runs.push_back({reach.left + start * kTile, reach.bottom + row * kTile,
-                             std::min(reach.left + column * kTile - 1, reach.right),
-                             std::min(reach.bottom + (row + 1) * kTile - 1, reach.top)});
-    }
+  tiles.clear();
+  for (int tile = 0; tile < std::ssize(marks_); ++tile) {
+    if (marks_[tile]) tiles.push_back(tile);
   }
-  layer->texture.handle.reset(
-      Sdl().CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height));
-  if (!layer->texture.handle || Sdl().SetRenderTarget(renderer, layer->texture.handle.get()) != 0) return nullptr;
-  Sdl().SetRenderDrawColor(renderer, 0, 0, 0, 0);
-  Sdl().SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+}
+
+std::vector<Renderer::Reach> Renderer::RunsOf(const std::vector<int>& tiles, const Reach& window) {
+  const int columns = window.right / kTile + 1;
+  std::vector<Reach> runs;
+  for (std::size_t i = 0; i < tiles.size();) {
+    const int row = tiles[i] / columns, start = tiles[i] % columns;
+    int end = start;
+    while (++i < tiles.size() && end + 1 < columns && tiles[i] == row * columns + end + 1) ++end;
+    runs.push_back({start * kTile, row * kTile, std::min((end + 1) * kTile - 1, window.right),
+                    std::min((row + 1) * kTile - 1, window.top)});
+  }
+  return runs;
+}
+
+bool Renderer::DrawLayer(const Step& step, const Layer& layer) {
+  SDL_Renderer* renderer = renderer_.get();
+  if (Sdl().SetRenderTarget(renderer, sheet_.handle.get()) != 0) return false;
   const bool counting = countingPixels;
   double pixels = 0;
-  for (const Reach& run : layer->runs) {
-    const SDL_Rect rect{run.left - reach.left, run.bottom - reach.bottom, run.right - run.left + 1,
-                        run.top - run.bottom + 1};
+  // Its tiles are cleared, and its pieces drawn over nothing leave their colours weighed by their cover, and what
+  // they cover in the picture's alpha.
+  Sdl().SetRenderDrawColor(renderer, 0, 0, 0, 0);
+  Sdl().SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+  for (const Reach& run : layer.runs) {
+    const SDL_Rect rect{run.left, run.bottom, run.right - run.left + 1, run.top - run.bottom + 1};
     Sdl().RenderFillRect(renderer, &rect);
     pixels += static_cast<double>(run.area());
-    layer->area += run.area();
   }
-  // Drawn over nothing, a piece leaves its colours weighed by its cover, and what it covers in the picture's alpha.
   int switches = 0;
   auto flush = [&](const Texture* texture, Blend blend) {
     if (layerIndices_.empty()) return;
@@ -500,7 +497,7 @@ Renderer::Layer* Renderer::MakeLayer(const Step& step, std::uint64_t key) {
     if (counting) {
       for (std::size_t i = 0; i + 2 < layerIndices_.size(); i += 3) {
         pixels += AreaInside(layerVertices_[layerIndices_[i]].position, layerVertices_[layerIndices_[i + 1]].position,
-                             layerVertices_[layerIndices_[i + 2]].position, 0, 0, width, height);
+                             layerVertices_[layerIndices_[i + 2]].position, 0, 0, sheetWidth_, sheetHeight_);
       }
     }
     layerVertices_.clear();
@@ -518,12 +515,7 @@ Renderer::Layer* Renderer::MakeLayer(const Step& step, std::uint64_t key) {
     }
     const int first = static_cast<int>(layerVertices_.size());
     layerVertices_.resize(first + added.vertexCount);
-    for (int v = 0; v < added.vertexCount; ++v) {
-      SDL_Vertex vertex = vertices_[added.firstVertex + v];
-      vertex.position.x -= static_cast<float>(reach.left);
-      vertex.position.y -= static_cast<float>(reach.bottom);
-      layerVertices_[first + v] = vertex;
-    }
+    std::copy_n(&vertices_[added.firstVertex], added.vertexCount, &layerVertices_[first]);
     const std::size_t firstIndex = layerIndices_.size();
     layerIndices_.resize(firstIndex + added.indexCount);
     for (int i = 0; i < added.indexCount; ++i) {
@@ -532,29 +524,32 @@ Renderer::Layer* Renderer::MakeLayer(const Step& step, std::uint64_t key) {
   }
   flush(texture, blend);
   Sdl().SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-  // The library keeps a picture that it has drawn into held by its framebuffer until another of the same size is drawn
-  // into, which for layers of many sizes would keep their memory long after them. So it is let go at once.
-  if (detach_) {
-    Sdl().RenderFlush(renderer);
-    detach_(kFramebuffer, kColourAttachment, kTexture2d, 0, 0);
-  }
   Sdl().SetRenderTarget(renderer, nullptr);
   if (counting) pixelsHandedOver += static_cast<std::uint64_t>(std::llround(pixels));
-  Sdl().SetTextureBlendMode(layer->texture.handle.get(), ModeOf(Blend::Premultiplied));
-  Sdl().SetTextureScaleMode(layer->texture.handle.get(), SDL_ScaleModeNearest);
-  layers_.push_back(std::move(layer));
-  return layers_.back().get();
+  return true;
+}
+
+void Renderer::ReleaseSheet() {
+  // The library keeps the picture drawn into last held by the framebuffer of its size, so it is let go of first, or
+  // its memory would stay taken.
+  SDL_Renderer* renderer = renderer_.get();
+  if (detach_ && Sdl().SetRenderTarget(renderer, sheet_.handle.get()) == 0) {
+    Sdl().RenderFlush(renderer);
+    constexpr unsigned kFramebuffer = 0x8D40, kColourAttachment = 0x8CE0, kTexture2d = 0x0DE1;
+    detach_(kFramebuffer, kColourAttachment, kTexture2d, 0, 0);
+    Sdl().SetRenderTarget(renderer, nullptr);
+  }
+  sheet_.handle.reset();
+  resident_.clear();
 }
 
 void Renderer::Plan(const Reach& window) {
   // A piece that has looked the same for so many frames is taken to stay so.
   constexpr int kStillFrames = 10;
   constexpr int kStepsLookedBack = 48;
-  // A layer is worth its picture when what it holds would fill its rectangle so many times over.
+  // A layer is worth drawing once when what it holds would fill its rectangle so many times over.
   constexpr double kLeastFillToLayer = 1.5;
   constexpr std::int64_t kLeastLayerArea = 64 * 64;
-  // Layers take no more memory than the window would so many times over.
-  constexpr double kMostLayerWindows = 1.5;
 
   // A still piece joins the latest layer that nothing drawn since touches where it does: drawn there instead, it
   // gives every pixel the same colour.
@@ -578,74 +573,106 @@ void Renderer::Plan(const Reach& window) {
         continue;
       }
     }
-    steps_.push_back({piece.reach, piece.age >= kStillFrames, false, p, p, 0, nullptr});
+    steps_.push_back({piece.reach, piece.age >= kStillFrames, 0, p, p, 0, -1});
   }
 
   auto inWindow = [&](const Reach& reach) {
     return Reach{std::max(reach.left, window.left), std::max(reach.bottom, window.bottom),
                  std::min(reach.right, window.right), std::min(reach.top, window.top)};
   };
-  // Which steps are worth a layer, and which of them have one already.
-  for (const std::unique_ptr<Layer>& layer : layers_) layer->used = false;
-  for (Step& step : steps_) {
+  std::vector<int> candidates;
+  for (int s = 0; s < std::ssize(steps_); ++s) {
+    Step& step = steps_[s];
     if (!step.layer) continue;
     step.reach = inWindow(step.reach);
     double fill = 0;
-    std::uint64_t key = Fold(Fold(0, Bits(step.reach.left) | Bits(step.reach.bottom) << 32),
-                             Bits(step.reach.right) | Bits(step.reach.top) << 32);
+    std::uint64_t key = 0;
     for (int p = step.firstPiece; p >= 0; p = nextMember_[p]) {
       fill += static_cast<double>(inWindow(pieces_[p].reach).area());
       key = Fold(key, pieces_[p].digest);
     }
     const std::int64_t area = step.reach.area();
-    step.worth = area >= kLeastLayerArea && fill >= kLeastFillToLayer * area;
     step.key = Finish(key);
-    for (const std::unique_ptr<Layer>& layer : layers_) {
-      if (step.worth && !layer->used && layer->key == step.key) {
-        layer->used = true;
-        step.made = layer.get();
-        break;
-      }
+    step.saves = fill - static_cast<double>(area);
+    if (area >= kLeastLayerArea && fill >= kLeastFillToLayer * area) candidates.push_back(s);
+  }
+  // The picture is given back when no layer has been worth it for a while, as while screens change.
+  constexpr int kFramesKeptUnused = 1;
+  framesWithoutLayers_ = candidates.empty() ? framesWithoutLayers_ + 1 : 0;
+  if (framesWithoutLayers_ >= kFramesKeptUnused && sheet_.handle) ReleaseSheet();
+  // Every layer is drawn into one picture of the window's size, where the window has it, so layers share it as long
+  // as they draw on different tiles; one that would draw where another does is drawn piece by piece instead.
+  if (!candidates.empty() && (!sheet_.handle || sheetWidth_ != window.right + 1 || sheetHeight_ != window.top + 1)) {
+    if (sheet_.handle) ReleaseSheet();
+    sheet_.handle.reset(Sdl().CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
+                                            window.right + 1, window.top + 1));
+    sheetWidth_ = window.right + 1;
+    sheetHeight_ = window.top + 1;
+    if (sheet_.handle) {
+      Sdl().SetTextureBlendMode(sheet_.handle.get(), ModeOf(Blend::Premultiplied));
+      Sdl().SetTextureScaleMode(sheet_.handle.get(), SDL_ScaleModeNearest);
     }
   }
-  // Those no longer drawn make room before any new one is made.
-  std::erase_if(layers_, [](const std::unique_ptr<Layer>& layer) { return !layer->used; });
-  std::int64_t layerArea = 0;
-  for (const std::unique_ptr<Layer>& layer : layers_) layerArea += layer->area;
-  for (Step& step : steps_) {
-    if (!step.worth || step.made) continue;
-    if (layerArea + step.reach.area() <= kMostLayerWindows * window.area()) step.made = MakeLayer(step, step.key);
-    if (step.made) layerArea += step.made->area;
+  if (!sheet_.handle) candidates.clear();
+  // Those already in the picture first, as they cost nothing; then those that save the most.
+  auto residentWith = [&](std::uint64_t key) { return std::ranges::find(resident_, key, &Layer::key); };
+  std::ranges::stable_sort(candidates, [&](int a, int b) {
+    const bool aIn = residentWith(steps_[a].key) != resident_.end(),
+               bIn = residentWith(steps_[b].key) != resident_.end();
+    return aIn != bIn ? aIn : steps_[a].saves > steps_[b].saves;
+  });
+  const int columns = window.right / kTile + 1, rows = window.top / kTile + 1;
+  owned_.assign(static_cast<std::size_t>(columns) * rows, false);
+  std::vector<std::pair<int, Layer>> toDraw;
+  for (int s : candidates) {
+    Step& step = steps_[s];
+    Layer layer;
+    if (auto found = residentWith(step.key); found != resident_.end()) {
+      layer = std::move(*found);
+      resident_.erase(found);
+    } else {
+      layer.key = step.key;
+      TilesOf(step, window, layer.tiles);
+      layer.runs = RunsOf(layer.tiles, window);
+    }
+    if (layer.runs.empty() || std::ranges::any_of(layer.tiles, [&](int tile) { return owned_[tile]; })) continue;
+    for (int tile : layer.tiles) owned_[tile] = true;
+    toDraw.emplace_back(s, std::move(layer));
+  }
+  // Layers in the picture that this frame does not draw give up their tiles.
+  resident_.clear();
+  for (auto& [s, layer] : toDraw) {
+    if (!layer.drawn && !DrawLayer(steps_[s], layer)) continue;
+    layer.drawn = true;
+    steps_[s].resident = static_cast<int>(resident_.size());
+    resident_.push_back(std::move(layer));
   }
 
   drawn_.clear();
+  const float width = static_cast<float>(sheetWidth_), height = static_cast<float>(sheetHeight_);
+  const SDL_Color white{255, 255, 255, 255};
   for (const Step& step : steps_) {
-    if (!step.made) {
+    if (step.resident < 0) {
       for (int p = step.firstPiece; p >= 0; p = step.layer ? nextMember_[p] : -1) AddPiece(pieces_[p]);
       continue;
     }
+    const Layer& layer = resident_[step.resident];
     const int first = static_cast<int>(vertices_.size());
     const int firstIndex = static_cast<int>(indices_.size());
-    const Reach& reach = step.made->reach;
-    const float width = static_cast<float>(reach.right - reach.left + 1);
-    const float height = static_cast<float>(reach.top - reach.bottom + 1);
-    const SDL_Color white{255, 255, 255, 255};
     Reach drawnReach = kNoReach;
-    for (const Reach& run : step.made->runs) {
+    for (const Reach& run : layer.runs) {
       drawnReach = drawnReach.empty() ? run : drawnReach.Joined(run);
       const float x0 = static_cast<float>(run.left), x1 = static_cast<float>(run.right + 1);
       const float y0 = static_cast<float>(run.bottom), y1 = static_cast<float>(run.top + 1);
-      const float u0 = (x0 - reach.left) / width, u1 = (x1 - reach.left) / width;
-      const float v0 = (y0 - reach.bottom) / height, v1 = (y1 - reach.bottom) / height;
       const int corner = static_cast<int>(vertices_.size()) - first;
-      vertices_.push_back({{x0, y0}, white, {u0, v0}});
-      vertices_.push_back({{x1, y0}, white, {u1, v0}});
-      vertices_.push_back({{x1, y1}, white, {u1, v1}});
-      vertices_.push_back({{x0, y1}, white, {u0, v1}});
+      vertices_.push_back({{x0, y0}, white, {x0 / width, y0 / height}});
+      vertices_.push_back({{x1, y0}, white, {x1 / width, y0 / height}});
+      vertices_.push_back({{x1, y1}, white, {x1 / width, y1 / height}});
+      vertices_.push_back({{x0, y1}, white, {x0 / width, y1 / height}});
       for (int each : {0, 1, 2, 0, 2, 3}) indices_.push_back(corner + each);
     }
-    drawn_.push_back({&step.made->texture, Blend::Premultiplied, first, static_cast<int>(vertices_.size()) - first,
-                      firstIndex, static_cast<int>(indices_.size()) - firstIndex, drawnReach});
+    drawn_.push_back({&sheet_, Blend::Premultiplied, first, static_cast<int>(vertices_.size()) - first, firstIndex,
+                      static_cast<int>(indices_.size()) - firstIndex, drawnReach});
   }
 }
 
@@ -698,7 +725,7 @@ void Renderer::Present() {
 void Renderer::SetDrawingAll(bool all) {
   drawsAll_ = all;
   shownPieces_.clear();
-  layers_.clear();
+  resident_.clear();
 }
 
 bool Renderer::ReadShown(Picture& picture) {

@@ -41,7 +41,7 @@ class Renderer {
   /// Draws every frame piece by piece, without layers, as for a comparison.
   void SetDrawingAll(bool all);
   /// Draws the layers anew, as after their pictures were lost.
-  void ForgetLayers() { layers_.clear(); }
+  void ForgetLayers() { resident_.clear(); }
   /// Keeps a picture of the next frame shown, drawn as it is drawn to the window, for ReadShown.
   void KeepNextShown() { keepsNext_ = true; }
   /// That picture, once; false where there is none.
@@ -113,26 +113,25 @@ class Renderer {
     int firstBatch;
     int lastBatch;
   };
-  /// Pieces that have stood still for a while, drawn once into a picture of their own and shown from it, with its
+  /// Pieces that have stood still for a while, drawn once into the layers' picture and shown from it, with their
   /// colours already weighed by their cover.
   struct Layer {
-    std::uint64_t key;
-    Reach reach;
-    Texture texture;
-    bool used;
-    std::vector<Reach> runs;  ///< Rows of the tiles that it draws on, each a rectangle.
-    std::int64_t area;        ///< Theirs, in pixels.
+    std::uint64_t key = 0;
+    std::vector<int> tiles;   ///< Of the window, that its pieces touch, in order.
+    std::vector<Reach> runs;  ///< Those tiles, a row of them at a time.
+    bool drawn = false;
   };
   /// A step of drawing a frame: a layer of still pieces, or a piece as it is.
   struct Step {
     Reach reach;
     bool layer;
-    bool worth;  ///< Its layer fills its tiles often enough over to be worth a picture.
+    double saves;  ///< The pixels that drawing it from a layer saves.
     int firstPiece;
     int lastPiece;
     std::uint64_t key;
-    Layer* made;
+    int resident;  ///< Its layer in the picture, or none.
   };
+  static constexpr int kTile = 64;
 
   /// Works out each piece's digest and reach, and each batch's.
   void Measure();
@@ -140,7 +139,13 @@ class Renderer {
   void Match();
   /// The batches that draw the frame from layers where pieces have stood still, and from the others as they are.
   void Plan(const Reach& window);
-  Layer* MakeLayer(const Step& step, std::uint64_t key);
+  /// The tiles of the window that the pieces of a layer touch.
+  void TilesOf(const Step& step, const Reach& window, std::vector<int>& tiles) const;
+  static std::vector<Reach> RunsOf(const std::vector<int>& tiles, const Reach& window);
+  /// Draws a layer's pieces into its tiles of the layers' picture; false when it cannot.
+  bool DrawLayer(const Step& step, const Layer& layer);
+  /// Frees the layers' picture.
+  void ReleaseSheet();
   /// Adds a piece to the drawn batches, with the one before when they lie together.
   void AddPiece(const Piece& piece);
   void Order(std::vector<Batch>& batches);
@@ -161,9 +166,13 @@ class Renderer {
   std::vector<Piece> pieces_, shownPieces_;
   std::vector<Step> steps_;
   std::vector<int> nextMember_;
-  std::vector<bool> tiles_;
   std::vector<Batch> drawn_;
-  std::vector<std::unique_ptr<Layer>> layers_;
+  Texture sheet_;  ///< The layers' picture, of the window's size.
+  int sheetWidth_ = 0, sheetHeight_ = 0;
+  int framesWithoutLayers_ = 0;
+  std::vector<Layer> resident_;
+  std::vector<bool> owned_;
+  mutable std::vector<bool> marks_;
   WrittenInPlace<SDL_Vertex> layerVertices_;
   WrittenInPlace<int> layerIndices_;
   Texture shown_;

@@ -106,9 +106,7 @@ void SpriteTextures::MakeRoom() {
   // longer used or has gone out of sight. A screen that shows more than the limit would otherwise be looked over in
   // every frame, for nothing.
   constexpr int kFramesBetweenLooks = 8;
-  // What the renderer keeps of its own comes out of the same room.
-  const float limit = std::max(
-      (withoutCard_ ? kScreensKeptInMemory : kScreensKeptOnACard) * ScreenPixels(renderer_) * 4 - othersBytes_, 0.0f);
+  const float limit = (withoutCard_ ? kScreensKeptInMemory : kScreensKeptOnACard) * ScreenPixels(renderer_) * 4;
   const bool grewPastLimit = bytesAtMost_ > limit && bytesAtMost_ > bytesAtLastLook_;
   if (!grewPastLimit && frame_ < nextLook_) return;
   nextLook_ = frame_ + kFramesBetweenLooks;

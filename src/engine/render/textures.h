@@ -55,8 +55,6 @@ class SpriteTextures {
   void BeginFrame(std::chrono::nanoseconds loadingBudget, bool mayWait);
   /// For a sprite seen at so many pixels across; none when it is blank or late.
   const SpriteLevel* Find(const Sprite& sprite, float pixelWidth, bool grey);
-  /// What other textures take, which leaves less room for sprites out of sight.
-  void SetOthersBytes(std::size_t bytes) { othersBytes_ = static_cast<float>(bytes); }
   /// Whether the driver draws in software, in the game's own memory.
   bool drawsWithoutACard() const { return withoutCard_; }
 
@@ -101,7 +99,6 @@ class SpriteTextures {
   std::int64_t frame_ = 0;
   std::size_t bytesAtMost_ = 0;  ///< What the textures took at the last look, and all made since.
   std::size_t bytesAtLastLook_ = 0;
-  float othersBytes_ = 0;
   std::int64_t nextLook_ = 0;
   PictureLoader loader_;
 };
