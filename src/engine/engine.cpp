@@ -271,6 +271,20 @@ Task<Picture> Engine::CaptureScreenGradually() {
   co_return picture;
 }
 
+std::pair<Picture, Picture> Engine::CompareShownWithWhole() {
+  Renderer* renderer = state_->OpenRenderer();
+  if (!renderer) return {};
+  root().UpdateLayout();
+  renderer->BeginFrame(Renderer::Loading::Everything);
+  state_->Paint(root(), root().rect(), state_->screen.width, state_->screen.height);
+  renderer->KeepNextShown();
+  renderer->Present();
+  Picture shown;
+  if (!renderer->ReadShown(shown)) return {};
+  return {std::move(shown),
+          Capture(root(), root().rect(), state_->screen.width, state_->screen.height, Renderer::kBackground)};
+}
+
 Picture Engine::Capture(Node& node, const Rect& area, int width, int height, Color background) {
   const Texture drawn = state_->Snapshot(node, area, width, height, background);
   Picture picture{width, height, {}};

@@ -59,6 +59,9 @@ struct SdlLibrary {
   VEYRA_LIBRARY_CALL(library, SDL_, SetRenderDrawBlendMode);
   VEYRA_LIBRARY_CALL(library, SDL_, RenderClear);
   VEYRA_LIBRARY_CALL(library, SDL_, RenderGeometry);
+  VEYRA_LIBRARY_CALL(library, SDL_, RenderFillRect);
+  VEYRA_LIBRARY_CALL(library, SDL_, QueryTexture);
+  VEYRA_LIBRARY_CALL(library, SDL_, ComposeCustomBlendMode);
   VEYRA_LIBRARY_CALL(library, SDL_, RenderFlush);
   VEYRA_LIBRARY_CALL(library, SDL_, RenderReadPixels);
   VEYRA_LIBRARY_CALL(library, SDL_, RenderPresent);

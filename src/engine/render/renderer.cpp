@@ -2,9 +2,13 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <cmath>
+#include <cstring>
+#include <functional>
 #include <optional>
 #include <stdexcept>
+#include <tuple>
 #include <utility>
 
 #include "engine/sdl_library.h"
@@ -12,11 +16,33 @@
 namespace veyra {
 namespace {
 
-// Seen only for the moment in which a backdrop is still loading.
-constexpr Color kBehindEverything = Color::Hex(0x1B1740);
-
 std::atomic<bool> countingPixels{false};
+
 std::atomic<std::uint64_t> pixelsHandedOver{0};
+
+/// Folds a word into a digest, as a well-mixed 64-bit hash does, so that two different pieces all but never agree.
+inline std::uint64_t Fold(std::uint64_t digest, std::uint64_t word) {
+  word *= 0x87C37B91114253D5ull;
+  word = std::rotl(word, 31) * 0x4CF5AD432745937Full;
+  digest ^= word;
+  return std::rotl(digest, 27) * 5 + 0x52DCE729;
+}
+
+inline std::uint64_t Finish(std::uint64_t digest) {
+  digest ^= digest >> 33;
+  digest *= 0xFF51AFD7ED558CCDull;
+  digest ^= digest >> 33;
+  digest *= 0xC4CEB9FE1A85EC53ull;
+  return digest ^ (digest >> 33);
+}
+
+template <class T>
+inline std::uint64_t Bits(const T& value) {
+  static_assert(sizeof(T) <= sizeof(std::uint64_t));
+  std::uint64_t bits = 0;
+  std::memcpy(&bits, &value, sizeof value);
+  return bits;
+}
 
 /// The area of a triangle that lies inside a rectangle of pixels.
 double AreaInside(SDL_FPoint a, SDL_FPoint b, SDL_FPoint c, float left, float top, float right, float bottom) {
@@ -64,6 +90,22 @@ inline SDL_Color ToBytes(const Color& color) {
   return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
 }
 
+SDL_BlendMode ModeOf(Renderer::Blend blend) {
+  switch (blend) {
+    case Renderer::Blend::Add:
+      return SDL_BLENDMODE_ADD;
+    case Renderer::Blend::Premultiplied: {
+      // Colours already weighed by their cover.
+      static const SDL_BlendMode premultiplied = Sdl().ComposeCustomBlendMode(
+          SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+          SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+      return premultiplied;
+    }
+    default:
+      return SDL_BLENDMODE_BLEND;
+  }
+}
+
 }  // namespace
 
 void CountPixelsHandedOver(bool counting) { countingPixels = counting; }
@@ -77,6 +119,10 @@ Renderer::Renderer(SDL_Window* window, bool waitForDisplay)
       glyphs_(renderer_.get()) {
   if (!renderer_) throw std::runtime_error(std::string("Cannot draw in the window: ") + Sdl().GetError());
   if (sprites_.drawsWithoutACard()) flush_ = reinterpret_cast<void (*)()>(Sdl().GL_GetProcAddress("glFlush"));
+  if (Sdl().GL_GetCurrentContext()) {
+    detach_ = reinterpret_cast<void (*)(unsigned, unsigned, unsigned, unsigned, int)>(
+        Sdl().GL_GetProcAddress("glFramebufferTexture2D"));
+  }
 }
 
 Renderer::~Renderer() = default;
@@ -86,6 +132,7 @@ void Renderer::BeginFrame(Loading loading) {
   vertices_.clear();
   indices_.clear();
   batches_.clear();
+  added_.clear();
   switch (loading) {
     case Loading::AnsweringInput:
       sprites_.BeginFrame(4ms, true);
@@ -104,8 +151,10 @@ void Renderer::Add(std::span<const Vertex> vertices, std::span<const int> triang
                    bool additive) {
   // Shapes of one colour join the glyphs beside them, drawn from the white of their page. The driver keeps a large
   // record of its state for every change of texture until the frame has been drawn, and a screen has hundreds.
+  const std::uint64_t textureVersion = texture ? texture->version : 0;
+  const Blend blend = additive ? Blend::Add : Blend::Over;
   std::optional<Vec2> white;
-  const bool joins = !batches_.empty() && batches_.back().additive == additive;
+  const bool joins = !batches_.empty() && batches_.back().blend == blend;
   if (!texture && joins && (white = glyphs_.WhiteOf(batches_.back().texture))) texture = batches_.back().texture;
   if (texture && joins && !batches_.back().texture) {
     if (const auto pageWhite = glyphs_.WhiteOf(texture)) {
@@ -116,11 +165,14 @@ void Renderer::Add(std::span<const Vertex> vertices, std::span<const int> triang
       shapes.texture = texture;
     }
   }
-  if (batches_.empty() || batches_.back().texture != texture || batches_.back().additive != additive) {
+  if (batches_.empty() || batches_.back().texture != texture || batches_.back().blend != blend) {
     batches_.push_back(
-        {texture, additive, static_cast<int>(vertices_.size()), 0, static_cast<int>(indices_.size()), 0});
+        {texture, blend, static_cast<int>(vertices_.size()), 0, static_cast<int>(indices_.size()), 0, kNoReach});
   }
   Batch& batch = batches_.back();
+  added_.push_back({static_cast<int>(batches_.size()) - 1, static_cast<int>(vertices_.size()),
+                    static_cast<int>(vertices.size()), static_cast<int>(indices_.size()),
+                    static_cast<int>(triangles.size()), batch.vertexCount, textureVersion, additive});
   // Written in place: a screen hands over some tens of thousands of these a frame.
   const std::size_t firstIndex = indices_.size();
   indices_.resize(firstIndex + triangles.size());
@@ -143,36 +195,61 @@ void Renderer::Add(std::span<const Vertex> vertices, std::span<const int> triang
   batch.indexCount += triangles.size();
 }
 
-void Renderer::Order() {
-  // The driver keeps a large record of its state for every change of texture until the frame has been drawn, and
-  // switching costs it time. So a batch joins the latest earlier one on its texture, and is drawn with it, when
-  // nothing drawn between the two may touch a pixel that it touches; the picture stays the same.
-  constexpr int kGroupsLookedBack = 48;
+void Renderer::Measure() {
   // Rasterising snaps corners to a fraction of a pixel; a centre closer than that to an edge may fall either way.
   constexpr float kSnap = 1.0f / 64;
-  groups_.clear();
-  nextInGroup_.assign(batches_.size(), -1);
-  for (int b = 0; b < std::ssize(batches_); ++b) {
-    Batch& batch = batches_[b];
-    if (batch.vertexCount == 0) continue;
-    const SDL_Vertex* first = &vertices_[batch.firstVertex];
+  pieces_.clear();
+  for (int a = 0; a < std::ssize(added_); ++a) {
+    const Added& added = added_[a];
+    const SDL_Vertex* first = &vertices_[added.firstVertex];
+    const SDL_Vertex* end = first + added.vertexCount;
+    if (first == end) continue;
+    // A shape of one colour draws the same from the white of any page, so only a texture's pictures count their place
+    // on it.
+    const bool textured = added.textureVersion != 0;
+    std::uint64_t digest = Fold(Fold(0, added.textureVersion),
+                                (std::uint64_t{added.additive} << 32) | static_cast<std::uint32_t>(added.indexCount));
     float left = first->position.x, right = left, bottom = first->position.y, top = bottom;
-    for (const SDL_Vertex* v = first + 1; v < first + batch.vertexCount; ++v) {
+    for (const SDL_Vertex* v = first; v < end; ++v) {
       left = std::min(left, v->position.x);
       right = std::max(right, v->position.x);
       bottom = std::min(bottom, v->position.y);
       top = std::max(top, v->position.y);
+      digest = Fold(digest, Bits(v->position));
+      digest = Fold(digest, textured ? Bits(v->color) | Bits(v->tex_coord.x) << 32 : Bits(v->color));
+      if (textured) digest = Fold(digest, Bits(v->tex_coord.y));
+    }
+    const int* index = &indices_[added.firstIndex];
+    for (int i = 0; i < added.indexCount; ++i) {
+      digest = Fold(digest, static_cast<std::uint32_t>(index[i] - added.firstInBatch));
     }
     const Reach reach{
         static_cast<int>(std::ceil(left - 0.5f - kSnap)), static_cast<int>(std::ceil(bottom - 0.5f - kSnap)),
         static_cast<int>(std::floor(right - 0.5f + kSnap)), static_cast<int>(std::floor(top - 0.5f + kSnap))};
+    if (reach.empty()) continue;
+    pieces_.push_back({Finish(digest), reach, a, 0});
+    Reach& batchReach = batches_[added.batch].reach;
+    batchReach = batchReach.empty() ? reach : batchReach.Joined(reach);
+  }
+}
+
+void Renderer::Order(std::vector<Batch>& batches) {
+  // The driver keeps a large record of its state for every change of texture until the frame has been drawn, and
+  // switching costs it time. So a batch joins the latest earlier one on its texture, and is drawn with it, when
+  // nothing drawn between the two may touch a pixel that it touches; the picture stays the same.
+  constexpr int kGroupsLookedBack = 48;
+  groups_.clear();
+  nextInGroup_.assign(batches.size(), -1);
+  for (int b = 0; b < std::ssize(batches); ++b) {
+    Batch& batch = batches[b];
+    const Reach reach = batch.reach;
     // It covers no pixel's centre, so it draws nothing.
-    if (reach.left > reach.right || reach.bottom > reach.top) continue;
+    if (batch.vertexCount == 0 || reach.empty()) continue;
     const std::optional<Vec2> ownWhite = glyphs_.WhiteOf(batch.texture);
     Group* joined = nullptr;
     for (int g = std::ssize(groups_) - 1; g >= 0 && g >= std::ssize(groups_) - kGroupsLookedBack; --g) {
       Group& group = groups_[g];
-      if (group.additive == batch.additive &&
+      if (group.blend == batch.blend &&
           (group.texture == batch.texture || (!batch.texture && glyphs_.WhiteOf(group.texture)) ||
            (!group.texture && ownWhite))) {
         joined = &group;
@@ -181,7 +258,7 @@ void Renderer::Order() {
       if (group.reach.Meets(reach)) break;
     }
     if (!joined) {
-      groups_.push_back({batch.texture, batch.additive, reach, b, b});
+      groups_.push_back({batch.texture, batch.blend, reach, b, b});
       continue;
     }
     // Shapes of one colour are drawn from the white of a glyph page, to join its glyphs.
@@ -193,15 +270,59 @@ void Renderer::Order() {
     if (!batch.texture && joined->texture) {
       paintWhite(batch, *glyphs_.WhiteOf(joined->texture));
     } else if (!joined->texture && batch.texture) {
-      for (int each = joined->firstBatch; each >= 0; each = nextInGroup_[each]) paintWhite(batches_[each], *ownWhite);
+      for (int each = joined->firstBatch; each >= 0; each = nextInGroup_[each]) paintWhite(batches[each], *ownWhite);
       joined->texture = batch.texture;
     }
     batch.texture = joined->texture;
     nextInGroup_[joined->lastBatch] = b;
     joined->lastBatch = b;
-    joined->reach = {std::min(joined->reach.left, reach.left), std::min(joined->reach.bottom, reach.bottom),
-                     std::max(joined->reach.right, reach.right), std::max(joined->reach.top, reach.top)};
+    joined->reach = joined->reach.Joined(reach);
   }
+}
+
+void Renderer::DrawGroups(const std::vector<Batch>& batches, const Reach* inside) {
+  SDL_Renderer* renderer = renderer_.get();
+  const bool counting = countingPixels;
+  float left = 0, top = 0, right = 0, bottom = 0;
+  if (inside) {
+    left = static_cast<float>(inside->left);
+    top = static_cast<float>(inside->bottom);
+    right = static_cast<float>(inside->right + 1);
+    bottom = static_cast<float>(inside->top + 1);
+  } else if (counting) {
+    int width = 0, height = 0;
+    Sdl().GetRendererOutputSize(renderer, &width, &height);
+    right = static_cast<float>(width);
+    bottom = static_cast<float>(height);
+  }
+  // A driver that draws in the game's memory holds a record for every texture that the frame switches to, until it
+  // has drawn the part of the frame that they belong to. So it is handed the frame in parts of a few tens of them.
+  constexpr int kGroupsPerPart = 32;
+  int drawn = 0;
+  double pixels = 0;
+  for (const Group& group : groups_) {
+    if (inside && !group.reach.Meets(*inside)) continue;
+    if (flush_ && drawn > 0 && drawn % kGroupsPerPart == 0) {
+      Sdl().RenderFlush(renderer);
+      flush_();
+    }
+    ++drawn;
+    SDL_Texture* texture = group.texture ? group.texture->handle.get() : nullptr;
+    if (texture) Sdl().SetTextureBlendMode(texture, ModeOf(group.blend));
+    for (int each = group.firstBatch; each >= 0; each = nextInGroup_[each]) {
+      const Batch& batch = batches[each];
+      if (inside && !batch.reach.Meets(*inside)) continue;
+      Sdl().RenderGeometry(renderer, texture, &vertices_[batch.firstVertex], batch.vertexCount,
+                           &indices_[batch.firstIndex], batch.indexCount);
+      if (!counting) continue;
+      const SDL_Vertex* corners = &vertices_[batch.firstVertex];
+      for (int i = batch.firstIndex; i + 2 < batch.firstIndex + batch.indexCount; i += 3) {
+        pixels += AreaInside(corners[indices_[i]].position, corners[indices_[i + 1]].position,
+                             corners[indices_[i + 2]].position, left, top, right, bottom);
+      }
+    }
+  }
+  if (counting) pixelsHandedOver += static_cast<std::uint64_t>(std::llround(pixels));
 }
 
 void Renderer::Submit(Color background) {
@@ -210,47 +331,400 @@ void Renderer::Submit(Color background) {
   Sdl().SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, clear.a);
   Sdl().RenderClear(renderer);
   Sdl().SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-  Order();
-  // A driver that draws in the game's memory holds a record for every texture that the frame switches to, until it
-  // has drawn the part of the frame that they belong to. So it is handed the frame in parts of a few tens of them.
-  constexpr int kGroupsPerPart = 32;
-  const bool counting = countingPixels;
-  int width = 0, height = 0;
-  if (counting) Sdl().GetRendererOutputSize(renderer, &width, &height);
-  double pixels = 0;
-  for (std::size_t g = 0; g < groups_.size(); ++g) {
-    if (flush_ && g > 0 && g % kGroupsPerPart == 0) {
-      Sdl().RenderFlush(renderer);
-      flush_();
+  Measure();
+  Order(batches_);
+  DrawGroups(batches_, nullptr);
+}
+
+void Renderer::Match() {
+  // A piece's age goes on from the one it matches in the frame shown before. Pieces are matched in their order, as the
+  // longest run of pieces alike in both frames: the shortest list of edits from one frame's to the other's, past the
+  // pieces that start and end both alike.
+  const std::vector<Piece>& before = shownPieces_;
+  std::vector<Piece>& now = pieces_;
+  std::size_t start = 0;
+  for (; start < before.size() && start < now.size() && before[start].digest == now[start].digest; ++start) {
+    now[start].age = before[start].age + 1;
+  }
+  std::size_t beforeEnd = before.size(), nowEnd = now.size();
+  while (beforeEnd > start && nowEnd > start && before[beforeEnd - 1].digest == now[nowEnd - 1].digest) {
+    now[nowEnd - 1].age = before[beforeEnd - 1].age + 1;
+    --beforeEnd;
+    --nowEnd;
+  }
+  const int n = static_cast<int>(beforeEnd - start), m = static_cast<int>(nowEnd - start);
+  auto keep = [&](int x, int y) { now[start + y].age = before[start + x].age + 1; };
+  if (n == m) {
+    // Most often pieces change in place, and keeping those that did not is enough.
+    for (int i = 0; i < n; ++i) {
+      if (before[start + i].digest == now[start + i].digest) keep(i, i);
     }
-    const Group& group = groups_[g];
-    SDL_Texture* texture = group.texture ? group.texture->handle.get() : nullptr;
-    if (texture) Sdl().SetTextureBlendMode(texture, group.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
-    for (int each = group.firstBatch; each >= 0; each = nextInGroup_[each]) {
-      const Batch& batch = batches_[each];
-      Sdl().RenderGeometry(renderer, texture, &vertices_[batch.firstVertex], batch.vertexCount,
-                           &indices_[batch.firstIndex], batch.indexCount);
-      if (!counting) continue;
-      const SDL_Vertex* corners = &vertices_[batch.firstVertex];
-      for (int i = batch.firstIndex; i + 2 < batch.firstIndex + batch.indexCount; i += 3) {
-        pixels += AreaInside(corners[indices_[i]].position, corners[indices_[i + 1]].position,
-                             corners[indices_[i + 2]].position, 0, 0, width, height);
+  } else {
+    // A frame with more edits than this has changed nearly everywhere.
+    constexpr int kMostEdits = 256;
+    const int most = std::min(n + m, kMostEdits);
+    const int offset = most + 1;
+    auto same = [&](int x, int y) { return before[start + x].digest == now[start + y].digest; };
+    std::vector<int> furthest(2 * most + 3, 0);
+    std::vector<std::vector<int>> trace;
+    int edits = -1;
+    for (int d = 0; d <= most && edits < 0; ++d) {
+      trace.push_back(furthest);
+      for (int k = -d; k <= d; k += 2) {
+        const bool down = k == -d || (k != d && furthest[offset + k - 1] < furthest[offset + k + 1]);
+        int x = down ? furthest[offset + k + 1] : furthest[offset + k - 1] + 1;
+        int y = x - k;
+        while (x < n && y < m && same(x, y)) ++x, ++y;
+        furthest[offset + k] = x;
+        if (x >= n && y >= m) {
+          edits = d;
+          break;
+        }
+      }
+    }
+    if (edits < 0) return;
+    // Back along the edits, keeping the runs of pieces alike between them.
+    int x = n, y = m;
+    for (int d = edits; d >= 0; --d) {
+      const std::vector<int>& at = trace[d];
+      const int k = x - y;
+      const bool down = k == -d || (k != d && at[offset + k - 1] < at[offset + k + 1]);
+      const int fromK = down ? k + 1 : k - 1;
+      const int fromX = d > 0 ? at[offset + fromK] : 0;
+      const int fromY = d > 0 ? fromX - fromK : 0;
+      while (x > fromX && y > fromY) {
+        --x;
+        --y;
+        keep(x, y);
+      }
+      x = fromX;
+      y = fromY;
+    }
+  }
+}
+
+void Renderer::AddPiece(const Piece& piece) {
+  const Added& added = added_[piece.added];
+  const Batch& from = batches_[added.batch];
+  // Pieces that lie one after another in the same batch are drawn together, as they were added.
+  const bool follows = !drawn_.empty() && drawn_.back().blend != Blend::Premultiplied &&
+                       drawn_.back().texture == from.texture && drawn_.back().blend == from.blend &&
+                       drawn_.back().firstVertex + drawn_.back().vertexCount == added.firstVertex &&
+                       drawn_.back().firstIndex + drawn_.back().indexCount == std::ssize(indices_);
+  if (!follows) {
+    drawn_.push_back({from.texture, from.blend, added.firstVertex, 0, static_cast<int>(indices_.size()), 0, kNoReach});
+  }
+  Batch& batch = drawn_.back();
+  const int shift = added.firstInBatch - (added.firstVertex - batch.firstVertex);
+  const std::size_t first = indices_.size();
+  indices_.resize(first + added.indexCount);
+  for (int i = 0; i < added.indexCount; ++i) indices_[first + i] = indices_[added.firstIndex + i] - shift;
+  batch.vertexCount += added.vertexCount;
+  batch.indexCount += added.indexCount;
+  batch.reach = batch.reach.empty() ? piece.reach : batch.reach.Joined(piece.reach);
+}
+
+void Renderer::TilesOf(const Step& step, const Reach& window, std::vector<int>& tiles) const {
+  // Rasterising snaps corners to a fraction of a pixel; a centre closer than that to an edge may fall either way.
+  constexpr float kSnap = 1.0f / 64;
+  const int columns = window.right / kTile + 1, rows = window.top / kTile + 1;
+  marks_.assign(static_cast<std::size_t>(columns) * rows, false);
+  for (int p = step.firstPiece; p >= 0; p = nextMember_[p]) {
+    const Added& added = added_[pieces_[p].added];
+    const SDL_Vertex* corners = &vertices_[added.firstVertex - added.firstInBatch];
+    const int* index = &indices_[added.firstIndex];
+    for (int i = 0; i + 2 < added.indexCount; i += 3) {
+      const SDL_FPoint a = corners[index[i]].position, b = corners[index[i + 1]].position,
+                       c = corners[index[i + 2]].position;
+      auto tileOf = [](float at, int count) {
+        return std::clamp(static_cast<int>(std::floor(at / kTile)), 0, count - 1);
+      };
+      const float left = std::min({a.x, b.x, c.x}) - 0.5f - kSnap, right = std::max({a.x, b.x, c.x}) + 0.5f + kSnap;
+      const float top = std::min({a.y, b.y, c.y}) - 0.5f - kSnap, bottom = std::max({a.y, b.y, c.y}) + 0.5f + kSnap;
+      if (right < 0 || bottom < 0 || left > window.right + 1 || top > window.top + 1) continue;
+      const int fromColumn = tileOf(left, columns), toColumn = tileOf(right, columns);
+      const int fromRow = tileOf(top, rows), toRow = tileOf(bottom, rows);
+      for (int row = fromRow; row <= toRow; ++row) {
+        std::fill(marks_.begin() + row * columns + fromColumn, marks_.begin() + row * columns + toColumn + 1, true);
       }
     }
   }
+  tiles.clear();
+  for (int tile = 0; tile < std::ssize(marks_); ++tile) {
+    if (marks_[tile]) tiles.push_back(tile);
+  }
+}
+
+std::vector<Renderer::Reach> Renderer::RunsOf(const std::vector<int>& tiles, const Reach& window) {
+  const int columns = window.right / kTile + 1;
+  std::vector<Reach> runs;
+  for (std::size_t i = 0; i < tiles.size();) {
+    const int row = tiles[i] / columns, start = tiles[i] % columns;
+    int end = start;
+    while (++i < tiles.size() && end + 1 < columns && tiles[i] == row * columns + end + 1) ++end;
+    runs.push_back({start * kTile, row * kTile, std::min((end + 1) * kTile - 1, window.right),
+                    std::min((row + 1) * kTile - 1, window.top)});
+  }
+  return runs;
+}
+
+bool Renderer::DrawLayer(const Step& step, const Layer& layer) {
+  SDL_Renderer* renderer = renderer_.get();
+  if (Sdl().SetRenderTarget(renderer, sheet_.handle.get()) != 0) return false;
+  const bool counting = countingPixels;
+  double pixels = 0;
+  // Its tiles are cleared, and its pieces drawn over nothing leave their colours weighed by their cover, and what
+  // they cover in the picture's alpha.
+  Sdl().SetRenderDrawColor(renderer, 0, 0, 0, 0);
+  Sdl().SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+  for (const Reach& run : layer.runs) {
+    const SDL_Rect rect{run.left, run.bottom, run.right - run.left + 1, run.top - run.bottom + 1};
+    Sdl().RenderFillRect(renderer, &rect);
+    pixels += static_cast<double>(run.area());
+  }
+  int switches = 0;
+  auto flush = [&](const Texture* texture, Blend blend) {
+    if (layerIndices_.empty()) return;
+    if (flush_ && ++switches % 32 == 0) {
+      Sdl().RenderFlush(renderer);
+      flush_();
+    }
+    SDL_Texture* handle = texture ? texture->handle.get() : nullptr;
+    if (handle) Sdl().SetTextureBlendMode(handle, ModeOf(blend));
+    Sdl().SetRenderDrawBlendMode(renderer, ModeOf(blend));
+    Sdl().RenderGeometry(renderer, handle, layerVertices_.data(), static_cast<int>(layerVertices_.size()),
+                         layerIndices_.data(), static_cast<int>(layerIndices_.size()));
+    if (counting) {
+      for (std::size_t i = 0; i + 2 < layerIndices_.size(); i += 3) {
+        pixels += AreaInside(layerVertices_[layerIndices_[i]].position, layerVertices_[layerIndices_[i + 1]].position,
+                             layerVertices_[layerIndices_[i + 2]].position, 0, 0, sheetWidth_, sheetHeight_);
+      }
+    }
+    layerVertices_.clear();
+    layerIndices_.clear();
+  };
+  const Texture* texture = nullptr;
+  Blend blend = Blend::Over;
+  for (int p = step.firstPiece; p >= 0; p = nextMember_[p]) {
+    const Added& added = added_[pieces_[p].added];
+    const Batch& batch = batches_[added.batch];
+    if (batch.texture != texture || batch.blend != blend) {
+      flush(texture, blend);
+      texture = batch.texture;
+      blend = batch.blend;
+    }
+    const int first = static_cast<int>(layerVertices_.size());
+    layerVertices_.resize(first + added.vertexCount);
+    std::copy_n(&vertices_[added.firstVertex], added.vertexCount, &layerVertices_[first]);
+    const std::size_t firstIndex = layerIndices_.size();
+    layerIndices_.resize(firstIndex + added.indexCount);
+    for (int i = 0; i < added.indexCount; ++i) {
+      layerIndices_[firstIndex + i] = indices_[added.firstIndex + i] - added.firstInBatch + first;
+    }
+  }
+  flush(texture, blend);
+  Sdl().SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+  Sdl().SetRenderTarget(renderer, nullptr);
   if (counting) pixelsHandedOver += static_cast<std::uint64_t>(std::llround(pixels));
+  return true;
+}
+
+void Renderer::ReleaseSheet() {
+  // The library keeps the picture drawn into last held by the framebuffer of its size, so it is let go of first, or
+  // its memory would stay taken.
+  SDL_Renderer* renderer = renderer_.get();
+  if (detach_ && Sdl().SetRenderTarget(renderer, sheet_.handle.get()) == 0) {
+    Sdl().RenderFlush(renderer);
+    constexpr unsigned kFramebuffer = 0x8D40, kColourAttachment = 0x8CE0, kTexture2d = 0x0DE1;
+    detach_(kFramebuffer, kColourAttachment, kTexture2d, 0, 0);
+    Sdl().SetRenderTarget(renderer, nullptr);
+  }
+  sheet_.handle.reset();
+  resident_.clear();
+}
+
+void Renderer::Plan(const Reach& window) {
+  // A piece that has looked the same for so many frames is taken to stay so.
+  constexpr int kStillFrames = 10;
+  constexpr int kStepsLookedBack = 48;
+  // A layer is worth drawing once when what it holds would fill its rectangle so many times over.
+  constexpr double kLeastFillToLayer = 1.5;
+  constexpr std::int64_t kLeastLayerArea = 64 * 64;
+
+  // A still piece joins the latest layer that nothing drawn since touches where it does: drawn there instead, it
+  // gives every pixel the same colour.
+  steps_.clear();
+  nextMember_.assign(pieces_.size(), -1);
+  for (int p = 0; p < std::ssize(pieces_); ++p) {
+    const Piece& piece = pieces_[p];
+    if (piece.age >= kStillFrames) {
+      Step* joined = nullptr;
+      for (int s = std::ssize(steps_) - 1; s >= 0 && s >= std::ssize(steps_) - kStepsLookedBack; --s) {
+        if (steps_[s].layer) {
+          joined = &steps_[s];
+          break;
+        }
+        if (steps_[s].reach.Meets(piece.reach)) break;
+      }
+      if (joined) {
+        nextMember_[joined->lastPiece] = p;
+        joined->lastPiece = p;
+        joined->reach = joined->reach.Joined(piece.reach);
+        continue;
+      }
+    }
+    steps_.push_back({piece.reach, piece.age >= kStillFrames, 0, p, p, 0, -1});
+  }
+
+  auto inWindow = [&](const Reach& reach) {
+    return Reach{std::max(reach.left, window.left), std::max(reach.bottom, window.bottom),
+                 std::min(reach.right, window.right), std::min(reach.top, window.top)};
+  };
+  std::vector<int> candidates;
+  for (int s = 0; s < std::ssize(steps_); ++s) {
+    Step& step = steps_[s];
+    if (!step.layer) continue;
+    step.reach = inWindow(step.reach);
+    double fill = 0;
+    std::uint64_t key = 0;
+    for (int p = step.firstPiece; p >= 0; p = nextMember_[p]) {
+      fill += static_cast<double>(inWindow(pieces_[p].reach).area());
+      key = Fold(key, pieces_[p].digest);
+    }
+    const std::int64_t area = step.reach.area();
+    step.key = Finish(key);
+    step.saves = fill - static_cast<double>(area);
+    if (area >= kLeastLayerArea && fill >= kLeastFillToLayer * area) candidates.push_back(s);
+  }
+  // The picture is given back when no layer has been worth it for a while, as while screens change.
+  constexpr int kFramesKeptUnused = 1;
+  framesWithoutLayers_ = candidates.empty() ? framesWithoutLayers_ + 1 : 0;
+  if (framesWithoutLayers_ >= kFramesKeptUnused && sheet_.handle) ReleaseSheet();
+  // Every layer is drawn into one picture of the window's size, where the window has it, so layers share it as long
+  // as they draw on different tiles; one that would draw where another does is drawn piece by piece instead.
+  if (!candidates.empty() && (!sheet_.handle || sheetWidth_ != window.right + 1 || sheetHeight_ != window.top + 1)) {
+    if (sheet_.handle) ReleaseSheet();
+    sheet_.handle.reset(Sdl().CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
+                                            window.right + 1, window.top + 1));
+    sheetWidth_ = window.right + 1;
+    sheetHeight_ = window.top + 1;
+    if (sheet_.handle) {
+      Sdl().SetTextureBlendMode(sheet_.handle.get(), ModeOf(Blend::Premultiplied));
+      Sdl().SetTextureScaleMode(sheet_.handle.get(), SDL_ScaleModeNearest);
+    }
+  }
+  if (!sheet_.handle) candidates.clear();
+  // Those already in the picture first, as they cost nothing; then those that save the most.
+  auto residentWith = [&](std::uint64_t key) { return std::ranges::find(resident_, key, &Layer::key); };
+  std::ranges::stable_sort(candidates, [&](int a, int b) {
+    const bool aIn = residentWith(steps_[a].key) != resident_.end(),
+               bIn = residentWith(steps_[b].key) != resident_.end();
+    return aIn != bIn ? aIn : steps_[a].saves > steps_[b].saves;
+  });
+  const int columns = window.right / kTile + 1, rows = window.top / kTile + 1;
+  owned_.assign(static_cast<std::size_t>(columns) * rows, false);
+  std::vector<std::pair<int, Layer>> toDraw;
+  for (int s : candidates) {
+    Step& step = steps_[s];
+    Layer layer;
+    if (auto found = residentWith(step.key); found != resident_.end()) {
+      layer = std::move(*found);
+      resident_.erase(found);
+    } else {
+      layer.key = step.key;
+      TilesOf(step, window, layer.tiles);
+      layer.runs = RunsOf(layer.tiles, window);
+    }
+    if (layer.runs.empty() || std::ranges::any_of(layer.tiles, [&](int tile) { return owned_[tile]; })) continue;
+    for (int tile : layer.tiles) owned_[tile] = true;
+    toDraw.emplace_back(s, std::move(layer));
+  }
+  // Layers in the picture that this frame does not draw give up their tiles.
+  resident_.clear();
+  for (auto& [s, layer] : toDraw) {
+    if (!layer.drawn && !DrawLayer(steps_[s], layer)) continue;
+    layer.drawn = true;
+    steps_[s].resident = static_cast<int>(resident_.size());
+    resident_.push_back(std::move(layer));
+  }
+
+  drawn_.clear();
+  const float width = static_cast<float>(sheetWidth_), height = static_cast<float>(sheetHeight_);
+  const SDL_Color white{255, 255, 255, 255};
+  for (const Step& step : steps_) {
+    if (step.resident < 0) {
+      for (int p = step.firstPiece; p >= 0; p = step.layer ? nextMember_[p] : -1) AddPiece(pieces_[p]);
+      continue;
+    }
+    const Layer& layer = resident_[step.resident];
+    const int first = static_cast<int>(vertices_.size());
+    const int firstIndex = static_cast<int>(indices_.size());
+    Reach drawnReach = kNoReach;
+    for (const Reach& run : layer.runs) {
+      drawnReach = drawnReach.empty() ? run : drawnReach.Joined(run);
+      const float x0 = static_cast<float>(run.left), x1 = static_cast<float>(run.right + 1);
+      const float y0 = static_cast<float>(run.bottom), y1 = static_cast<float>(run.top + 1);
+      const int corner = static_cast<int>(vertices_.size()) - first;
+      vertices_.push_back({{x0, y0}, white, {x0 / width, y0 / height}});
+      vertices_.push_back({{x1, y0}, white, {x1 / width, y0 / height}});
+      vertices_.push_back({{x1, y1}, white, {x1 / width, y1 / height}});
+      vertices_.push_back({{x0, y1}, white, {x0 / width, y1 / height}});
+      for (int each : {0, 1, 2, 0, 2, 3}) indices_.push_back(corner + each);
+    }
+    drawn_.push_back({&sheet_, Blend::Premultiplied, first, static_cast<int>(vertices_.size()) - first, firstIndex,
+                      static_cast<int>(indices_.size()) - firstIndex, drawnReach});
+  }
 }
 
 void Renderer::Present() {
+  SDL_Renderer* renderer = renderer_.get();
   if (std::exchange(hasPresented_, true) && std::string_view(Sdl().GetCurrentVideoDriver()) == "offscreen") {
     // No display holds the loop back, so undrawn frames would pile up in the driver. Reading a pixel waits for the
     // last.
     const SDL_Rect corner{0, 0, 1, 1};
     Uint32 pixel = 0;
-    Sdl().RenderReadPixels(renderer_.get(), &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
+    Sdl().RenderReadPixels(renderer, &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
   }
-  Submit(kBehindEverything);
-  Sdl().RenderPresent(renderer_.get());
+  int width = 0, height = 0;
+  Sdl().GetRendererOutputSize(renderer, &width, &height);
+  const Reach window{0, 0, width - 1, height - 1};
+  Measure();
+  Match();
+  Plan(window);
+  Order(drawn_);
+  const SDL_Color clear = ToBytes(kBackground);
+  auto draw = [&] {
+    Sdl().SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, clear.a);
+    Sdl().RenderClear(renderer);
+    Sdl().SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    DrawGroups(drawn_, nullptr);
+  };
+  draw();
+  shown_.handle.reset();
+  if (std::exchange(keepsNext_, false)) {
+    // The same again into a picture, as the window cannot be read once shown.
+    const bool counting = countingPixels.exchange(false);
+    shown_.handle.reset(Sdl().CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height));
+    if (shown_.handle && Sdl().SetRenderTarget(renderer, shown_.handle.get()) == 0) {
+      draw();
+      Sdl().SetRenderTarget(renderer, nullptr);
+    } else {
+      shown_.handle.reset();
+    }
+    countingPixels = counting;
+  }
+  shownPieces_.swap(pieces_);
+  Sdl().RenderPresent(renderer);
+}
+
+bool Renderer::ReadShown(Picture& picture) {
+  if (!shown_.handle) return false;
+  int width = 0, height = 0;
+  Sdl().QueryTexture(shown_.handle.get(), nullptr, nullptr, &width, &height);
+  picture = {width, height, {}};
+  const bool read = ReadUpTo(shown_, height, picture);
+  shown_.handle.reset();
+  return read;
 }
 
 Texture Renderer::DrawToTexture(int width, int height, Color background) {

@@ -1,7 +1,11 @@
 // Collects a frame's triangles into batches, and draws them to the window or into a picture.
+//
+// What has looked the same for a while is drawn once into layers kept between frames, and shown from them: a frame in
+// which nothing moved hands the driver little more than the window's pixels once.
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <span>
 
 #include "engine/render/painter.h"
@@ -15,8 +19,8 @@ namespace veyra {
 
 /// Starts or stops counting the pixels that frames hand to the driver to fill, which costs a little time.
 void CountPixelsHandedOver(bool counting);
-/// All those counted so far: the pixels of every triangle drawn, inside what is drawn on. A clear is not counted, as
-/// drivers clear the whole at once.
+/// All those counted so far: every triangle's pixels, inside what the frame draws, and the copies to the window. A
+/// clear is not counted, as drivers clear the whole at once.
 std::uint64_t PixelsHandedOver();
 
 class Renderer {
@@ -32,7 +36,14 @@ class Renderer {
   void BeginFrame(Loading loading);
   /// Positions are in pixels.
   void Add(std::span<const Vertex> vertices, std::span<const int> triangles, const Texture* texture, bool additive);
+  /// Shows the frame, drawing what has stood still for a while from layers kept between frames.
   void Present();
+  /// Draws the layers anew, as after their pictures were lost.
+  void ForgetLayers() { resident_.clear(); }
+  /// Keeps a picture of the next frame shown, drawn as it is drawn to the window, for ReadShown.
+  void KeepNextShown() { keepsNext_ = true; }
+  /// That picture, once; false where there is none.
+  bool ReadShown(Picture& picture);
   /// Without a handle when it fails.
   Texture DrawToTexture(int width, int height, Color background);
   /// Appends the rows that the picture lacks, up to that one, from a texture of its size.
@@ -41,36 +52,104 @@ class Renderer {
   SpriteTextures& sprites() { return sprites_; }
   GlyphAtlas& glyphs() { return glyphs_; }
 
+  /// How a batch is laid over what lies under it: by its cover, added to it, or with colours already weighed by cover.
+  enum class Blend : std::uint8_t { Over, Add, Premultiplied };
+
+  /// The background of the window where nothing is drawn, as while a backdrop is loading.
+  static constexpr Color kBackground = Color::Hex(0x1B1740);
+
  private:
   struct Destroy {
     void operator()(SDL_Renderer* renderer) const;
   };
-  struct Batch {
-    const Texture* texture;
-    bool additive;
-    int firstVertex;
-    int vertexCount;
-    int firstIndex;
-    int indexCount;
-  };
-
   /// Pixels that a batch may touch, as a range of pixel centres on each axis; empty when it touches none.
   struct Reach {
     int left, bottom, right, top;
     bool Meets(const Reach& other) const {
       return left <= other.right && other.left <= right && bottom <= other.top && other.bottom <= top;
     }
+    bool empty() const { return left > right || bottom > top; }
+    std::int64_t area() const { return empty() ? 0 : std::int64_t{right - left + 1} * (top - bottom + 1); }
+    Reach Joined(const Reach& other) const {
+      return {std::min(left, other.left), std::min(bottom, other.bottom), std::max(right, other.right),
+              std::max(top, other.top)};
+    }
+  };
+  static constexpr Reach kNoReach{1, 1, 0, 0};
+  struct Batch {
+    const Texture* texture;
+    Blend blend;
+    int firstVertex;
+    int vertexCount;
+    int firstIndex;
+    int indexCount;
+    Reach reach;
+  };
+  /// What one call to Add drew, told apart from what any other drew by a digest of all that decides its pixels.
+  struct Piece {
+    std::uint64_t digest;
+    Reach reach;
+    int added;
+    int age;  ///< How many frames shown before this one drew it alike.
+  };
+  /// Where a piece's vertices and indices lie.
+  struct Added {
+    int batch;
+    int firstVertex;
+    int vertexCount;
+    int firstIndex;
+    int indexCount;
+    int firstInBatch;  ///< The batch's index of its first vertex.
+    std::uint64_t textureVersion;
+    bool additive;
   };
   /// Batches drawn together, on one texture, one after another.
   struct Group {
     const Texture* texture;
-    bool additive;
+    Blend blend;
     Reach reach;
     int firstBatch;
     int lastBatch;
   };
+  /// Pieces that have stood still for a while, drawn once into the layers' picture and shown from it, with their
+  /// colours already weighed by their cover.
+  struct Layer {
+    std::uint64_t key = 0;
+    std::vector<int> tiles;   ///< Of the window, that its pieces touch, in order.
+    std::vector<Reach> runs;  ///< Those tiles, a row of them at a time.
+    bool drawn = false;
+  };
+  /// A step of drawing a frame: a layer of still pieces, or a piece as it is.
+  struct Step {
+    Reach reach;
+    bool layer;
+    double saves;  ///< The pixels that drawing it from a layer saves.
+    int firstPiece;
+    int lastPiece;
+    std::uint64_t key;
+    int resident;  ///< Its layer in the picture, or none.
+  };
+  static constexpr int kTile = 64;
 
-  void Order();
+  /// Works out each piece's digest and reach, and each batch's.
+  void Measure();
+  /// Matches the pieces with those of the frame shown before, giving each its age.
+  void Match();
+  /// The batches that draw the frame from layers where pieces have stood still, and from the others as they are.
+  void Plan(const Reach& window);
+  /// The tiles of the window that the pieces of a layer touch.
+  void TilesOf(const Step& step, const Reach& window, std::vector<int>& tiles) const;
+  static std::vector<Reach> RunsOf(const std::vector<int>& tiles, const Reach& window);
+  /// Draws a layer's pieces into its tiles of the layers' picture; false when it cannot.
+  bool DrawLayer(const Step& step, const Layer& layer);
+  /// Frees the layers' picture.
+  void ReleaseSheet();
+  /// Adds a piece to the drawn batches, with the one before when they lie together.
+  void AddPiece(const Piece& piece);
+  void Order(std::vector<Batch>& batches);
+  /// Draws the groups that may touch the rectangle, inside it; all of them without one.
+  void DrawGroups(const std::vector<Batch>& batches, const Reach* inside);
+  /// Draws everything as it comes, without layers, into whatever is drawn on.
   void Submit(Color background);
 
   std::unique_ptr<SDL_Renderer, Destroy> renderer_;
@@ -81,9 +160,26 @@ class Renderer {
   std::vector<Batch> batches_;
   std::vector<Group> groups_;
   std::vector<int> nextInGroup_;
+  std::vector<Added> added_;
+  std::vector<Piece> pieces_, shownPieces_;
+  std::vector<Step> steps_;
+  std::vector<int> nextMember_;
+  std::vector<Batch> drawn_;
+  Texture sheet_;  ///< The layers' picture, of the window's size.
+  int sheetWidth_ = 0, sheetHeight_ = 0;
+  int framesWithoutLayers_ = 0;
+  std::vector<Layer> resident_;
+  std::vector<bool> owned_;
+  mutable std::vector<bool> marks_;
+  WrittenInPlace<SDL_Vertex> layerVertices_;
+  WrittenInPlace<int> layerIndices_;
+  Texture shown_;
+  bool keepsNext_ = false;
   bool hasPresented_ = false;
   /// Only for a driver that draws in software.
   void (*flush_)() = nullptr;
+  /// Takes a picture off the framebuffer being drawn into.
+  void (*detach_)(unsigned, unsigned, unsigned, unsigned, int) = nullptr;
 };
 
 }  // namespace veyra

@@ -1,6 +1,7 @@
 #include "engine/render/textures.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <utility>
 
@@ -44,6 +45,7 @@ class HandingOver {
 
 Texture NewTexture(SDL_Renderer* renderer, int width, int height) {
   Texture texture;
+  texture.Changed();
   texture.handle.reset(Sdl().CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height));
   Sdl().SetTextureScaleMode(texture.handle.get(), SDL_ScaleModeLinear);
   return texture;
@@ -75,6 +77,11 @@ int WidthToKeep(float pixelWidth) {
 }
 
 }  // namespace
+
+void Texture::Changed() {
+  static std::atomic<std::uint64_t> lastVersion{0};
+  version = ++lastVersion;
+}
 
 void Texture::Destroy::operator()(SDL_Texture* texture) const {
   const HandingOver counted;
@@ -217,7 +224,9 @@ void SpriteTextures::UploadBand(Entry& entry) {
   const int from = starts ? entry.bandFirstHeld : first;
   const int to = end == entry.bandEnd ? std::min(end + 1, picture.height) : end;
   const SDL_Rect rows{0, from - entry.bandFirstHeld, picture.width, to - from};
-  Sdl().UpdateTexture(entry.level.bands.back().texture.handle.get(), &rows, &picture.rgba[from * pitch], pitch);
+  Texture& band = entry.level.bands.back().texture;
+  Sdl().UpdateTexture(band.handle.get(), &rows, &picture.rgba[from * pitch], pitch);
+  band.Changed();
   entry.rowsUploaded = end;
   // A large picture would otherwise be held twice over while its last bands go up. The next texture holds a row of
   // this one.

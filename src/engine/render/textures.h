@@ -24,6 +24,10 @@ struct Texture {
   };
 
   std::unique_ptr<SDL_Texture, Destroy> handle;
+  /// Differs from that of every other texture and changes when what it holds does, so that a frame can tell whether
+  /// it draws what the one before drew. A page of glyphs only gains pictures where nothing drew, so it keeps its own.
+  std::uint64_t version = 0;
+  void Changed();
 };
 
 /// All the time spent so far making, filling and freeing textures: the driver's part of drawing, on the game's thread.

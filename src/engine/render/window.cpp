@@ -111,6 +111,11 @@ bool Window::PumpEvents(Input& input, Vec2 canvasSize) {
     switch (event.type) {
       case SDL_QUIT:
         return false;
+      case SDL_RENDER_TARGETS_RESET:
+      case SDL_RENDER_DEVICE_RESET:
+        // The layers' pictures are lost with them.
+        renderer_->ForgetLayers();
+        break;
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP:
         if (event.button.button != SDL_BUTTON_LEFT) break;
