@@ -97,8 +97,8 @@ class Engine : public Object {
   Task<Picture> CaptureScreenGradually();
   /// A part of a node's own space, with only that node and its descendants drawn.
   Picture Capture(Node& node, const Rect& area, int width, int height, Color background);
-  /// Shows a frame with every picture loaded, and answers the window's contents as shown, beside the same frame drawn
-  /// whole; both empty when the window keeps no picture of its own.
+  /// Shows a frame with every picture loaded, and answers it as the window was given it, beside the same frame drawn
+  /// piece by piece; both empty when nothing can be drawn.
   std::pair<Picture, Picture> CompareShownWithWhole();
 
  private:

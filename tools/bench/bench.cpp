@@ -1,6 +1,9 @@
 #include "bench/bench.h"
 
 #include <fmt/core.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
@@ -60,6 +63,34 @@ double Milliseconds(const std::function<void()>& work) {
 double Percentile(std::vector<double> values, double share) {
   std::ranges::sort(values);
   return values.at(static_cast<std::size_t>(std::ceil(share * values.size())) - 1);
+}
+
+Child Start(std::vector<std::string> words) {
+  std::vector<char*> arguments;
+  for (std::string& word : words) arguments.push_back(word.data());
+  arguments.push_back(nullptr);
+  int pipeEnds[2];
+  if (pipe(pipeEnds) != 0) throw std::runtime_error("cannot make a pipe");
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
+  Child child;
+  const bool started = posix_spawnp(&child.pid, arguments[0], &actions, nullptr, arguments.data(), environ) == 0;
+  posix_spawn_file_actions_destroy(&actions);
+  close(pipeEnds[1]);
+  if (!started) {
+    close(pipeEnds[0]);
+    throw std::runtime_error(words[0] + " could not be started");
+  }
+  child.output = pipeEnds[0];
+  return child;
+}
+
+int Wait(Child& child, rusage* usage) {
+  int status = 1;
+  if (child.pid) wait4(std::exchange(child.pid, 0), &status, 0, usage);
+  if (child.output >= 0) close(std::exchange(child.output, -1));
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 1;
 }
 
 std::vector<std::string> TourLines() {

@@ -1,6 +1,9 @@
 // The measurements of veyra-bench. Each prints its figures beside its limit.
 #pragma once
 
+#include <sys/resource.h>
+#include <sys/types.h>
+
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -23,6 +26,16 @@ int Misses();
 void CountMiss();
 double Milliseconds(const std::function<void()>& work);
 double Percentile(std::vector<double> values, double share);
+
+/// A program started beside this one, with its standard output to read.
+struct Child {
+  pid_t pid = 0;
+  int output = -1;
+};
+/// Starts a program, found on the PATH when its name has no folder. Throws std::runtime_error when it cannot.
+Child Start(std::vector<std::string> words);
+/// Waits for it to end, and answers its exit status: 1 when it did not exit by itself.
+int Wait(Child& child, rusage* usage = nullptr);
 
 /// The lines of the journey that visits every screen. Each `shot` in it marks one.
 std::vector<std::string> TourLines();

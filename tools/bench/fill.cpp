@@ -3,8 +3,6 @@
 // the whole of itself.
 #include <fmt/core.h>
 #include <sched.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -32,28 +30,13 @@ constexpr float kMeasuredSeconds = 3;
 constexpr int kThreads = 8;
 const char* const kCounter = "fps";
 
-/// Starts a program with the given words, and answers its exit status and what it wrote.
+/// Runs a program to its end, and answers its exit status and what it wrote.
 std::pair<int, std::string> RunCapturing(std::vector<std::string> words) {
-  std::vector<char*> arguments;
-  for (std::string& word : words) arguments.push_back(word.data());
-  arguments.push_back(nullptr);
-  int pipeEnds[2];
-  if (pipe(pipeEnds) != 0) throw std::runtime_error("cannot make a pipe");
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
-  pid_t child = 0;
-  const bool started = posix_spawnp(&child, arguments[0], &actions, nullptr, arguments.data(), environ) == 0;
-  posix_spawn_file_actions_destroy(&actions);
-  close(pipeEnds[1]);
+  Child child = Start(std::move(words));
   std::string output;
   char buffer[4096];
-  for (ssize_t got; started && (got = read(pipeEnds[0], buffer, sizeof buffer)) > 0;) output.append(buffer, got);
-  close(pipeEnds[0]);
-  int status = 1;
-  if (started) waitpid(child, &status, 0);
-  if (!started) throw std::runtime_error(words[0] + " could not be started");
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : 1, output};
+  for (ssize_t got; (got = read(child.output, buffer, sizeof buffer)) > 0;) output.append(buffer, got);
+  return {Wait(child), output};
 }
 
 /// The frame rates that the driver has counted so far, one for each of its periods.

@@ -1,8 +1,5 @@
 // Launch time and peak memory, each in a process of its own, against a bare window measured in the same way.
 #include <fmt/core.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -25,30 +22,16 @@ struct ProcessCost {
 /// Runs a program beside this one, which writes a line when its first frame is shown.
 ProcessCost RunProcess(std::vector<std::string> words) {
   words[0] = fs::read_symlink("/proc/self/exe").parent_path() / words[0];
-  std::vector<char*> arguments;
-  for (std::string& word : words) arguments.push_back(word.data());
-  arguments.push_back(nullptr);
-  int pipeEnds[2];
-  if (pipe(pipeEnds) != 0) throw std::runtime_error("cannot make a pipe");
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
-
   ProcessCost cost;
-  pid_t child = 0;
+  Child child;
   bool shown = false;
   cost.millisecondsToFirstFrame = Milliseconds([&] {
-    bool started = posix_spawn(&child, arguments[0], &actions, nullptr, arguments.data(), environ) == 0;
-    close(pipeEnds[1]);
+    child = Start(words);
     char first = 0;
-    shown = started && read(pipeEnds[0], &first, 1) == 1;
+    shown = read(child.output, &first, 1) == 1;
   });
-  int status = 1;
   rusage usage{};
-  if (child) wait4(child, &status, 0, &usage);
-  close(pipeEnds[0]);
-  posix_spawn_file_actions_destroy(&actions);
-  if (!shown || status != 0) throw std::runtime_error(words[0] + " failed");
+  if (Wait(child, &usage) != 0 || !shown) throw std::runtime_error(words[0] + " failed");
   cost.peakMegabytes = usage.ru_maxrss / 1024.0;
   return cost;
 }

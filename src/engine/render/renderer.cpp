@@ -90,6 +90,24 @@ inline SDL_Color ToBytes(const Color& color) {
   return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
 }
 
+/// Triangles as a list of corners' indices into their vertices.
+struct Triangles {
+  const SDL_Vertex* vertices;
+  const int* indices;
+  int indexCount;
+};
+
+/// The area of those triangles that lies inside a rectangle of pixels.
+double AreaInside(const Triangles& triangles, float left, float top, float right, float bottom) {
+  double area = 0;
+  const int* index = triangles.indices;
+  for (int i = 0; i + 2 < triangles.indexCount; i += 3) {
+    area += AreaInside(triangles.vertices[index[i]].position, triangles.vertices[index[i + 1]].position,
+                       triangles.vertices[index[i + 2]].position, left, top, right, bottom);
+  }
+  return area;
+}
+
 SDL_BlendMode ModeOf(Renderer::Blend blend) {
   switch (blend) {
     case Renderer::Blend::Add:
@@ -314,11 +332,9 @@ void Renderer::DrawGroups(const std::vector<Batch>& batches, const Reach* inside
       if (inside && !batch.reach.Meets(*inside)) continue;
       Sdl().RenderGeometry(renderer, texture, &vertices_[batch.firstVertex], batch.vertexCount,
                            &indices_[batch.firstIndex], batch.indexCount);
-      if (!counting) continue;
-      const SDL_Vertex* corners = &vertices_[batch.firstVertex];
-      for (int i = batch.firstIndex; i + 2 < batch.firstIndex + batch.indexCount; i += 3) {
-        pixels += AreaInside(corners[indices_[i]].position, corners[indices_[i + 1]].position,
-                             corners[indices_[i + 2]].position, left, top, right, bottom);
+      if (counting) {
+        pixels += AreaInside({&vertices_[batch.firstVertex], &indices_[batch.firstIndex], batch.indexCount}, left, top,
+                             right, bottom);
       }
     }
   }
@@ -495,10 +511,8 @@ bool Renderer::DrawLayer(const Step& step, const Layer& layer) {
     Sdl().RenderGeometry(renderer, handle, layerVertices_.data(), static_cast<int>(layerVertices_.size()),
                          layerIndices_.data(), static_cast<int>(layerIndices_.size()));
     if (counting) {
-      for (std::size_t i = 0; i + 2 < layerIndices_.size(); i += 3) {
-        pixels += AreaInside(layerVertices_[layerIndices_[i]].position, layerVertices_[layerIndices_[i + 1]].position,
-                             layerVertices_[layerIndices_[i + 2]].position, 0, 0, sheetWidth_, sheetHeight_);
-      }
+      pixels += AreaInside({layerVertices_.data(), layerIndices_.data(), static_cast<int>(layerIndices_.size())}, 0, 0,
+                           sheetWidth_, sheetHeight_);
     }
     layerVertices_.clear();
     layerIndices_.clear();
@@ -596,10 +610,9 @@ void Renderer::Plan(const Reach& window) {
     step.saves = fill - static_cast<double>(area);
     if (area >= kLeastLayerArea && fill >= kLeastFillToLayer * area) candidates.push_back(s);
   }
-  // The picture is given back when no layer has been worth it for a while, as while screens change.
-  constexpr int kFramesKeptUnused = 1;
-  framesWithoutLayers_ = candidates.empty() ? framesWithoutLayers_ + 1 : 0;
-  if (framesWithoutLayers_ >= kFramesKeptUnused && sheet_.handle) ReleaseSheet();
+  // The picture is given back in a frame in which no layer is worth it, as while screens change, so that it never adds
+  // to what loading the next screen takes.
+  if (candidates.empty() && sheet_.handle) ReleaseSheet();
   // Every layer is drawn into one picture of the window's size, where the window has it, so layers share it as long
   // as they draw on different tiles; one that would draw where another does is drawn piece by piece instead.
   if (!candidates.empty() && (!sheet_.handle || sheetWidth_ != window.right + 1 || sheetHeight_ != window.top + 1)) {

@@ -19,8 +19,8 @@ namespace veyra {
 
 /// Starts or stops counting the pixels that frames hand to the driver to fill, which costs a little time.
 void CountPixelsHandedOver(bool counting);
-/// All those counted so far: every triangle's pixels, inside what the frame draws, and the copies to the window. A
-/// clear is not counted, as drivers clear the whole at once.
+/// All those counted so far: every triangle's pixels inside what it is drawn on, in the window and in the layers'
+/// picture. A clear is not counted, as drivers clear the whole at once.
 std::uint64_t PixelsHandedOver();
 
 class Renderer {
@@ -167,7 +167,6 @@ class Renderer {
   std::vector<Batch> drawn_;
   Texture sheet_;  ///< The layers' picture, of the window's size.
   int sheetWidth_ = 0, sheetHeight_ = 0;
-  int framesWithoutLayers_ = 0;
   std::vector<Layer> resident_;
   std::vector<bool> owned_;
   mutable std::vector<bool> marks_;
