@@ -486,7 +486,7 @@ std::vector<Renderer::Reach> Renderer::RunsOf(const std::vector<int>& tiles, con
 
 bool Renderer::DrawLayer(const Step& step, const Layer& layer) {
   SDL_Renderer* renderer = renderer_.get();
-  if (Sdl().SetRenderTarget(renderer, sheet_.handle.get()) != 0) return false;
+  if (Sdl().SetRenderTarget(renderer, sheets_[layer.sheet].handle.get()) != 0) return false;
   const bool counting = countingPixels;
   double pixels = 0;
   // Its tiles are cleared, and its pieces drawn over nothing leave their colours weighed by their cover, and what
@@ -543,18 +543,31 @@ bool Renderer::DrawLayer(const Step& step, const Layer& layer) {
   return true;
 }
 
-void Renderer::ReleaseSheet() {
+void Renderer::ReleaseSheet(int sheet) {
   // The library keeps the picture drawn into last held by the framebuffer of its size, so it is let go of first, or
   // its memory would stay taken.
   SDL_Renderer* renderer = renderer_.get();
-  if (detach_ && Sdl().SetRenderTarget(renderer, sheet_.handle.get()) == 0) {
+  Texture& picture = sheets_[sheet];
+  if (!picture.handle) return;
+  if (detach_ && Sdl().SetRenderTarget(renderer, picture.handle.get()) == 0) {
     Sdl().RenderFlush(renderer);
     constexpr unsigned kFramebuffer = 0x8D40, kColourAttachment = 0x8CE0, kTexture2d = 0x0DE1;
     detach_(kFramebuffer, kColourAttachment, kTexture2d, 0, 0);
     Sdl().SetRenderTarget(renderer, nullptr);
   }
-  sheet_.handle.reset();
-  resident_.clear();
+  picture.handle.reset();
+  std::erase_if(resident_, [sheet](const Layer& layer) { return layer.sheet == sheet; });
+}
+
+bool Renderer::MakeSheet(int sheet) {
+  Texture& picture = sheets_[sheet];
+  if (picture.handle) return true;
+  picture.handle.reset(Sdl().CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
+                                           sheetWidth_, sheetHeight_));
+  if (!picture.handle) return false;
+  Sdl().SetTextureBlendMode(picture.handle.get(), ModeOf(Blend::Premultiplied));
+  Sdl().SetTextureScaleMode(picture.handle.get(), SDL_ScaleModeNearest);
+  return true;
 }
 
 void Renderer::Plan(const Reach& window) {
@@ -610,24 +623,18 @@ void Renderer::Plan(const Reach& window) {
     step.saves = fill - static_cast<double>(area);
     if (area >= kLeastLayerArea && fill >= kLeastFillToLayer * area) candidates.push_back(s);
   }
-  // The picture is given back in a frame in which no layer is worth it, as while screens change, so that it never adds
-  // to what loading the next screen takes.
-  if (candidates.empty() && sheet_.handle) ReleaseSheet();
-  // Every layer is drawn into one picture of the window's size, where the window has it, so layers share it as long
-  // as they draw on different tiles; one that would draw where another does is drawn piece by piece instead.
-  if (!candidates.empty() && (!sheet_.handle || sheetWidth_ != window.right + 1 || sheetHeight_ != window.top + 1)) {
-    if (sheet_.handle) ReleaseSheet();
-    sheet_.handle.reset(Sdl().CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
-                                            window.right + 1, window.top + 1));
+  // Every layer is drawn into a picture of the window's size, and layers share one as long as they draw on different
+  // tiles. A layer that would draw where each picture already holds another is drawn piece by piece instead.
+  // Two, as each costs a window's pixels in memory whatever it holds: enough for still content below a moving
+  // backdrop and above it.
+  constexpr int kSheets = 2;
+  if (sheetWidth_ != window.right + 1 || sheetHeight_ != window.top + 1) {
+    for (int sheet = 0; sheet < std::ssize(sheets_); ++sheet) ReleaseSheet(sheet);
     sheetWidth_ = window.right + 1;
     sheetHeight_ = window.top + 1;
-    if (sheet_.handle) {
-      Sdl().SetTextureBlendMode(sheet_.handle.get(), ModeOf(Blend::Premultiplied));
-      Sdl().SetTextureScaleMode(sheet_.handle.get(), SDL_ScaleModeNearest);
-    }
   }
-  if (!sheet_.handle) candidates.clear();
-  // Those already in the picture first, as they cost nothing; then those that save the most.
+  sheets_.resize(kSheets);
+  // Those already in a picture first, as they cost nothing; then those that save the most.
   auto residentWith = [&](std::uint64_t key) { return std::ranges::find(resident_, key, &Layer::key); };
   std::ranges::stable_sort(candidates, [&](int a, int b) {
     const bool aIn = residentWith(steps_[a].key) != resident_.end(),
@@ -635,25 +642,42 @@ void Renderer::Plan(const Reach& window) {
     return aIn != bIn ? aIn : steps_[a].saves > steps_[b].saves;
   });
   const int columns = window.right / kTile + 1, rows = window.top / kTile + 1;
-  owned_.assign(static_cast<std::size_t>(columns) * rows, false);
+  const std::size_t tileCount = static_cast<std::size_t>(columns) * rows;
+  owned_.assign(tileCount * kSheets, false);
+  auto freeIn = [&](const Layer& layer, int sheet) {
+    return std::ranges::none_of(layer.tiles, [&](int tile) { return owned_[sheet * tileCount + tile]; });
+  };
   std::vector<std::pair<int, Layer>> toDraw;
+  std::vector<bool> used(kSheets, false);
   for (int s : candidates) {
     Step& step = steps_[s];
     Layer layer;
     if (auto found = residentWith(step.key); found != resident_.end()) {
       layer = std::move(*found);
       resident_.erase(found);
+      if (!freeIn(layer, layer.sheet)) continue;
     } else {
       layer.key = step.key;
       TilesOf(step, window, layer.tiles);
       layer.runs = RunsOf(layer.tiles, window);
+      layer.sheet = 0;
+      while (layer.sheet < kSheets && !freeIn(layer, layer.sheet)) ++layer.sheet;
+      if (layer.sheet == kSheets || !MakeSheet(layer.sheet)) continue;
     }
-    if (layer.runs.empty() || std::ranges::any_of(layer.tiles, [&](int tile) { return owned_[tile]; })) continue;
-    for (int tile : layer.tiles) owned_[tile] = true;
+    if (layer.runs.empty()) continue;
+    for (int tile : layer.tiles) owned_[layer.sheet * tileCount + tile] = true;
+    used[layer.sheet] = true;
     toDraw.emplace_back(s, std::move(layer));
   }
-  // Layers in the picture that this frame does not draw give up their tiles.
+  // Layers that this frame does not draw give up their tiles, and a picture that holds none is given back, as while
+  // screens change, so that it never adds to what loading the next screen takes.
   resident_.clear();
+  for (int sheet = 0; sheet < kSheets; ++sheet) {
+    if (!used[sheet]) ReleaseSheet(sheet);
+  }
+  sprites_.HoldElsewhere(static_cast<std::size_t>(std::ranges::count_if(
+                             sheets_, [](const Texture& sheet) { return sheet.handle != nullptr; })) *
+                         sheetWidth_ * sheetHeight_ * 4);
   for (auto& [s, layer] : toDraw) {
     if (!layer.drawn && !DrawLayer(steps_[s], layer)) continue;
     layer.drawn = true;
@@ -684,8 +708,8 @@ void Renderer::Plan(const Reach& window) {
       vertices_.push_back({{x0, y1}, white, {x0 / width, y1 / height}});
       for (int each : {0, 1, 2, 0, 2, 3}) indices_.push_back(corner + each);
     }
-    drawn_.push_back({&sheet_, Blend::Premultiplied, first, static_cast<int>(vertices_.size()) - first, firstIndex,
-                      static_cast<int>(indices_.size()) - firstIndex, drawnReach});
+    drawn_.push_back({&sheets_[layer.sheet], Blend::Premultiplied, first, static_cast<int>(vertices_.size()) - first,
+                      firstIndex, static_cast<int>(indices_.size()) - firstIndex, drawnReach});
   }
 }
 

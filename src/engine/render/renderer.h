@@ -111,12 +111,13 @@ class Renderer {
     int firstBatch;
     int lastBatch;
   };
-  /// Pieces that have stood still for a while, drawn once into the layers' picture and shown from it, with their
-  /// colours already weighed by their cover.
+  /// Pieces that have stood still for a while, drawn once into one of the layers' pictures and shown from it, with
+  /// their colours already weighed by their cover.
   struct Layer {
     std::uint64_t key = 0;
     std::vector<int> tiles;   ///< Of the window, that its pieces touch, in order.
     std::vector<Reach> runs;  ///< Those tiles, a row of them at a time.
+    int sheet = 0;            ///< The picture that holds it.
     bool drawn = false;
   };
   /// A step of drawing a frame: a layer of still pieces, or a piece as it is.
@@ -127,7 +128,7 @@ class Renderer {
     int firstPiece;
     int lastPiece;
     std::uint64_t key;
-    int resident;  ///< Its layer in the picture, or none.
+    int resident;  ///< Its layer in the pictures, or none.
   };
   static constexpr int kTile = 64;
 
@@ -140,10 +141,12 @@ class Renderer {
   /// The tiles of the window that the pieces of a layer touch.
   void TilesOf(const Step& step, const Reach& window, std::vector<int>& tiles) const;
   static std::vector<Reach> RunsOf(const std::vector<int>& tiles, const Reach& window);
-  /// Draws a layer's pieces into its tiles of the layers' picture; false when it cannot.
+  /// Draws a layer's pieces into its tiles of its picture; false when it cannot.
   bool DrawLayer(const Step& step, const Layer& layer);
-  /// Frees the layers' picture.
-  void ReleaseSheet();
+  /// Frees one of the layers' pictures.
+  void ReleaseSheet(int sheet);
+  /// Makes one of the layers' pictures, of the window's size; false when it cannot.
+  bool MakeSheet(int sheet);
   /// Adds a piece to the drawn batches, with the one before when they lie together.
   void AddPiece(const Piece& piece);
   void Order(std::vector<Batch>& batches);
@@ -165,7 +168,7 @@ class Renderer {
   std::vector<Step> steps_;
   std::vector<int> nextMember_;
   std::vector<Batch> drawn_;
-  Texture sheet_;  ///< The layers' picture, of the window's size.
+  std::vector<Texture> sheets_;  ///< The layers' pictures, of the window's size; some may not be made.
   int sheetWidth_ = 0, sheetHeight_ = 0;
   std::vector<Layer> resident_;
   std::vector<bool> owned_;

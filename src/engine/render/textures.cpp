@@ -106,7 +106,8 @@ void SpriteTextures::MakeRoom() {
   // longer used or has gone out of sight. A screen that shows more than the limit would otherwise be looked over in
   // every frame, for nothing.
   constexpr int kFramesBetweenLooks = 8;
-  const float limit = (withoutCard_ ? kScreensKeptInMemory : kScreensKeptOnACard) * ScreenPixels(renderer_) * 4;
+  const float limit = std::max(
+      0.0f, (withoutCard_ ? kScreensKeptInMemory : kScreensKeptOnACard) * ScreenPixels(renderer_) * 4 - heldElsewhere_);
   const bool grewPastLimit = bytesAtMost_ > limit && bytesAtMost_ > bytesAtLastLook_;
   if (!grewPastLimit && frame_ < nextLook_) return;
   nextLook_ = frame_ + kFramesBetweenLooks;

@@ -57,6 +57,8 @@ class SpriteTextures {
   const SpriteLevel* Find(const Sprite& sprite, float pixelWidth, bool grey);
   /// Whether the driver draws in software, in the game's own memory.
   bool drawsWithoutACard() const { return withoutCard_; }
+  /// Pictures that the driver holds for others, which the sprites kept out of sight make room for.
+  void HoldElsewhere(std::size_t bytes) { heldElsewhere_ = bytes; }
 
  private:
   struct Entry {
@@ -97,6 +99,7 @@ class SpriteTextures {
   bool patient_ = false;
   bool mayWait_ = false;
   std::int64_t frame_ = 0;
+  std::size_t heldElsewhere_ = 0;
   std::size_t bytesAtMost_ = 0;  ///< What the textures took at the last look, and all made since.
   std::size_t bytesAtLastLook_ = 0;
   std::int64_t nextLook_ = 0;
