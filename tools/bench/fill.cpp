@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <thread>
 
@@ -53,14 +54,33 @@ double Mean(std::span<const double> values) {
   return values.empty() ? 0 : sum / values.size();
 }
 
+/// What a player sets moving on a screen: two lines of the driver's, each undoing the other, played in turn.
+struct Motion {
+  std::string_view screen, name, there, back;
+};
+constexpr Motion kMotions[] = {
+    {"account", "the account panel closed and opened", "tap CloseUserPanel", "tap OpenUserPanel"},
+    {"shop", "the shop left and entered", "tap CloseShop", "tap OpenShop"},
+    {"map", "the map dragged", "drag MapScroll -900 -300", "drag MapScroll 900 300"},
+};
+
 }  // namespace
 
 void RunFillProbe(const fs::path& dataDir, const fs::path& counterDir) {
   Game game({.dataDir = dataDir, .width = kWidth, .height = kHeight, .seed = 1});
   Engine& engine = game.engine();
   Driver driver(game);
+  bool showingEvery = false;
+  auto due = std::chrono::steady_clock::now();
   driver.aroundFrame = [&](const Action& step) {
     step();
+    if (showingEvery) {
+      // Shown as the game's own loop shows frames, no more often than the display.
+      engine.Draw();
+      due = std::max(due + std::chrono::microseconds(16'667), std::chrono::steady_clock::now());
+      std::this_thread::sleep_until(due);
+      return;
+    }
     // Every frame loads its pictures, but few need to be seen on the way between screens.
     constexpr int kFramesPerShowing = 30;
     engine.Draw(engine.time().frame % kFramesPerShowing == 0);
@@ -77,21 +97,39 @@ void RunFillProbe(const fs::path& dataDir, const fs::path& counterDir) {
       return engine.RunFrames([&] { return std::chrono::steady_clock::now() >= end; });
     };
     if (!runFor(kSettleSeconds)) throw std::runtime_error("the window was closed");
-    const std::size_t ratesBefore = CountedRates(counterDir).size();
-    const std::uint64_t pixelsBefore = PixelsHandedOver();
-    const std::int64_t framesBefore = engine.time().frame;
-    const auto start = std::chrono::steady_clock::now();
-    runFor(kMeasuredSeconds);
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    const std::int64_t frames = engine.time().frame - framesBefore;
-    const std::vector<double> rates = CountedRates(counterDir);
-    // The first and last periods fall partly outside.
-    const std::span<const double> inside =
-        rates.size() > ratesBefore + 2 ? std::span(rates).subspan(ratesBefore + 1, rates.size() - ratesBefore - 2)
-                                       : std::span<const double>();
-    const double windows = static_cast<double>(PixelsHandedOver() - pixelsBefore) / frames / (kWidth * kHeight);
-    fmt::print("screen {} {:.3f} {:.2f} {:.2f}\n", screen, windows, inside.empty() ? frames / seconds : Mean(inside),
-               frames / seconds);
+    // Answers the pixels handed over in a frame, in windows, the driver's frame rate and the loop's own.
+    auto measure = [&](const std::function<void()>& play) {
+      const std::size_t ratesBefore = CountedRates(counterDir).size();
+      const std::uint64_t pixelsBefore = PixelsHandedOver();
+      const std::int64_t framesBefore = engine.time().frame;
+      const auto start = std::chrono::steady_clock::now();
+      play();
+      const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+      const std::int64_t frames = engine.time().frame - framesBefore;
+      const std::vector<double> rates = CountedRates(counterDir);
+      // The first and last periods fall partly outside.
+      const std::span<const double> inside =
+          rates.size() > ratesBefore + 2 ? std::span(rates).subspan(ratesBefore + 1, rates.size() - ratesBefore - 2)
+                                         : std::span<const double>();
+      const double windows = static_cast<double>(PixelsHandedOver() - pixelsBefore) / frames / (kWidth * kHeight);
+      return fmt::format("{:.3f} {:.2f} {:.2f}", windows, inside.empty() ? frames / seconds : Mean(inside),
+                         frames / seconds);
+    };
+    fmt::print("screen {} {}\n", screen, measure([&] { runFor(kMeasuredSeconds); }));
+    for (const Motion& motion : kMotions) {
+      if (motion.screen != screen) continue;
+      const std::string figures = measure([&] {
+        showingEvery = true;
+        due = std::chrono::steady_clock::now();
+        const auto end = due + std::chrono::duration<float>(kMeasuredSeconds);
+        while (std::chrono::steady_clock::now() < end) {
+          driver.RunLine(std::string(motion.there));
+          driver.RunLine(std::string(motion.back));
+        }
+        showingEvery = false;
+      });
+      fmt::print("moving {} {}|{}\n", figures, motion.screen, motion.name);
+    }
     std::fflush(stdout);
   }
 }
@@ -143,14 +181,33 @@ void MeasureFill() {
   auto [status, output] = RunCapturing(
       {bin / "veyra-bench", "--probe", "fill", "--data-dir", data.path(), "--counter-dir", gameCounter.path()});
   std::istringstream lines(output);
+  std::vector<std::string> moving;
+  std::vector<double> movingRates;
   for (std::string line; std::getline(lines, line);) {
     std::istringstream words(line);
     std::string mark, screen;
     double windows = 0, rate = 0, ownRate = 0;
-    if (!(words >> mark >> screen >> windows >> rate >> ownRate) || mark != "screen") continue;
+    if (!(words >> mark)) continue;
+    if (mark == "moving") {
+      // Moving, a screen hands over what changes in every frame, so only its frame rate has a limit.
+      std::string what;
+      if (!(words >> windows >> rate >> ownRate) || !std::getline(words >> std::ws, what)) continue;
+      const auto bar = what.find('|');
+      moving.push_back(
+          fmt::format("{}: {}, {:.2f} windows of pixels a frame; {:.1f} frames a second, of the bare "
+                      "window's",
+                      what.substr(0, bar), what.substr(bar + 1), windows, rate));
+      movingRates.push_back(rate / bareRate);
+      continue;
+    }
+    if (mark != "screen" || !(words >> screen >> windows >> rate >> ownRate)) continue;
     Report(fmt::format("{}: pixels", screen), windows, "x", kPixelsLimit);
     ReportAtLeast(fmt::format("{}: {:.1f} frames a second, of the bare window's", screen, rate), rate / bareRate, "x",
                   kLeastShareOfBareRate);
+  }
+  fmt::print("While a player sets things moving, showing every frame\n");
+  for (std::size_t i = 0; i < moving.size(); ++i) {
+    ReportAtLeast(moving[i], movingRates[i], "x", kLeastShareOfBareRate);
   }
   if (status != 0) throw std::runtime_error("the game's probe failed");
 }
