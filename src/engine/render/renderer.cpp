@@ -440,6 +440,80 @@ void Renderer::AddPiece(const Piece& piece) {
   batch.reach = batch.reach.empty() ? piece.reach : batch.reach.Joined(piece.reach);
 }
 
+bool Renderer::IsPlainRectangle(const Piece& piece) const {
+  const Added& added = added_[piece.added];
+  if (added.vertexCount != 4 || added.indexCount != 6) return false;
+  const SDL_Vertex* corners = &vertices_[added.firstVertex];
+  // The two triangles use all four corners.
+  unsigned used = 0;
+  for (int i = 0; i < 6; ++i) {
+    const int corner = indices_[added.firstIndex + i] - added.firstInBatch;
+    if (corner < 0 || corner > 3) return false;
+    used |= 1u << corner;
+  }
+  if (used != 0xF) return false;
+  int sameX = 0, sameY = 0;
+  for (int i = 0; i < 4; ++i) {
+    for (int j = i + 1; j < 4; ++j) {
+      const SDL_Vertex& a = corners[i];
+      const SDL_Vertex& b = corners[j];
+      if (std::memcmp(&a.color, &b.color, sizeof a.color) != 0) return false;
+      const bool x = a.position.x == b.position.x, y = a.position.y == b.position.y;
+      if (x == y) {
+        // Two corners in one place, or two across from each other that share nothing, as they must.
+        if (x) return false;
+        continue;
+      }
+      // Corners along a side share a place in the picture across it.
+      if (x && a.tex_coord.x != b.tex_coord.x) return false;
+      if (y && a.tex_coord.y != b.tex_coord.y) return false;
+      sameX += x;
+      sameY += y;
+    }
+  }
+  return sameX == 2 && sameY == 2;
+}
+
+void Renderer::AddPieceInside(const Piece& piece, const std::vector<Reach>& runs) {
+  const Added& added = added_[piece.added];
+  const Batch& from = batches_[added.batch];
+  const SDL_Vertex* corners = &vertices_[added.firstVertex];
+  const SDL_Color color = corners[0].color;
+  float x0 = corners[0].position.x, x1 = x0, y0 = corners[0].position.y, y1 = y0;
+  float u0 = corners[0].tex_coord.x, u1 = u0, v0 = corners[0].tex_coord.y, v1 = v0;
+  for (int i = 1; i < 4; ++i) {
+    const SDL_Vertex& corner = corners[i];
+    if (corner.position.x < x0) x0 = corner.position.x, u0 = corner.tex_coord.x;
+    if (corner.position.x > x1) x1 = corner.position.x, u1 = corner.tex_coord.x;
+    if (corner.position.y < y0) y0 = corner.position.y, v0 = corner.tex_coord.y;
+    if (corner.position.y > y1) y1 = corner.position.y, v1 = corner.tex_coord.y;
+  }
+  auto u = [&](float x) { return x == x0 ? u0 : x == x1 ? u1 : u0 + (u1 - u0) * ((x - x0) / (x1 - x0)); };
+  auto v = [&](float y) { return y == y0 ? v0 : y == y1 ? v1 : v0 + (v1 - v0) * ((y - y0) / (y1 - y0)); };
+  const int first = static_cast<int>(vertices_.size());
+  const int firstIndex = static_cast<int>(indices_.size());
+  Reach reach = kNoReach;
+  for (const Reach& run : runs) {
+    const float left = std::max(x0, static_cast<float>(run.left));
+    const float right = std::min(x1, static_cast<float>(run.right + 1));
+    const float top = std::max(y0, static_cast<float>(run.bottom));
+    const float bottom = std::min(y1, static_cast<float>(run.top + 1));
+    if (left >= right || top >= bottom) continue;
+    const int corner = static_cast<int>(vertices_.size()) - first;
+    vertices_.push_back({{left, top}, color, {u(left), v(top)}});
+    vertices_.push_back({{right, top}, color, {u(right), v(top)}});
+    vertices_.push_back({{right, bottom}, color, {u(right), v(bottom)}});
+    vertices_.push_back({{left, bottom}, color, {u(left), v(bottom)}});
+    for (int each : {0, 1, 2, 0, 2, 3}) indices_.push_back(corner + each);
+    const Reach part{std::max(run.left, piece.reach.left), std::max(run.bottom, piece.reach.bottom),
+                     std::min(run.right, piece.reach.right), std::min(run.top, piece.reach.top)};
+    if (!part.empty()) reach = reach.empty() ? part : reach.Joined(part);
+  }
+  if (reach.empty()) return;
+  drawn_.push_back({from.texture, from.blend, first, static_cast<int>(vertices_.size()) - first, firstIndex,
+                    static_cast<int>(indices_.size()) - firstIndex, reach});
+}
+
 void Renderer::TilesOf(const Step& step, const Reach& window, std::vector<int>& tiles) const {
   // Rasterising snaps corners to a fraction of a pixel; a centre closer than that to an edge may fall either way.
   constexpr float kSnap = 1.0f / 64;
@@ -484,7 +558,7 @@ std::vector<Renderer::Reach> Renderer::RunsOf(const std::vector<int>& tiles, con
   return runs;
 }
 
-bool Renderer::DrawLayer(const Step& step, const Layer& layer) {
+bool Renderer::DrawLayer(const Step& step, Layer& layer) {
   SDL_Renderer* renderer = renderer_.get();
   if (Sdl().SetRenderTarget(renderer, sheets_[layer.sheet].handle.get()) != 0) return false;
   const bool counting = countingPixels;
@@ -537,6 +611,28 @@ bool Renderer::DrawLayer(const Step& step, const Layer& layer) {
     }
   }
   flush(texture, blend);
+  // A tile that it covers whole hides all under it. Read a run at a time, so that no more than a row of tiles is held.
+  const int columns = (sheetWidth_ - 1) / kTile + 1;
+  layer.opaque.clear();
+  for (const Reach& run : layer.runs) {
+    const int width = run.right - run.left + 1, height = run.top - run.bottom + 1;
+    readBack_.resize(static_cast<std::size_t>(width) * height);
+    const SDL_Rect rect{run.left, run.bottom, width, height};
+    if (Sdl().RenderReadPixels(renderer, &rect, SDL_PIXELFORMAT_RGBA32, readBack_.data(), width * 4) != 0) continue;
+    for (int left = 0; left < width; left += kTile) {
+      const int right = std::min(left + kTile, width);
+      bool whole = true;
+      for (int y = 0; y < height && whole; ++y) {
+        const std::uint32_t* pixel = &readBack_[static_cast<std::size_t>(y) * width];
+        for (int x = left; x < right && whole; ++x) {
+          std::uint8_t cover = 0;
+          std::memcpy(&cover, reinterpret_cast<const std::uint8_t*>(pixel + x) + 3, 1);
+          whole = cover == 255;
+        }
+      }
+      if (whole) layer.opaque.push_back(run.bottom / kTile * columns + (run.left + left) / kTile);
+    }
+  }
   Sdl().SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
   Sdl().SetRenderTarget(renderer, nullptr);
   if (counting) pixelsHandedOver += static_cast<std::uint64_t>(std::llround(pixels));
@@ -568,6 +664,59 @@ bool Renderer::MakeSheet(int sheet) {
   Sdl().SetTextureBlendMode(picture.handle.get(), ModeOf(Blend::Premultiplied));
   Sdl().SetTextureScaleMode(picture.handle.get(), SDL_ScaleModeNearest);
   return true;
+}
+
+void Renderer::Hide(const Reach& window) {
+  const int columns = window.right / kTile + 1, rows = window.top / kTile + 1;
+  covered_.assign(static_cast<std::size_t>(columns) * rows, false);
+  hidden_.assign(pieces_.size(), false);
+  cutOf_.assign(pieces_.size(), -1);
+  int cuts = 0;
+  shownRuns_.resize(steps_.size());
+  bool anyCovered = false;
+  // From the top down, as a layer hides only what lies under it.
+  for (int s = static_cast<int>(steps_.size()) - 1; s >= 0; --s) {
+    const Step& step = steps_[s];
+    if (step.resident >= 0) {
+      const Layer& layer = resident_[step.resident];
+      std::vector<Reach>& runs = shownRuns_[s];
+      if (!anyCovered) {
+        runs = layer.runs;
+      } else {
+        shownTiles_.clear();
+        for (int tile : layer.tiles) {
+          if (!covered_[tile]) shownTiles_.push_back(tile);
+        }
+        runs = RunsOf(shownTiles_, window);
+      }
+      for (int tile : layer.opaque) covered_[tile] = true;
+      anyCovered = anyCovered || !layer.opaque.empty();
+      continue;
+    }
+    if (!anyCovered) continue;
+    for (int p = step.firstPiece; p >= 0; p = step.layer ? nextMember_[p] : -1) {
+      const Reach& reach = pieces_[p].reach;
+      const int fromColumn = std::max(reach.left, 0) / kTile, toColumn = std::min(reach.right, window.right) / kTile;
+      const int fromRow = std::max(reach.bottom, 0) / kTile, toRow = std::min(reach.top, window.top) / kTile;
+      bool all = true, any = false;
+      shownTiles_.clear();
+      for (int row = fromRow; row <= toRow; ++row) {
+        for (int column = fromColumn; column <= toColumn; ++column) {
+          const bool isCovered = covered_[row * columns + column];
+          all = all && isCovered;
+          any = any || isCovered;
+          if (!isCovered) shownTiles_.push_back(row * columns + column);
+        }
+      }
+      hidden_[p] = all;
+      // A rectangle partly hidden, as a backdrop often is, is drawn only where it shows.
+      if (!all && any && IsPlainRectangle(pieces_[p])) {
+        if (std::ssize(cuts_) <= cuts) cuts_.emplace_back();
+        cuts_[cuts] = RunsOf(shownTiles_, window);
+        cutOf_[p] = cuts++;
+      }
+    }
+  }
 }
 
 void Renderer::Plan(const Reach& window) {
@@ -685,19 +834,29 @@ void Renderer::Plan(const Reach& window) {
     resident_.push_back(std::move(layer));
   }
 
+  Hide(window);
   drawn_.clear();
   const float width = static_cast<float>(sheetWidth_), height = static_cast<float>(sheetHeight_);
   const SDL_Color white{255, 255, 255, 255};
-  for (const Step& step : steps_) {
+  for (int s = 0; s < std::ssize(steps_); ++s) {
+    const Step& step = steps_[s];
     if (step.resident < 0) {
-      for (int p = step.firstPiece; p >= 0; p = step.layer ? nextMember_[p] : -1) AddPiece(pieces_[p]);
+      for (int p = step.firstPiece; p >= 0; p = step.layer ? nextMember_[p] : -1) {
+        if (hidden_[p]) continue;
+        if (cutOf_[p] >= 0) {
+          AddPieceInside(pieces_[p], cuts_[cutOf_[p]]);
+        } else {
+          AddPiece(pieces_[p]);
+        }
+      }
       continue;
     }
     const Layer& layer = resident_[step.resident];
+    if (shownRuns_[s].empty()) continue;
     const int first = static_cast<int>(vertices_.size());
     const int firstIndex = static_cast<int>(indices_.size());
     Reach drawnReach = kNoReach;
-    for (const Reach& run : layer.runs) {
+    for (const Reach& run : shownRuns_[s]) {
       drawnReach = drawnReach.empty() ? run : drawnReach.Joined(run);
       const float x0 = static_cast<float>(run.left), x1 = static_cast<float>(run.right + 1);
       const float y0 = static_cast<float>(run.bottom), y1 = static_cast<float>(run.top + 1);

@@ -117,6 +117,7 @@ class Renderer {
     std::uint64_t key = 0;
     std::vector<int> tiles;   ///< Of the window, that its pieces touch, in order.
     std::vector<Reach> runs;  ///< Those tiles, a row of them at a time.
+    std::vector<int> opaque;  ///< Those of its tiles that it covers whole, hiding what lies under them.
     int sheet = 0;            ///< The picture that holds it.
     bool drawn = false;
   };
@@ -141,14 +142,22 @@ class Renderer {
   /// The tiles of the window that the pieces of a layer touch.
   void TilesOf(const Step& step, const Reach& window, std::vector<int>& tiles) const;
   static std::vector<Reach> RunsOf(const std::vector<int>& tiles, const Reach& window);
-  /// Draws a layer's pieces into its tiles of its picture; false when it cannot.
-  bool DrawLayer(const Step& step, const Layer& layer);
+  /// Draws a layer's pieces into its tiles of its picture, and finds those it covers whole; false when it cannot.
+  bool DrawLayer(const Step& step, Layer& layer);
+  /// Finds what layers hide: the runs of each layer's tiles that no layer over it covers whole, and the pieces that
+  /// may touch only covered tiles.
+  void Hide(const Reach& window);
   /// Frees one of the layers' pictures.
   void ReleaseSheet(int sheet);
   /// Makes one of the layers' pictures, of the window's size; false when it cannot.
   bool MakeSheet(int sheet);
   /// Adds a piece to the drawn batches, with the one before when they lie together.
   void AddPiece(const Piece& piece);
+  /// Whether a piece is an upright rectangle of one colour whose picture is stretched along its sides, so that any part
+  /// of it draws the same pixels as the whole does there.
+  bool IsPlainRectangle(const Piece& piece) const;
+  /// Adds the parts of such a piece that lie in the runs of tiles.
+  void AddPieceInside(const Piece& piece, const std::vector<Reach>& runs);
   void Order(std::vector<Batch>& batches);
   /// Draws the groups that may touch the rectangle, inside it; all of them without one.
   void DrawGroups(const std::vector<Batch>& batches, const Reach* inside);
@@ -172,6 +181,13 @@ class Renderer {
   int sheetWidth_ = 0, sheetHeight_ = 0;
   std::vector<Layer> resident_;
   std::vector<bool> owned_;
+  std::vector<bool> covered_;
+  std::vector<bool> hidden_;                   ///< For each piece.
+  std::vector<int> cutOf_;                     ///< For each piece, its runs in cuts_, or none.
+  std::vector<std::vector<Reach>> cuts_;       ///< The runs of tiles in which a partly hidden rectangle shows.
+  std::vector<std::vector<Reach>> shownRuns_;  ///< For each step drawn from a layer.
+  std::vector<int> shownTiles_;
+  std::vector<std::uint32_t> readBack_;
   mutable std::vector<bool> marks_;
   WrittenInPlace<SDL_Vertex> layerVertices_;
   WrittenInPlace<int> layerIndices_;
