@@ -474,6 +474,16 @@ bool Renderer::IsPlainRectangle(const Piece& piece) const {
   return sameX == 2 && sameY == 2;
 }
 
+void Renderer::AddRectangle(SDL_FPoint from, SDL_FPoint to, SDL_Color color, SDL_FPoint pictureFrom,
+                            SDL_FPoint pictureTo, int first) {
+  const int corner = static_cast<int>(vertices_.size()) - first;
+  vertices_.push_back({from, color, pictureFrom});
+  vertices_.push_back({{to.x, from.y}, color, {pictureTo.x, pictureFrom.y}});
+  vertices_.push_back({to, color, pictureTo});
+  vertices_.push_back({{from.x, to.y}, color, {pictureFrom.x, pictureTo.y}});
+  for (int each : {0, 1, 2, 0, 2, 3}) indices_.push_back(corner + each);
+}
+
 void Renderer::AddPieceInside(const Piece& piece, const std::vector<Reach>& runs) {
   const Added& added = added_[piece.added];
   const Batch& from = batches_[added.batch];
@@ -499,12 +509,7 @@ void Renderer::AddPieceInside(const Piece& piece, const std::vector<Reach>& runs
     const float top = std::max(y0, static_cast<float>(run.bottom));
     const float bottom = std::min(y1, static_cast<float>(run.top + 1));
     if (left >= right || top >= bottom) continue;
-    const int corner = static_cast<int>(vertices_.size()) - first;
-    vertices_.push_back({{left, top}, color, {u(left), v(top)}});
-    vertices_.push_back({{right, top}, color, {u(right), v(top)}});
-    vertices_.push_back({{right, bottom}, color, {u(right), v(bottom)}});
-    vertices_.push_back({{left, bottom}, color, {u(left), v(bottom)}});
-    for (int each : {0, 1, 2, 0, 2, 3}) indices_.push_back(corner + each);
+    AddRectangle({left, top}, {right, bottom}, color, {u(left), v(top)}, {u(right), v(bottom)}, first);
     const Reach part{std::max(run.left, piece.reach.left), std::max(run.bottom, piece.reach.bottom),
                      std::min(run.right, piece.reach.right), std::min(run.top, piece.reach.top)};
     if (!part.empty()) reach = reach.empty() ? part : reach.Joined(part);
@@ -860,12 +865,7 @@ void Renderer::Plan(const Reach& window) {
       drawnReach = drawnReach.empty() ? run : drawnReach.Joined(run);
       const float x0 = static_cast<float>(run.left), x1 = static_cast<float>(run.right + 1);
       const float y0 = static_cast<float>(run.bottom), y1 = static_cast<float>(run.top + 1);
-      const int corner = static_cast<int>(vertices_.size()) - first;
-      vertices_.push_back({{x0, y0}, white, {x0 / width, y0 / height}});
-      vertices_.push_back({{x1, y0}, white, {x1 / width, y0 / height}});
-      vertices_.push_back({{x1, y1}, white, {x1 / width, y1 / height}});
-      vertices_.push_back({{x0, y1}, white, {x0 / width, y1 / height}});
-      for (int each : {0, 1, 2, 0, 2, 3}) indices_.push_back(corner + each);
+      AddRectangle({x0, y0}, {x1, y1}, white, {x0 / width, y0 / height}, {x1 / width, y1 / height}, first);
     }
     drawn_.push_back({&sheets_[layer.sheet], Blend::Premultiplied, first, static_cast<int>(vertices_.size()) - first,
                       firstIndex, static_cast<int>(indices_.size()) - firstIndex, drawnReach});

@@ -14,6 +14,8 @@
 
 struct SDL_Window;
 struct SDL_Vertex;
+struct SDL_FPoint;
+struct SDL_Color;
 
 namespace veyra {
 
@@ -156,6 +158,10 @@ class Renderer {
   /// Whether a piece is an upright rectangle of one colour whose picture is stretched along its sides, so that any part
   /// of it draws the same pixels as the whole does there.
   bool IsPlainRectangle(const Piece& piece) const;
+  /// Adds an upright rectangle's two triangles to the vertices and indices, the latter counted from the first vertex:
+  /// its corners, from the least to the greatest, and theirs in the picture.
+  void AddRectangle(SDL_FPoint from, SDL_FPoint to, SDL_Color color, SDL_FPoint pictureFrom, SDL_FPoint pictureTo,
+                    int first);
   /// Adds the parts of such a piece that lie in the runs of tiles.
   void AddPieceInside(const Piece& piece, const std::vector<Reach>& runs);
   void Order(std::vector<Batch>& batches);
