@@ -60,6 +60,7 @@ struct SdlLibrary {
   VEYRA_LIBRARY_CALL(library, SDL_, RenderClear);
   VEYRA_LIBRARY_CALL(library, SDL_, RenderGeometry);
   VEYRA_LIBRARY_CALL(library, SDL_, RenderFillRect);
+  VEYRA_LIBRARY_CALL(library, SDL_, RenderSetClipRect);
   VEYRA_LIBRARY_CALL(library, SDL_, QueryTexture);
   VEYRA_LIBRARY_CALL(library, SDL_, ComposeCustomBlendMode);
   VEYRA_LIBRARY_CALL(library, SDL_, RenderFlush);

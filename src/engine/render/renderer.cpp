@@ -318,6 +318,7 @@ void Renderer::DrawGroups(const std::vector<Batch>& batches, const Reach* inside
   constexpr int kGroupsPerPart = 32;
   int drawn = 0;
   double pixels = 0;
+  bool clipping = false;
   for (const Group& group : groups_) {
     if (inside && !group.reach.Meets(*inside)) continue;
     if (flush_ && drawn > 0 && drawn % kGroupsPerPart == 0) {
@@ -330,14 +331,29 @@ void Renderer::DrawGroups(const std::vector<Batch>& batches, const Reach* inside
     for (int each = group.firstBatch; each >= 0; each = nextInGroup_[each]) {
       const Batch& batch = batches[each];
       if (inside && !batch.reach.Meets(*inside)) continue;
+      if (batch.clipped || clipping) {
+        const Reach& reach = batch.reach;
+        const SDL_Rect clip{reach.left, reach.bottom, reach.right - reach.left + 1, reach.top - reach.bottom + 1};
+        Sdl().RenderSetClipRect(renderer, batch.clipped ? &clip : nullptr);
+        clipping = batch.clipped;
+      }
       Sdl().RenderGeometry(renderer, texture, &vertices_[batch.firstVertex], batch.vertexCount,
                            &indices_[batch.firstIndex], batch.indexCount);
       if (counting) {
-        pixels += AreaInside({&vertices_[batch.firstVertex], &indices_[batch.firstIndex], batch.indexCount}, left, top,
-                             right, bottom);
+        const Triangles triangles{&vertices_[batch.firstVertex], &indices_[batch.firstIndex], batch.indexCount};
+        if (batch.clipped) {
+          const Reach& reach = batch.reach;
+          pixels += AreaInside(triangles, std::max(left, static_cast<float>(reach.left)),
+                               std::max(top, static_cast<float>(reach.bottom)),
+                               std::min(right, static_cast<float>(reach.right + 1)),
+                               std::min(bottom, static_cast<float>(reach.top + 1)));
+        } else {
+          pixels += AreaInside(triangles, left, top, right, bottom);
+        }
       }
     }
   }
+  if (clipping) Sdl().RenderSetClipRect(renderer, nullptr);
   if (counting) pixelsHandedOver += static_cast<std::uint64_t>(std::llround(pixels));
 }
 
@@ -423,7 +439,7 @@ void Renderer::AddPiece(const Piece& piece) {
   const Added& added = added_[piece.added];
   const Batch& from = batches_[added.batch];
   // Pieces that lie one after another in the same batch are drawn together, as they were added.
-  const bool follows = !drawn_.empty() && drawn_.back().blend != Blend::Premultiplied &&
+  const bool follows = !drawn_.empty() && !drawn_.back().clipped && drawn_.back().blend != Blend::Premultiplied &&
                        drawn_.back().texture == from.texture && drawn_.back().blend == from.blend &&
                        drawn_.back().firstVertex + drawn_.back().vertexCount == added.firstVertex &&
                        drawn_.back().firstIndex + drawn_.back().indexCount == std::ssize(indices_);
@@ -475,18 +491,19 @@ bool Renderer::IsPlainRectangle(const Piece& piece) const {
 }
 
 void Renderer::AddRectangle(SDL_FPoint from, SDL_FPoint to, SDL_Color color, SDL_FPoint pictureFrom,
-                            SDL_FPoint pictureTo, int first) {
-  const int corner = static_cast<int>(vertices_.size()) - first;
-  vertices_.push_back({from, color, pictureFrom});
-  vertices_.push_back({{to.x, from.y}, color, {pictureTo.x, pictureFrom.y}});
-  vertices_.push_back({to, color, pictureTo});
-  vertices_.push_back({{from.x, to.y}, color, {pictureFrom.x, pictureTo.y}});
-  for (int each : {0, 1, 2, 0, 2, 3}) indices_.push_back(corner + each);
+                            SDL_FPoint pictureTo, WrittenInPlace<SDL_Vertex>& vertices, WrittenInPlace<int>& indices,
+                            int first) {
+  const int corner = static_cast<int>(vertices.size()) - first;
+  vertices.push_back({from, color, pictureFrom});
+  vertices.push_back({{to.x, from.y}, color, {pictureTo.x, pictureFrom.y}});
+  vertices.push_back({to, color, pictureTo});
+  vertices.push_back({{from.x, to.y}, color, {pictureFrom.x, pictureTo.y}});
+  for (int each : {0, 1, 2, 0, 2, 3}) indices.push_back(corner + each);
 }
 
-void Renderer::AddPieceInside(const Piece& piece, const std::vector<Reach>& runs) {
+Renderer::Reach Renderer::CutInto(const Piece& piece, const std::vector<Reach>& runs,
+                                  WrittenInPlace<SDL_Vertex>& vertices, WrittenInPlace<int>& indices, int first) const {
   const Added& added = added_[piece.added];
-  const Batch& from = batches_[added.batch];
   const SDL_Vertex* corners = &vertices_[added.firstVertex];
   const SDL_Color color = corners[0].color;
   float x0 = corners[0].position.x, x1 = x0, y0 = corners[0].position.y, y1 = y0;
@@ -500,8 +517,6 @@ void Renderer::AddPieceInside(const Piece& piece, const std::vector<Reach>& runs
   }
   auto u = [&](float x) { return x == x0 ? u0 : x == x1 ? u1 : u0 + (u1 - u0) * ((x - x0) / (x1 - x0)); };
   auto v = [&](float y) { return y == y0 ? v0 : y == y1 ? v1 : v0 + (v1 - v0) * ((y - y0) / (y1 - y0)); };
-  const int first = static_cast<int>(vertices_.size());
-  const int firstIndex = static_cast<int>(indices_.size());
   Reach reach = kNoReach;
   for (const Reach& run : runs) {
     const float left = std::max(x0, static_cast<float>(run.left));
@@ -509,23 +524,66 @@ void Renderer::AddPieceInside(const Piece& piece, const std::vector<Reach>& runs
     const float top = std::max(y0, static_cast<float>(run.bottom));
     const float bottom = std::min(y1, static_cast<float>(run.top + 1));
     if (left >= right || top >= bottom) continue;
-    AddRectangle({left, top}, {right, bottom}, color, {u(left), v(top)}, {u(right), v(bottom)}, first);
+    AddRectangle({left, top}, {right, bottom}, color, {u(left), v(top)}, {u(right), v(bottom)}, vertices, indices,
+                 first);
     const Reach part{std::max(run.left, piece.reach.left), std::max(run.bottom, piece.reach.bottom),
                      std::min(run.right, piece.reach.right), std::min(run.top, piece.reach.top)};
     if (!part.empty()) reach = reach.empty() ? part : reach.Joined(part);
   }
+  return reach;
+}
+
+bool Renderer::IsClippable(const Piece& piece) const {
+  // Most are a picture's quad, a ring of a few dozen, or a shape's outline; text and particles have more, and are
+  // small.
+  constexpr int kMostCorners = 96;
+  return added_[piece.added].indexCount <= kMostCorners;
+}
+
+void Renderer::AddPieceInside(const Piece& piece, const std::vector<Reach>& runs) {
+  const Added& added = added_[piece.added];
+  const Batch& from = batches_[added.batch];
+  if (!IsPlainRectangle(piece)) {
+    // Any other piece is drawn whole once for each rectangle of runs where it shows, with the driver keeping it inside:
+    // its edges stay where they were, so the pixels along them are drawn as before.
+    for (std::size_t r = 0; r < runs.size();) {
+      Reach inside = runs[r];
+      // Runs one under another, as wide, make one rectangle.
+      while (++r < runs.size() && runs[r].left == inside.left && runs[r].right == inside.right &&
+             runs[r].bottom == inside.top + 1) {
+        inside.top = runs[r].top;
+      }
+      const Reach part{std::max(inside.left, piece.reach.left), std::max(inside.bottom, piece.reach.bottom),
+                       std::min(inside.right, piece.reach.right), std::min(inside.top, piece.reach.top)};
+      if (part.empty()) continue;
+      drawn_.push_back({from.texture, from.blend, added.firstVertex, added.vertexCount,
+                        static_cast<int>(indices_.size()), added.indexCount, part, true});
+      const int shift = added.firstInBatch;
+      const std::size_t first = indices_.size();
+      indices_.resize(first + added.indexCount);
+      for (int i = 0; i < added.indexCount; ++i) indices_[first + i] = indices_[added.firstIndex + i] - shift;
+    }
+    return;
+  }
+  const int first = static_cast<int>(vertices_.size());
+  const int firstIndex = static_cast<int>(indices_.size());
+  const Reach reach = CutInto(piece, runs, vertices_, indices_, first);
   if (reach.empty()) return;
   drawn_.push_back({from.texture, from.blend, first, static_cast<int>(vertices_.size()) - first, firstIndex,
                     static_cast<int>(indices_.size()) - firstIndex, reach});
 }
 
-void Renderer::TilesOf(const Step& step, const Reach& window, std::vector<int>& tiles) const {
+void Renderer::TilesOf(const Step& step, const Reach& window, Layer& layer) const {
   // Rasterising snaps corners to a fraction of a pixel; a centre closer than that to an edge may fall either way.
   constexpr float kSnap = 1.0f / 64;
+  constexpr int kNone = -1, kMany = -2;
   const int columns = window.right / kTile + 1, rows = window.top / kTile + 1;
-  marks_.assign(static_cast<std::size_t>(columns) * rows, false);
-  for (int p = step.firstPiece; p >= 0; p = nextMember_[p]) {
+  touchedBy_.assign(static_cast<std::size_t>(columns) * rows, kNone);
+  int place = 0;
+  for (int p = step.firstPiece; p >= 0; p = nextMember_[p], ++place) {
     const Added& added = added_[pieces_[p].added];
+    // A tile that only an upright rectangle touches is drawn from it; any other's pixels are kept.
+    const int mark = IsPlainRectangle(pieces_[p]) ? place : kMany;
     const SDL_Vertex* corners = &vertices_[added.firstVertex - added.firstInBatch];
     const int* index = &indices_[added.firstIndex];
     for (int i = 0; i + 2 < added.indexCount; i += 3) {
@@ -540,14 +598,20 @@ void Renderer::TilesOf(const Step& step, const Reach& window, std::vector<int>& 
       const int fromColumn = tileOf(left, columns), toColumn = tileOf(right, columns);
       const int fromRow = tileOf(top, rows), toRow = tileOf(bottom, rows);
       for (int row = fromRow; row <= toRow; ++row) {
-        std::fill(marks_.begin() + row * columns + fromColumn, marks_.begin() + row * columns + toColumn + 1, true);
+        for (int column = fromColumn; column <= toColumn; ++column) {
+          int& by = touchedBy_[row * columns + column];
+          by = by == kNone || by == mark ? mark : kMany;
+        }
       }
     }
   }
-  tiles.clear();
-  for (int tile = 0; tile < std::ssize(marks_); ++tile) {
-    if (marks_[tile]) tiles.push_back(tile);
+  layer.tiles.clear();
+  layer.plain.clear();
+  for (int tile = 0; tile < std::ssize(touchedBy_); ++tile) {
+    if (touchedBy_[tile] == kMany) layer.tiles.push_back(tile);
+    if (touchedBy_[tile] >= 0) layer.plain.emplace_back(touchedBy_[tile], tile);
   }
+  std::ranges::sort(layer.plain);
 }
 
 std::vector<Renderer::Reach> Renderer::RunsOf(const std::vector<int>& tiles, const Reach& window) {
@@ -565,7 +629,8 @@ std::vector<Renderer::Reach> Renderer::RunsOf(const std::vector<int>& tiles, con
 
 bool Renderer::DrawLayer(const Step& step, Layer& layer) {
   SDL_Renderer* renderer = renderer_.get();
-  if (Sdl().SetRenderTarget(renderer, sheets_[layer.sheet].handle.get()) != 0) return false;
+  const Sheet& sheet = sheets_[layer.sheet];
+  if (Sdl().SetRenderTarget(renderer, sheet.picture.handle.get()) != 0) return false;
   const bool counting = countingPixels;
   double pixels = 0;
   // Its tiles are cleared, and its pieces drawn over nothing leave their colours weighed by their cover, and what
@@ -573,7 +638,8 @@ bool Renderer::DrawLayer(const Step& step, Layer& layer) {
   Sdl().SetRenderDrawColor(renderer, 0, 0, 0, 0);
   Sdl().SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
   for (const Reach& run : layer.runs) {
-    const SDL_Rect rect{run.left, run.bottom, run.right - run.left + 1, run.top - run.bottom + 1};
+    const SDL_Rect rect{run.left - sheet.left, run.bottom - sheet.top, run.right - run.left + 1,
+                        run.top - run.bottom + 1};
     Sdl().RenderFillRect(renderer, &rect);
     pixels += static_cast<double>(run.area());
   }
@@ -587,24 +653,40 @@ bool Renderer::DrawLayer(const Step& step, Layer& layer) {
     SDL_Texture* handle = texture ? texture->handle.get() : nullptr;
     if (handle) Sdl().SetTextureBlendMode(handle, ModeOf(blend));
     Sdl().SetRenderDrawBlendMode(renderer, ModeOf(blend));
+    // Moved by whole pixels to where the picture holds them, which rasterises them alike.
+    if (sheet.left != 0 || sheet.top != 0) {
+      for (SDL_Vertex& vertex : layerVertices_) {
+        vertex.position.x -= static_cast<float>(sheet.left);
+        vertex.position.y -= static_cast<float>(sheet.top);
+      }
+    }
     Sdl().RenderGeometry(renderer, handle, layerVertices_.data(), static_cast<int>(layerVertices_.size()),
                          layerIndices_.data(), static_cast<int>(layerIndices_.size()));
     if (counting) {
       pixels += AreaInside({layerVertices_.data(), layerIndices_.data(), static_cast<int>(layerIndices_.size())}, 0, 0,
-                           sheetWidth_, sheetHeight_);
+                           sheet.width, sheet.height);
     }
     layerVertices_.clear();
     layerIndices_.clear();
   };
   const Texture* texture = nullptr;
   Blend blend = Blend::Over;
-  for (int p = step.firstPiece; p >= 0; p = nextMember_[p]) {
+  auto plain = layer.plain.begin();
+  int place = 0;
+  for (int p = step.firstPiece; p >= 0; p = nextMember_[p], ++place) {
     const Added& added = added_[pieces_[p].added];
     const Batch& batch = batches_[added.batch];
     if (batch.texture != texture || batch.blend != blend) {
       flush(texture, blend);
       texture = batch.texture;
       blend = batch.blend;
+    }
+    // A rectangle that draws some tiles alone is drawn here only in the kept ones.
+    const bool alone = plain != layer.plain.end() && plain->first == place;
+    while (plain != layer.plain.end() && plain->first == place) ++plain;
+    if (alone) {
+      CutInto(pieces_[p], layer.runs, layerVertices_, layerIndices_, 0);
+      continue;
     }
     const int first = static_cast<int>(layerVertices_.size());
     layerVertices_.resize(first + added.vertexCount);
@@ -622,7 +704,7 @@ bool Renderer::DrawLayer(const Step& step, Layer& layer) {
   for (const Reach& run : layer.runs) {
     const int width = run.right - run.left + 1, height = run.top - run.bottom + 1;
     readBack_.resize(static_cast<std::size_t>(width) * height);
-    const SDL_Rect rect{run.left, run.bottom, width, height};
+    const SDL_Rect rect{run.left - sheet.left, run.bottom - sheet.top, width, height};
     if (Sdl().RenderReadPixels(renderer, &rect, SDL_PIXELFORMAT_RGBA32, readBack_.data(), width * 4) != 0) continue;
     for (int left = 0; left < width; left += kTile) {
       const int right = std::min(left + kTile, width);
@@ -648,7 +730,7 @@ void Renderer::ReleaseSheet(int sheet) {
   // The library keeps the picture drawn into last held by the framebuffer of its size, so it is let go of first, or
   // its memory would stay taken.
   SDL_Renderer* renderer = renderer_.get();
-  Texture& picture = sheets_[sheet];
+  Texture& picture = sheets_[sheet].picture;
   if (!picture.handle) return;
   if (detach_ && Sdl().SetRenderTarget(renderer, picture.handle.get()) == 0) {
     Sdl().RenderFlush(renderer);
@@ -661,10 +743,10 @@ void Renderer::ReleaseSheet(int sheet) {
 }
 
 bool Renderer::MakeSheet(int sheet) {
-  Texture& picture = sheets_[sheet];
+  Texture& picture = sheets_[sheet].picture;
   if (picture.handle) return true;
   picture.handle.reset(Sdl().CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
-                                           sheetWidth_, sheetHeight_));
+                                           sheets_[sheet].width, sheets_[sheet].height));
   if (!picture.handle) return false;
   Sdl().SetTextureBlendMode(picture.handle.get(), ModeOf(Blend::Premultiplied));
   Sdl().SetTextureScaleMode(picture.handle.get(), SDL_ScaleModeNearest);
@@ -694,6 +776,19 @@ void Renderer::Hide(const Reach& window) {
         }
         runs = RunsOf(shownTiles_, window);
       }
+      // Its tiles that a rectangle draws alone are drawn from that rectangle, where they show.
+      auto plain = layer.plain.begin();
+      for (int p = step.firstPiece, place = 0; p >= 0 && plain != layer.plain.end(); p = nextMember_[p], ++place) {
+        if (plain->first != place) continue;
+        shownTiles_.clear();
+        for (; plain != layer.plain.end() && plain->first == place; ++plain) {
+          if (!covered_[plain->second]) shownTiles_.push_back(plain->second);
+        }
+        if (shownTiles_.empty()) continue;
+        if (std::ssize(cuts_) <= cuts) cuts_.emplace_back();
+        cuts_[cuts] = RunsOf(shownTiles_, window);
+        cutOf_[p] = cuts++;
+      }
       for (int tile : layer.opaque) covered_[tile] = true;
       anyCovered = anyCovered || !layer.opaque.empty();
       continue;
@@ -714,8 +809,8 @@ void Renderer::Hide(const Reach& window) {
         }
       }
       hidden_[p] = all;
-      // A rectangle partly hidden, as a backdrop often is, is drawn only where it shows.
-      if (!all && any && IsPlainRectangle(pieces_[p])) {
+      // A piece partly hidden, as a backdrop often is, is drawn only where it shows.
+      if (!all && any && (IsPlainRectangle(pieces_[p]) || IsClippable(pieces_[p]))) {
         if (std::ssize(cuts_) <= cuts) cuts_.emplace_back();
         cuts_[cuts] = RunsOf(shownTiles_, window);
         cutOf_[p] = cuts++;
@@ -777,17 +872,22 @@ void Renderer::Plan(const Reach& window) {
     step.saves = fill - static_cast<double>(area);
     if (area >= kLeastLayerArea && fill >= kLeastFillToLayer * area) candidates.push_back(s);
   }
-  // Every layer is drawn into a picture of the window's size, and layers share one as long as they draw on different
-  // tiles. A layer that would draw where each picture already holds another is drawn piece by piece instead.
-  // Two, as each costs a window's pixels in memory whatever it holds: enough for still content below a moving
-  // backdrop and above it.
-  constexpr int kSheets = 2;
+  // Layers are drawn into pictures where they lie in the window, and share one as long as they draw on different
+  // tiles. Two of the window's size, as each costs a window's pixels in memory whatever it holds: enough for still
+  // content below a moving backdrop and above it. A layer that would draw where both already hold another goes into a
+  // third, of the size it needs, if that is small enough; or else it is drawn piece by piece.
+  constexpr int kWholeSheets = 2, kSheets = kWholeSheets + 1;
+  constexpr double kLargestFittedShare = 0.6;
   if (sheetWidth_ != window.right + 1 || sheetHeight_ != window.top + 1) {
     for (int sheet = 0; sheet < std::ssize(sheets_); ++sheet) ReleaseSheet(sheet);
     sheetWidth_ = window.right + 1;
     sheetHeight_ = window.top + 1;
+    sheets_.resize(kSheets);
+    for (int sheet = 0; sheet < kWholeSheets; ++sheet) {
+      sheets_[sheet].width = sheetWidth_;
+      sheets_[sheet].height = sheetHeight_;
+    }
   }
-  sheets_.resize(kSheets);
   // Those already in a picture first, as they cost nothing; then those that save the most.
   auto residentWith = [&](std::uint64_t key) { return std::ranges::find(resident_, key, &Layer::key); };
   std::ranges::stable_sort(candidates, [&](int a, int b) {
@@ -799,7 +899,28 @@ void Renderer::Plan(const Reach& window) {
   const std::size_t tileCount = static_cast<std::size_t>(columns) * rows;
   owned_.assign(tileCount * kSheets, false);
   auto freeIn = [&](const Layer& layer, int sheet) {
-    return std::ranges::none_of(layer.tiles, [&](int tile) { return owned_[sheet * tileCount + tile]; });
+    const Sheet& in = sheets_[sheet];
+    return std::ranges::none_of(layer.tiles, [&](int tile) {
+      const int x = tile % columns * kTile, y = tile / columns * kTile;
+      return owned_[sheet * tileCount + tile] || x < in.left || y < in.top || x >= in.left + in.width ||
+             y >= in.top + in.height;
+    });
+  };
+  // Fits the third picture to a layer, when no layer holds it yet.
+  auto fit = [&](const Layer& layer) {
+    Reach tiles = kNoReach;
+    for (const Reach& run : layer.runs) tiles = tiles.empty() ? run : tiles.Joined(run);
+    if (static_cast<double>(tiles.area()) > kLargestFittedShare * window.area()) return false;
+    Sheet& fitted = sheets_[kWholeSheets];
+    if (fitted.left != tiles.left || fitted.top != tiles.bottom || fitted.width != tiles.right - tiles.left + 1 ||
+        fitted.height != tiles.top - tiles.bottom + 1) {
+      ReleaseSheet(kWholeSheets);
+      fitted.left = tiles.left;
+      fitted.top = tiles.bottom;
+      fitted.width = tiles.right - tiles.left + 1;
+      fitted.height = tiles.top - tiles.bottom + 1;
+    }
+    return true;
   };
   std::vector<std::pair<int, Layer>> toDraw;
   std::vector<bool> used(kSheets, false);
@@ -812,11 +933,14 @@ void Renderer::Plan(const Reach& window) {
       if (!freeIn(layer, layer.sheet)) continue;
     } else {
       layer.key = step.key;
-      TilesOf(step, window, layer.tiles);
+      TilesOf(step, window, layer);
       layer.runs = RunsOf(layer.tiles, window);
+      // Rectangles drawn alone: drawn as they are, where they show.
+      if (layer.runs.empty()) continue;
       layer.sheet = 0;
-      while (layer.sheet < kSheets && !freeIn(layer, layer.sheet)) ++layer.sheet;
-      if (layer.sheet == kSheets || !MakeSheet(layer.sheet)) continue;
+      while (layer.sheet < kWholeSheets && !freeIn(layer, layer.sheet)) ++layer.sheet;
+      if (layer.sheet == kWholeSheets && !freeIn(layer, layer.sheet) && (used[layer.sheet] || !fit(layer))) continue;
+      if (!MakeSheet(layer.sheet)) continue;
     }
     if (layer.runs.empty()) continue;
     for (int tile : layer.tiles) owned_[layer.sheet * tileCount + tile] = true;
@@ -829,9 +953,11 @@ void Renderer::Plan(const Reach& window) {
   for (int sheet = 0; sheet < kSheets; ++sheet) {
     if (!used[sheet]) ReleaseSheet(sheet);
   }
-  sprites_.HoldElsewhere(static_cast<std::size_t>(std::ranges::count_if(
-                             sheets_, [](const Texture& sheet) { return sheet.handle != nullptr; })) *
-                         sheetWidth_ * sheetHeight_ * 4);
+  std::size_t held = 0;
+  for (const Sheet& sheet : sheets_) {
+    if (sheet.picture.handle) held += static_cast<std::size_t>(sheet.width) * sheet.height * 4;
+  }
+  sprites_.HoldElsewhere(held);
   for (auto& [s, layer] : toDraw) {
     if (!layer.drawn && !DrawLayer(steps_[s], layer)) continue;
     layer.drawn = true;
@@ -841,7 +967,6 @@ void Renderer::Plan(const Reach& window) {
 
   Hide(window);
   drawn_.clear();
-  const float width = static_cast<float>(sheetWidth_), height = static_cast<float>(sheetHeight_);
   const SDL_Color white{255, 255, 255, 255};
   for (int s = 0; s < std::ssize(steps_); ++s) {
     const Step& step = steps_[s];
@@ -856,8 +981,14 @@ void Renderer::Plan(const Reach& window) {
       }
       continue;
     }
+    for (int p = step.firstPiece; p >= 0; p = nextMember_[p]) {
+      if (cutOf_[p] >= 0) AddPieceInside(pieces_[p], cuts_[cutOf_[p]]);
+    }
     const Layer& layer = resident_[step.resident];
     if (shownRuns_[s].empty()) continue;
+    const Sheet& sheet = sheets_[layer.sheet];
+    const float width = static_cast<float>(sheet.width), height = static_cast<float>(sheet.height);
+    const float left = static_cast<float>(sheet.left), top = static_cast<float>(sheet.top);
     const int first = static_cast<int>(vertices_.size());
     const int firstIndex = static_cast<int>(indices_.size());
     Reach drawnReach = kNoReach;
@@ -865,9 +996,10 @@ void Renderer::Plan(const Reach& window) {
       drawnReach = drawnReach.empty() ? run : drawnReach.Joined(run);
       const float x0 = static_cast<float>(run.left), x1 = static_cast<float>(run.right + 1);
       const float y0 = static_cast<float>(run.bottom), y1 = static_cast<float>(run.top + 1);
-      AddRectangle({x0, y0}, {x1, y1}, white, {x0 / width, y0 / height}, {x1 / width, y1 / height}, first);
+      AddRectangle({x0, y0}, {x1, y1}, white, {(x0 - left) / width, (y0 - top) / height},
+                   {(x1 - left) / width, (y1 - top) / height}, vertices_, indices_, first);
     }
-    drawn_.push_back({&sheets_[layer.sheet], Blend::Premultiplied, first, static_cast<int>(vertices_.size()) - first,
+    drawn_.push_back({&sheet.picture, Blend::Premultiplied, first, static_cast<int>(vertices_.size()) - first,
                       firstIndex, static_cast<int>(indices_.size()) - firstIndex, drawnReach});
   }
 }

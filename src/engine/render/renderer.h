@@ -86,6 +86,7 @@ class Renderer {
     int firstIndex;
     int indexCount;
     Reach reach;
+    bool clipped = false;  ///< Kept inside its reach by the driver.
   };
   /// What one call to Add drew, told apart from what any other drew by a digest of all that decides its pixels.
   struct Piece {
@@ -120,7 +121,10 @@ class Renderer {
     std::vector<int> tiles;   ///< Of the window, that its pieces touch, in order.
     std::vector<Reach> runs;  ///< Those tiles, a row of them at a time.
     std::vector<int> opaque;  ///< Those of its tiles that it covers whole, hiding what lies under them.
-    int sheet = 0;            ///< The picture that holds it.
+    /// Tiles that only one of its pieces touches, an upright rectangle: not kept, but drawn from that piece, which
+    /// costs no more. Each with the piece's place among the layer's, in that order, then by tile.
+    std::vector<std::pair<int, int>> plain;
+    int sheet = 0;  ///< The picture that holds it.
     bool drawn = false;
   };
   /// A step of drawing a frame: a layer of still pieces, or a piece as it is.
@@ -141,8 +145,9 @@ class Renderer {
   void Match();
   /// The batches that draw the frame from layers where pieces have stood still, and from the others as they are.
   void Plan(const Reach& window);
-  /// The tiles of the window that the pieces of a layer touch.
-  void TilesOf(const Step& step, const Reach& window, std::vector<int>& tiles) const;
+  /// The tiles of the window that the pieces of a layer touch: those to keep in its picture, and those that only one
+  /// upright rectangle touches.
+  void TilesOf(const Step& step, const Reach& window, Layer& layer) const;
   static std::vector<Reach> RunsOf(const std::vector<int>& tiles, const Reach& window);
   /// Draws a layer's pieces into its tiles of its picture, and finds those it covers whole; false when it cannot.
   bool DrawLayer(const Step& step, Layer& layer);
@@ -160,9 +165,16 @@ class Renderer {
   bool IsPlainRectangle(const Piece& piece) const;
   /// Adds an upright rectangle's two triangles to the vertices and indices, the latter counted from the first vertex:
   /// its corners, from the least to the greatest, and theirs in the picture.
-  void AddRectangle(SDL_FPoint from, SDL_FPoint to, SDL_Color color, SDL_FPoint pictureFrom, SDL_FPoint pictureTo,
-                    int first);
-  /// Adds the parts of such a piece that lie in the runs of tiles.
+  static void AddRectangle(SDL_FPoint from, SDL_FPoint to, SDL_Color color, SDL_FPoint pictureFrom,
+                           SDL_FPoint pictureTo, WrittenInPlace<SDL_Vertex>& vertices, WrittenInPlace<int>& indices,
+                           int first);
+  /// Adds the parts of such a piece that lie in the runs of tiles to the vertices and indices, in the same way, and
+  /// answers the pixels that they may touch.
+  Reach CutInto(const Piece& piece, const std::vector<Reach>& runs, WrittenInPlace<SDL_Vertex>& vertices,
+                WrittenInPlace<int>& indices, int first) const;
+  /// Whether cutting a piece to where it shows is worth its while: it has few triangles.
+  bool IsClippable(const Piece& piece) const;
+  /// Adds to the drawn batches the parts of a piece that lie in the runs of tiles.
   void AddPieceInside(const Piece& piece, const std::vector<Reach>& runs);
   void Order(std::vector<Batch>& batches);
   /// Draws the groups that may touch the rectangle, inside it; all of them without one.
@@ -183,8 +195,16 @@ class Renderer {
   std::vector<Step> steps_;
   std::vector<int> nextMember_;
   std::vector<Batch> drawn_;
-  std::vector<Texture> sheets_;  ///< The layers' pictures, of the window's size; some may not be made.
-  int sheetWidth_ = 0, sheetHeight_ = 0;
+  /// A picture that holds layers where they lie in the window, or some of the window's tiles of them.
+  struct Sheet {
+    Texture picture;
+    int left = 0, top = 0;      ///< Where in the window its first pixel lies, at a tile's corner.
+    int width = 0, height = 0;  ///< In pixels.
+  };
+  /// The layers' pictures: two of the window's size, and one fitted to a layer that finds no room in them, as a panel
+  /// opened over another does. Some may not be made.
+  std::vector<Sheet> sheets_;
+  int sheetWidth_ = 0, sheetHeight_ = 0;  ///< The window's, for which they were made.
   std::vector<Layer> resident_;
   std::vector<bool> owned_;
   std::vector<bool> covered_;
@@ -194,7 +214,7 @@ class Renderer {
   std::vector<std::vector<Reach>> shownRuns_;  ///< For each step drawn from a layer.
   std::vector<int> shownTiles_;
   std::vector<std::uint32_t> readBack_;
-  mutable std::vector<bool> marks_;
+  mutable std::vector<int> touchedBy_;  ///< For each tile, while finding a layer's.
   WrittenInPlace<SDL_Vertex> layerVertices_;
   WrittenInPlace<int> layerIndices_;
   Texture shown_;
