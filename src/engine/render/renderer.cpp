@@ -327,7 +327,11 @@ void Renderer::DrawGroups(const std::vector<Batch>& batches, const Reach* inside
     }
     ++drawn;
     SDL_Texture* texture = group.texture ? group.texture->handle.get() : nullptr;
-    if (texture) Sdl().SetTextureBlendMode(texture, ModeOf(group.blend));
+    if (texture) {
+      Sdl().SetTextureBlendMode(texture, ModeOf(group.blend));
+    } else {
+      Sdl().SetRenderDrawBlendMode(renderer, ModeOf(group.blend));
+    }
     for (int each = group.firstBatch; each >= 0; each = nextInGroup_[each]) {
       const Batch& batch = batches[each];
       if (inside && !batch.reach.Meets(*inside)) continue;
@@ -573,43 +577,108 @@ void Renderer::AddPieceInside(const Piece& piece, const std::vector<Reach>& runs
                     static_cast<int>(indices_.size()) - firstIndex, reach});
 }
 
+std::optional<std::pair<SDL_FPoint, SDL_FPoint>> Renderer::FlatCorners(const Piece& piece) const {
+  const Added& added = added_[piece.added];
+  const Batch& batch = batches_[added.batch];
+  if (batch.blend != Blend::Over || !IsPlainRectangle(piece)) return std::nullopt;
+  const SDL_Vertex* corners = &vertices_[added.firstVertex];
+  if (batch.texture) {
+    // Shapes of one colour are drawn from the white of a glyph page.
+    const std::optional<Vec2> white = glyphs_.WhiteOf(batch.texture);
+    if (!white) return std::nullopt;
+    for (int i = 0; i < 4; ++i) {
+      if (corners[i].tex_coord.x != white->x || corners[i].tex_coord.y != white->y) return std::nullopt;
+    }
+  }
+  SDL_FPoint from = corners[0].position, to = from;
+  for (int i = 1; i < 4; ++i) {
+    from = {std::min(from.x, corners[i].position.x), std::min(from.y, corners[i].position.y)};
+    to = {std::max(to.x, corners[i].position.x), std::max(to.y, corners[i].position.y)};
+  }
+  return std::pair{from, to};
+}
+
 void Renderer::TilesOf(const Step& step, const Reach& window, Layer& layer) const {
   // Rasterising snaps corners to a fraction of a pixel; a centre closer than that to an edge may fall either way.
   constexpr float kSnap = 1.0f / 64;
   constexpr int kNone = -1, kMany = -2;
   const int columns = window.right / kTile + 1, rows = window.top / kTile + 1;
   touchedBy_.assign(static_cast<std::size_t>(columns) * rows, kNone);
-  int place = 0;
-  for (int p = step.firstPiece; p >= 0; p = nextMember_[p], ++place) {
-    const Added& added = added_[pieces_[p].added];
-    // A tile that only an upright rectangle touches is drawn from it; any other's pixels are kept.
-    const int mark = IsPlainRectangle(pieces_[p]) ? place : kMany;
-    const SDL_Vertex* corners = &vertices_[added.firstVertex - added.firstInBatch];
-    const int* index = &indices_[added.firstIndex];
-    for (int i = 0; i + 2 < added.indexCount; i += 3) {
-      const SDL_FPoint a = corners[index[i]].position, b = corners[index[i + 1]].position,
-                       c = corners[index[i + 2]].position;
-      auto tileOf = [](float at, int count) {
-        return std::clamp(static_cast<int>(std::floor(at / kTile)), 0, count - 1);
-      };
-      const float left = std::min({a.x, b.x, c.x}) - 0.5f - kSnap, right = std::max({a.x, b.x, c.x}) + 0.5f + kSnap;
-      const float top = std::min({a.y, b.y, c.y}) - 0.5f - kSnap, bottom = std::max({a.y, b.y, c.y}) + 0.5f + kSnap;
-      if (right < 0 || bottom < 0 || left > window.right + 1 || top > window.top + 1) continue;
-      const int fromColumn = tileOf(left, columns), toColumn = tileOf(right, columns);
-      const int fromRow = tileOf(top, rows), toRow = tileOf(bottom, rows);
-      for (int row = fromRow; row <= toRow; ++row) {
-        for (int column = fromColumn; column <= toColumn; ++column) {
-          int& by = touchedBy_[row * columns + column];
-          by = by == kNone || by == mark ? mark : kMany;
-        }
+  flatOver_.assign(touchedBy_.size(), std::array<float, 4>{});
+  auto tileOf = [](float at, int count) { return std::clamp(static_cast<int>(std::floor(at / kTile)), 0, count - 1); };
+  // Marks the tiles that pixels between two corners may fall in.
+  auto mark = [&](SDL_FPoint from, SDL_FPoint to, int by, auto&& each) {
+    const float left = from.x - 0.5f - kSnap, right = to.x + 0.5f + kSnap;
+    const float top = from.y - 0.5f - kSnap, bottom = to.y + 0.5f + kSnap;
+    if (right < 0 || bottom < 0 || left > window.right + 1 || top > window.top + 1) return;
+    const int fromColumn = tileOf(left, columns), toColumn = tileOf(right, columns);
+    const int fromRow = tileOf(top, rows), toRow = tileOf(bottom, rows);
+    for (int row = fromRow; row <= toRow; ++row) {
+      for (int column = fromColumn; column <= toColumn; ++column) {
+        int& touched = touchedBy_[row * columns + column];
+        touched = touched == kNone || touched == by ? by : kMany;
+        each(row, column);
       }
     }
+  };
+  int place = 0;
+  for (int p = step.firstPiece; p >= 0; p = nextMember_[p], ++place) {
+    const Piece& piece = pieces_[p];
+    const Added& added = added_[piece.added];
+    const SDL_Vertex* corners = &vertices_[added.firstVertex - added.firstInBatch];
+    const int* index = &indices_[added.firstIndex];
+    if (!IsPlainRectangle(piece)) {
+      // Its pixels are kept wherever it may touch.
+      for (int i = 0; i + 2 < added.indexCount; i += 3) {
+        const SDL_FPoint a = corners[index[i]].position, b = corners[index[i + 1]].position,
+                         c = corners[index[i + 2]].position;
+        mark({std::min({a.x, b.x, c.x}), std::min({a.y, b.y, c.y})},
+             {std::max({a.x, b.x, c.x}), std::max({a.y, b.y, c.y})}, kMany,
+             [&](int row, int column) { flatOver_[row * columns + column].reset(); });
+      }
+      continue;
+    }
+    // A tile that only an upright rectangle touches is drawn from it, and one that only rectangles of one colour
+    // cover whole is filled with the colour they make there.
+    const std::optional<std::pair<SDL_FPoint, SDL_FPoint>> flat = FlatCorners(piece);
+    const SDL_Color color = vertices_[added.firstVertex].color;
+    const float alpha = color.a / 255.0f;
+    const std::array<float, 4> over{color.r / 255.0f * alpha, color.g / 255.0f * alpha, color.b / 255.0f * alpha,
+                                    alpha};
+    float x0 = corners[index[0]].position.x, x1 = x0, y0 = corners[index[0]].position.y, y1 = y0;
+    for (int i = 1; i < 6; ++i) {
+      const SDL_FPoint at = corners[index[i]].position;
+      x0 = std::min(x0, at.x), x1 = std::max(x1, at.x), y0 = std::min(y0, at.y), y1 = std::max(y1, at.y);
+    }
+    mark({x0, y0}, {x1, y1}, place, [&](int row, int column) {
+      std::optional<std::array<float, 4>>& under = flatOver_[row * columns + column];
+      if (!under) return;
+      const float left = static_cast<float>(column * kTile), top = static_cast<float>(row * kTile);
+      const float right = static_cast<float>(std::min((column + 1) * kTile, window.right + 1));
+      const float bottom = static_cast<float>(std::min((row + 1) * kTile, window.top + 1));
+      if (!flat || flat->first.x > left || flat->first.y > top || flat->second.x < right || flat->second.y < bottom) {
+        under.reset();
+        return;
+      }
+      for (int channel = 0; channel < 4; ++channel) {
+        (*under)[channel] = over[channel] + (*under)[channel] * (1 - alpha);
+      }
+    });
   }
   layer.tiles.clear();
   layer.plain.clear();
+  layer.flat.clear();
+  auto byte = [](float value) { return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255)); };
   for (int tile = 0; tile < std::ssize(touchedBy_); ++tile) {
-    if (touchedBy_[tile] == kMany) layer.tiles.push_back(tile);
-    if (touchedBy_[tile] >= 0) layer.plain.emplace_back(touchedBy_[tile], tile);
+    const int touched = touchedBy_[tile];
+    if (touched >= 0) {
+      layer.plain.emplace_back(touched, tile);
+    } else if (touched == kMany && flatOver_[tile]) {
+      const std::array<float, 4>& colour = *flatOver_[tile];
+      layer.flat.push_back({tile, {byte(colour[0]), byte(colour[1]), byte(colour[2]), byte(colour[3])}});
+    } else if (touched == kMany) {
+      layer.tiles.push_back(tile);
+    }
   }
   std::ranges::sort(layer.plain);
 }
@@ -671,9 +740,8 @@ bool Renderer::DrawLayer(const Step& step, Layer& layer) {
   };
   const Texture* texture = nullptr;
   Blend blend = Blend::Over;
-  auto plain = layer.plain.begin();
-  int place = 0;
-  for (int p = step.firstPiece; p >= 0; p = nextMember_[p], ++place) {
+  const bool cutsRectangles = !layer.plain.empty() || !layer.flat.empty();
+  for (int p = step.firstPiece; p >= 0; p = nextMember_[p]) {
     const Added& added = added_[pieces_[p].added];
     const Batch& batch = batches_[added.batch];
     if (batch.texture != texture || batch.blend != blend) {
@@ -681,10 +749,8 @@ bool Renderer::DrawLayer(const Step& step, Layer& layer) {
       texture = batch.texture;
       blend = batch.blend;
     }
-    // A rectangle that draws some tiles alone is drawn here only in the kept ones.
-    const bool alone = plain != layer.plain.end() && plain->first == place;
-    while (plain != layer.plain.end() && plain->first == place) ++plain;
-    if (alone) {
+    // A rectangle that draws some tiles alone, or with others of one colour, is drawn here only in the kept ones.
+    if (cutsRectangles && IsPlainRectangle(pieces_[p])) {
       CutInto(pieces_[p], layer.runs, layerVertices_, layerIndices_, 0);
       continue;
     }
@@ -760,6 +826,7 @@ void Renderer::Hide(const Reach& window) {
   cutOf_.assign(pieces_.size(), -1);
   int cuts = 0;
   shownRuns_.resize(steps_.size());
+  shownFlat_.resize(steps_.size());
   bool anyCovered = false;
   // From the top down, as a layer hides only what lies under it.
   for (int s = static_cast<int>(steps_.size()) - 1; s >= 0; --s) {
@@ -788,6 +855,14 @@ void Renderer::Hide(const Reach& window) {
         if (std::ssize(cuts_) <= cuts) cuts_.emplace_back();
         cuts_[cuts] = RunsOf(shownTiles_, window);
         cutOf_[p] = cuts++;
+      }
+      std::vector<std::pair<int, std::array<std::uint8_t, 4>>>& flat = shownFlat_[s];
+      flat.clear();
+      for (const auto& [tile, colour] : layer.flat) {
+        if (!covered_[tile]) flat.push_back({tile, colour});
+      }
+      for (const auto& [tile, colour] : layer.flat) {
+        if (colour[3] == 255) covered_[tile] = anyCovered = true;
       }
       for (int tile : layer.opaque) covered_[tile] = true;
       anyCovered = anyCovered || !layer.opaque.empty();
@@ -983,6 +1058,30 @@ void Renderer::Plan(const Reach& window) {
     }
     for (int p = step.firstPiece; p >= 0; p = nextMember_[p]) {
       if (cutOf_[p] >= 0) AddPieceInside(pieces_[p], cuts_[cutOf_[p]]);
+    }
+    // Its tiles of one colour, a run of those alike at a time.
+    const std::vector<std::pair<int, std::array<std::uint8_t, 4>>>& flat = shownFlat_[s];
+    if (!flat.empty()) {
+      const int columns = window.right / kTile + 1;
+      const int first = static_cast<int>(vertices_.size());
+      const int firstIndex = static_cast<int>(indices_.size());
+      Reach drawnReach = kNoReach;
+      for (std::size_t i = 0; i < flat.size();) {
+        const auto& [tile, colour] = flat[i];
+        int end = tile;
+        while (++i < flat.size() && flat[i].first == end + 1 && (end + 1) % columns != 0 && flat[i].second == colour) {
+          ++end;
+        }
+        const Reach run{tile % columns * kTile, tile / columns * kTile,
+                        std::min((end % columns + 1) * kTile - 1, window.right),
+                        std::min((tile / columns + 1) * kTile - 1, window.top)};
+        drawnReach = drawnReach.empty() ? run : drawnReach.Joined(run);
+        AddRectangle({static_cast<float>(run.left), static_cast<float>(run.bottom)},
+                     {static_cast<float>(run.right + 1), static_cast<float>(run.top + 1)},
+                     {colour[0], colour[1], colour[2], colour[3]}, {0, 0}, {0, 0}, vertices_, indices_, first);
+      }
+      drawn_.push_back({nullptr, Blend::Premultiplied, first, static_cast<int>(vertices_.size()) - first, firstIndex,
+                        static_cast<int>(indices_.size()) - firstIndex, drawnReach});
     }
     const Layer& layer = resident_[step.resident];
     if (shownRuns_[s].empty()) continue;

@@ -4,8 +4,10 @@
 // which nothing moved hands the driver little more than the window's pixels once.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 
 #include "engine/render/painter.h"
@@ -124,6 +126,9 @@ class Renderer {
     /// Tiles that only one of its pieces touches, an upright rectangle: not kept, but drawn from that piece, which
     /// costs no more. Each with the piece's place among the layer's, in that order, then by tile.
     std::vector<std::pair<int, int>> plain;
+    /// Tiles that only rectangles of one colour cover, each whole, as where two panels' dimming lie over each other:
+    /// not kept, but filled with the colour they make together, weighed by its cover. In order of tiles.
+    std::vector<std::pair<int, std::array<std::uint8_t, 4>>> flat;
     int sheet = 0;  ///< The picture that holds it.
     bool drawn = false;
   };
@@ -174,6 +179,9 @@ class Renderer {
                 WrittenInPlace<int>& indices, int first) const;
   /// Whether cutting a piece to where it shows is worth its while: it has few triangles.
   bool IsClippable(const Piece& piece) const;
+  /// Whether a piece is a plain rectangle drawn over what lies under it in one colour, without a picture; its corners
+  /// when it is.
+  std::optional<std::pair<SDL_FPoint, SDL_FPoint>> FlatCorners(const Piece& piece) const;
   /// Adds to the drawn batches the parts of a piece that lie in the runs of tiles.
   void AddPieceInside(const Piece& piece, const std::vector<Reach>& runs);
   void Order(std::vector<Batch>& batches);
@@ -212,9 +220,13 @@ class Renderer {
   std::vector<int> cutOf_;                     ///< For each piece, its runs in cuts_, or none.
   std::vector<std::vector<Reach>> cuts_;       ///< The runs of tiles in which a partly hidden rectangle shows.
   std::vector<std::vector<Reach>> shownRuns_;  ///< For each step drawn from a layer.
+  std::vector<std::vector<std::pair<int, std::array<std::uint8_t, 4>>>> shownFlat_;  ///< Its tiles of one colour.
   std::vector<int> shownTiles_;
   std::vector<std::uint32_t> readBack_;
   mutable std::vector<int> touchedBy_;  ///< For each tile, while finding a layer's.
+  /// For each tile, while finding a layer's: the colour that flat rectangles make over it, weighed by its cover, or
+  /// none.
+  mutable std::vector<std::optional<std::array<float, 4>>> flatOver_;
   WrittenInPlace<SDL_Vertex> layerVertices_;
   WrittenInPlace<int> layerIndices_;
   Texture shown_;
