@@ -38,33 +38,6 @@ TEST_F(LayersTest, WhatAStillPanelCoversWholeIsNotDrawnAndThePictureStaysTheSame
   EXPECT_EQ(differing, 0);
 }
 
-TEST_F(LayersTest, WhatAMovingShapeOfOneColourCoversIsNotDrawnUnderIt) {
-  const Vec2 window{800, 450};
-  for (int i = 0; i < 2; ++i) NewNode(window).Add<Box>(Color::Hex(0x30C060), 20.0f);
-  Node& band = NewNode({400, 450});
-  band.Add<Box>(Color::Hex(0x2040A0));
-
-  auto pixelsOfAFrame = [&](int frame) {
-    band.SetPosition({100.0f + frame % 40, 0});
-    const std::uint64_t before = PixelsHandedOver();
-    Frames();
-    engine.Draw(true);
-    return static_cast<double>(PixelsHandedOver() - before) / (window.x * window.y);
-  };
-  CountPixelsHandedOver(true);
-  for (int frame = 0; frame < 30; ++frame) pixelsOfAFrame(frame);
-  // The band, and the still layer under it only where the band leaves it showing: 1.2 windows, where drawing all
-  // would take 1.5.
-  EXPECT_LT(pixelsOfAFrame(30), 1.35);
-  CountPixelsHandedOver(false);
-
-  auto [shown, whole] = engine.CompareShownWithWhole();
-  ASSERT_EQ(shown.rgba.size(), whole.rgba.size());
-  int differing = 0;
-  for (std::size_t i = 0; i < shown.rgba.size(); ++i) differing += std::abs(shown.rgba[i] - whole.rgba[i]) > 4;
-  EXPECT_EQ(differing, 0);
-}
-
 TEST_F(LayersTest, APanelOpenedOverAnotherIsKeptTooWhileWhatLiesUnderBothMoves) {
   const Vec2 window{800, 450};
   NewNode(window).Add<Box>(Color::Hex(0x2040A0));

@@ -868,28 +868,11 @@ void Renderer::Hide(const Reach& window) {
       anyCovered = anyCovered || !layer.opaque.empty();
       continue;
     }
+    if (!anyCovered) continue;
     for (int p = step.firstPiece; p >= 0; p = step.layer ? nextMember_[p] : -1) {
       const Reach& reach = pieces_[p].reach;
       const int fromColumn = std::max(reach.left, 0) / kTile, toColumn = std::min(reach.right, window.right) / kTile;
       const int fromRow = std::max(reach.bottom, 0) / kTile, toRow = std::min(reach.top, window.top) / kTile;
-      // A shape of one colour that covers all under it, as a band of sea does, hides the tiles it lies over whole:
-      // from the steps below, as a layer's pieces lie in the order drawn.
-      auto hideUnder = [&] {
-        if (reach.area() < 4 * kTile * kTile || !IsOpaqueShape(pieces_[p])) return;
-        for (int row = fromRow; row <= toRow; ++row) {
-          for (int column = fromColumn; column <= toColumn; ++column) {
-            const int tile = row * columns + column;
-            if (covered_[tile]) continue;
-            const Reach pixels{column * kTile, row * kTile, std::min((column + 1) * kTile - 1, window.right),
-                               std::min((row + 1) * kTile - 1, window.top)};
-            if (CoversWhole(pieces_[p], pixels)) coveredBelow_.push_back(tile);
-          }
-        }
-      };
-      if (!anyCovered) {
-        hideUnder();
-        continue;
-      }
       bool all = true, any = false;
       shownTiles_.clear();
       for (int row = fromRow; row <= toRow; ++row) {
@@ -907,56 +890,8 @@ void Renderer::Hide(const Reach& window) {
         cuts_[cuts] = RunsOf(shownTiles_, window);
         cutOf_[p] = cuts++;
       }
-      if (!all) hideUnder();
-    }
-    for (int tile : coveredBelow_) covered_[tile] = true;
-    anyCovered = anyCovered || !coveredBelow_.empty();
-    coveredBelow_.clear();
-  }
-}
-
-bool Renderer::IsOpaqueShape(const Piece& piece) const {
-  const Added& added = added_[piece.added];
-  const Batch& batch = batches_[added.batch];
-  if (batch.blend != Blend::Over) return false;
-  // Without a picture, or drawn from the white of a glyph page.
-  std::optional<Vec2> white;
-  if (batch.texture && !(white = glyphs_.WhiteOf(batch.texture))) return false;
-  const SDL_Vertex* corners = &vertices_[added.firstVertex];
-  for (int i = 0; i < added.vertexCount; ++i) {
-    if (corners[i].color.a != 255) return false;
-    if (white && (corners[i].tex_coord.x != white->x || corners[i].tex_coord.y != white->y)) return false;
-  }
-  return true;
-}
-
-bool Renderer::CoversWhole(const Piece& piece, const Reach& pixels) const {
-  // The centres of the corner pixels, drawn in a little, as rasterising snaps corners to a fraction of a pixel.
-  constexpr float kSnap = 1.0f / 64;
-  const float left = static_cast<float>(pixels.left) + 0.5f - kSnap,
-              right = static_cast<float>(pixels.right) + 0.5f + kSnap;
-  const float top = static_cast<float>(pixels.bottom) + 0.5f - kSnap,
-              bottom = static_cast<float>(pixels.top) + 0.5f + kSnap;
-  const SDL_FPoint points[4] = {{left, top}, {right, top}, {right, bottom}, {left, bottom}};
-  const Added& added = added_[piece.added];
-  const SDL_Vertex* corners = &vertices_[added.firstVertex - added.firstInBatch];
-  const int* index = &indices_[added.firstIndex];
-  // Inside one of its triangles, each of which is convex.
-  for (int i = 0; i + 2 < added.indexCount; i += 3) {
-    const SDL_FPoint a = corners[index[i]].position, b = corners[index[i + 1]].position,
-                     c = corners[index[i + 2]].position;
-    const float area = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
-    if (area == 0) continue;
-    auto side = [area](SDL_FPoint from, SDL_FPoint to, SDL_FPoint point) {
-      const float cross = (to.x - from.x) * (point.y - from.y) - (to.y - from.y) * (point.x - from.x);
-      return area > 0 ? cross > 0 : cross < 0;
-    };
-    if (std::ranges::all_of(
-            points, [&](SDL_FPoint point) { return side(a, b, point) && side(b, c, point) && side(c, a, point); })) {
-      return true;
     }
   }
-  return false;
 }
 
 void Renderer::Plan(const Reach& window) {
@@ -965,8 +900,6 @@ void Renderer::Plan(const Reach& window) {
   constexpr int kStepsLookedBack = 48;
   // A layer is worth drawing once when what it holds would fill its rectangle so many times over.
   constexpr double kLeastFillToLayer = 1.5;
-  // One that would fill it a little less is kept too, where no such layer needs its tiles.
-  constexpr double kLeastFillToSpareLayer = 1.4;
   constexpr std::int64_t kLeastLayerArea = 64 * 64;
 
   // A still piece joins the latest layer that nothing drawn since touches where it does: drawn there instead, it
@@ -991,7 +924,7 @@ void Renderer::Plan(const Reach& window) {
         continue;
       }
     }
-    steps_.push_back({piece.reach, piece.age >= kStillFrames, false, 0, p, p, 0, -1});
+    steps_.push_back({piece.reach, piece.age >= kStillFrames, 0, p, p, 0, -1});
   }
 
   auto inWindow = [&](const Reach& reach) {
@@ -1012,8 +945,7 @@ void Renderer::Plan(const Reach& window) {
     const std::int64_t area = step.reach.area();
     step.key = Finish(key);
     step.saves = fill - static_cast<double>(area);
-    step.spare = fill < kLeastFillToLayer * area;
-    if (area >= kLeastLayerArea && fill >= kLeastFillToSpareLayer * area) candidates.push_back(s);
+    if (area >= kLeastLayerArea && fill >= kLeastFillToLayer * area) candidates.push_back(s);
   }
   // Layers are drawn into pictures where they lie in the window, and share one as long as they draw on different
   // tiles. Two of the window's size, as each costs a window's pixels in memory whatever it holds: enough for still
@@ -1031,11 +963,9 @@ void Renderer::Plan(const Reach& window) {
       sheets_[sheet].height = sheetHeight_;
     }
   }
-  // Those worth most first; among them, those already in a picture, as they cost nothing; then those that save the
-  // most.
+  // Those already in a picture first, as they cost nothing; then those that save the most.
   auto residentWith = [&](std::uint64_t key) { return std::ranges::find(resident_, key, &Layer::key); };
   std::ranges::stable_sort(candidates, [&](int a, int b) {
-    if (steps_[a].spare != steps_[b].spare) return !steps_[a].spare;
     const bool aIn = residentWith(steps_[a].key) != resident_.end(),
                bIn = residentWith(steps_[b].key) != resident_.end();
     return aIn != bIn ? aIn : steps_[a].saves > steps_[b].saves;
@@ -1084,10 +1014,7 @@ void Renderer::Plan(const Reach& window) {
       if (layer.runs.empty()) continue;
       layer.sheet = 0;
       while (layer.sheet < kWholeSheets && !freeIn(layer, layer.sheet)) ++layer.sheet;
-      if (layer.sheet == kWholeSheets && !freeIn(layer, layer.sheet) &&
-          (used[layer.sheet] || step.spare || !fit(layer))) {
-        continue;
-      }
+      if (layer.sheet == kWholeSheets && !freeIn(layer, layer.sheet) && (used[layer.sheet] || !fit(layer))) continue;
       if (!MakeSheet(layer.sheet)) continue;
     }
     if (layer.runs.empty()) continue;

@@ -136,7 +136,6 @@ class Renderer {
   struct Step {
     Reach reach;
     bool layer;
-    bool spare;    ///< Worth a layer only where no other needs its tiles.
     double saves;  ///< The pixels that drawing it from a layer saves.
     int firstPiece;
     int lastPiece;
@@ -160,10 +159,6 @@ class Renderer {
   /// Finds what layers hide: the runs of each layer's tiles that no layer over it covers whole, and the pieces that
   /// may touch only covered tiles.
   void Hide(const Reach& window);
-  /// Whether a piece is of one colour without a picture, and covers all under it where it lies.
-  bool IsOpaqueShape(const Piece& piece) const;
-  /// Whether one of a piece's triangles covers the centre of every pixel of a rectangle.
-  bool CoversWhole(const Piece& piece, const Reach& pixels) const;
   /// Frees one of the layers' pictures.
   void ReleaseSheet(int sheet);
   /// Makes one of the layers' pictures, of the window's size; false when it cannot.
@@ -221,7 +216,6 @@ class Renderer {
   std::vector<Layer> resident_;
   std::vector<bool> owned_;
   std::vector<bool> covered_;
-  std::vector<int> coveredBelow_;              ///< Tiles that a step's pieces cover, hiding the steps under it.
   std::vector<bool> hidden_;                   ///< For each piece.
   std::vector<int> cutOf_;                     ///< For each piece, its runs in cuts_, or none.
   std::vector<std::vector<Reach>> cuts_;       ///< The runs of tiles in which a partly hidden rectangle shows.
