@@ -1,6 +1,8 @@
 // What stands still is shown from layers, and what a layer covers whole is not drawn at all.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/render/renderer.h"
 #include "engine/widgets/graphic.h"
 #include "engine_fixture.h"
@@ -8,39 +10,51 @@
 namespace veyra {
 namespace {
 
-class LayersTest : public EngineFixture {};
+class LayersTest : public EngineFixture {
+ protected:
+  static constexpr Vec2 kWindow{800, 450};
+
+  /// Plays frames in which `move` sets things moving, and answers the pixels that the last handed over, in windows.
+  double PixelsOfTheLastFrame(const std::function<void(int frame)>& move) {
+    CountPixelsHandedOver(true);
+    double pixels = 0;
+    for (int frame = 0; frame <= 30; ++frame) {
+      move(frame);
+      const std::uint64_t before = PixelsHandedOver();
+      Frames();
+      engine.Draw(true);
+      pixels = static_cast<double>(PixelsHandedOver() - before) / (kWindow.x * kWindow.y);
+    }
+    CountPixelsHandedOver(false);
+    return pixels;
+  }
+
+  /// The pixels of the frame shown that differ from drawing it piece by piece by more than rounding.
+  int DifferingFromWhole() {
+    auto [shown, whole] = engine.CompareShownWithWhole();
+    EXPECT_EQ(shown.rgba.size(), whole.rgba.size());
+    int differing = 0;
+    for (std::size_t i = 0; i < std::min(shown.rgba.size(), whole.rgba.size()); ++i) {
+      differing += std::abs(shown.rgba[i] - whole.rgba[i]) > 4;
+    }
+    return differing;
+  }
+};
 
 TEST_F(LayersTest, WhatAStillPanelCoversWholeIsNotDrawnAndThePictureStaysTheSame) {
-  const Vec2 window{800, 450};
-  NewNode(window).Add<Box>(Color::Hex(0x2040A0));
+  NewNode(kWindow).Add<Box>(Color::Hex(0x2040A0));
   Node& mover = NewNode({60, 60});
   mover.Add<Box>(Color::Hex(0xE04020));
   // Rounded, so that only the renderer can tell where it hides what lies under it; two, so that it is worth a layer.
-  for (int i = 0; i < 2; ++i) NewNode(window).Add<Box>(Color::Hex(0x30C060), 20.0f);
+  for (int i = 0; i < 2; ++i) NewNode(kWindow).Add<Box>(Color::Hex(0x30C060), 20.0f);
 
-  auto pixelsOfAFrame = [&](int frame) {
-    mover.SetPosition({300.0f + frame % 40, 200});
-    const std::uint64_t before = PixelsHandedOver();
-    Frames();
-    engine.Draw(true);
-    return static_cast<double>(PixelsHandedOver() - before) / (window.x * window.y);
-  };
-  CountPixelsHandedOver(true);
-  for (int frame = 0; frame < 30; ++frame) pixelsOfAFrame(frame);
   // The panel from its layer, and the backdrop only at the rounded corners; the square under it not at all.
-  EXPECT_LT(pixelsOfAFrame(30), 1.2);
-  CountPixelsHandedOver(false);
-
-  auto [shown, whole] = engine.CompareShownWithWhole();
-  ASSERT_EQ(shown.rgba.size(), whole.rgba.size());
-  int differing = 0;
-  for (std::size_t i = 0; i < shown.rgba.size(); ++i) differing += std::abs(shown.rgba[i] - whole.rgba[i]) > 4;
-  EXPECT_EQ(differing, 0);
+  EXPECT_LT(PixelsOfTheLastFrame([&](int frame) { mover.SetPosition({300.0f + frame % 40, 200}); }), 1.2);
+  EXPECT_EQ(DifferingFromWhole(), 0);
 }
 
 TEST_F(LayersTest, APanelOpenedOverAnotherIsKeptTooWhileWhatLiesUnderBothMoves) {
-  const Vec2 window{800, 450};
-  NewNode(window).Add<Box>(Color::Hex(0x2040A0));
+  NewNode(kWindow).Add<Box>(Color::Hex(0x2040A0));
   std::vector<Node*> movers;
   auto addMover = [&] {
     Node& mover = NewNode({40, 40});
@@ -49,35 +63,23 @@ TEST_F(LayersTest, APanelOpenedOverAnotherIsKeptTooWhileWhatLiesUnderBothMoves) 
   };
   // Each panel dims all under it; the second lies over the first, which lies over a moving square.
   auto addPanel = [&](Vec2 at) {
-    NewNode(window).Add<Box>(Color{0, 0, 0, 0.4f});
+    NewNode(kWindow).Add<Box>(Color{0, 0, 0, 0.4f});
     for (int i = 0; i < 2; ++i) NewNode({420, 300}).SetPosition(at).Add<Box>(Color::Hex(0x30C060), 20.0f);
   };
   addMover();
-  for (int i = 0; i < 2; ++i) NewNode(window).Add<Box>(Color::Hex(0x6030C0, 0.5f), 20.0f);
+  for (int i = 0; i < 2; ++i) NewNode(kWindow).Add<Box>(Color::Hex(0x6030C0, 0.5f), 20.0f);
   addMover();
   addPanel({150, 60});
   addMover();
   addPanel({230, 100});
 
-  auto pixelsOfAFrame = [&](int frame) {
-    for (Node* mover : movers) mover->SetPosition({20.0f + frame % 40, 20});
-    const std::uint64_t before = PixelsHandedOver();
-    Frames();
-    engine.Draw(true);
-    return static_cast<double>(PixelsHandedOver() - before) / (window.x * window.y);
-  };
-  CountPixelsHandedOver(true);
-  for (int frame = 0; frame < 30; ++frame) pixelsOfAFrame(frame);
   // Both panels and the layer under them from their pictures, the dimming beside them, the squares and the backdrop:
   // 3.2 windows. Drawn piece by piece, the second panel would cost a window more.
-  EXPECT_LT(pixelsOfAFrame(30), 3.7);
-  CountPixelsHandedOver(false);
-
-  auto [shown, whole] = engine.CompareShownWithWhole();
-  ASSERT_EQ(shown.rgba.size(), whole.rgba.size());
-  int differing = 0;
-  for (std::size_t i = 0; i < shown.rgba.size(); ++i) differing += std::abs(shown.rgba[i] - whole.rgba[i]) > 4;
-  EXPECT_EQ(differing, 0);
+  EXPECT_LT(PixelsOfTheLastFrame([&](int frame) {
+              for (Node* mover : movers) mover->SetPosition({20.0f + frame % 40, 20});
+            }),
+            3.7);
+  EXPECT_EQ(DifferingFromWhole(), 0);
 }
 
 }  // namespace
