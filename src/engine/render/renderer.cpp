@@ -900,6 +900,8 @@ void Renderer::Plan(const Reach& window) {
   constexpr int kStepsLookedBack = 48;
   // A layer is worth drawing once when what it holds would fill its rectangle so many times over.
   constexpr double kLeastFillToLayer = 1.5;
+  // One that would fill it a little less is kept too, where no such layer needs its tiles.
+  constexpr double kLeastFillToSpareLayer = 1.4;
   constexpr std::int64_t kLeastLayerArea = 64 * 64;
 
   // A still piece joins the latest layer that nothing drawn since touches where it does: drawn there instead, it
@@ -924,7 +926,7 @@ void Renderer::Plan(const Reach& window) {
         continue;
       }
     }
-    steps_.push_back({piece.reach, piece.age >= kStillFrames, 0, p, p, 0, -1});
+    steps_.push_back({piece.reach, piece.age >= kStillFrames, false, 0, p, p, 0, -1});
   }
 
   auto inWindow = [&](const Reach& reach) {
@@ -945,7 +947,8 @@ void Renderer::Plan(const Reach& window) {
     const std::int64_t area = step.reach.area();
     step.key = Finish(key);
     step.saves = fill - static_cast<double>(area);
-    if (area >= kLeastLayerArea && fill >= kLeastFillToLayer * area) candidates.push_back(s);
+    step.spare = fill < kLeastFillToLayer * area;
+    if (area >= kLeastLayerArea && fill >= kLeastFillToSpareLayer * area) candidates.push_back(s);
   }
   // Layers are drawn into pictures where they lie in the window, and share one as long as they draw on different
   // tiles. Two of the window's size, as each costs a window's pixels in memory whatever it holds: enough for still
@@ -963,9 +966,11 @@ void Renderer::Plan(const Reach& window) {
       sheets_[sheet].height = sheetHeight_;
     }
   }
-  // Those already in a picture first, as they cost nothing; then those that save the most.
+  // Those worth most first; among them, those already in a picture, as they cost nothing; then those that save the
+  // most.
   auto residentWith = [&](std::uint64_t key) { return std::ranges::find(resident_, key, &Layer::key); };
   std::ranges::stable_sort(candidates, [&](int a, int b) {
+    if (steps_[a].spare != steps_[b].spare) return !steps_[a].spare;
     const bool aIn = residentWith(steps_[a].key) != resident_.end(),
                bIn = residentWith(steps_[b].key) != resident_.end();
     return aIn != bIn ? aIn : steps_[a].saves > steps_[b].saves;
@@ -1014,7 +1019,10 @@ void Renderer::Plan(const Reach& window) {
       if (layer.runs.empty()) continue;
       layer.sheet = 0;
       while (layer.sheet < kWholeSheets && !freeIn(layer, layer.sheet)) ++layer.sheet;
-      if (layer.sheet == kWholeSheets && !freeIn(layer, layer.sheet) && (used[layer.sheet] || !fit(layer))) continue;
+      if (layer.sheet == kWholeSheets && !freeIn(layer, layer.sheet) &&
+          (used[layer.sheet] || step.spare || !fit(layer))) {
+        continue;
+      }
       if (!MakeSheet(layer.sheet)) continue;
     }
     if (layer.runs.empty()) continue;

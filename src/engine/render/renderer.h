@@ -136,6 +136,7 @@ class Renderer {
   struct Step {
     Reach reach;
     bool layer;
+    bool spare;    ///< Worth a layer only where no other needs its tiles.
     double saves;  ///< The pixels that drawing it from a layer saves.
     int firstPiece;
     int lastPiece;
