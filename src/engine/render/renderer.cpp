@@ -953,9 +953,9 @@ void Renderer::Plan(const Reach& window) {
   // Layers are drawn into pictures where they lie in the window, and share one as long as they draw on different
   // tiles. Two of the window's size, as each costs a window's pixels in memory whatever it holds: enough for still
   // content below a moving backdrop and above it. A layer that would draw where both already hold another goes into a
-  // third, of the size it needs, if that is small enough; or else it is drawn piece by piece.
+  // third, of the size it needs; or else it is drawn piece by piece. The sprites kept out of sight make room for all
+  // three, so they never take more memory than the budget.
   constexpr int kWholeSheets = 2, kSheets = kWholeSheets + 1;
-  constexpr double kLargestFittedShare = 0.6;
   if (sheetWidth_ != window.right + 1 || sheetHeight_ != window.top + 1) {
     for (int sheet = 0; sheet < std::ssize(sheets_); ++sheet) ReleaseSheet(sheet);
     sheetWidth_ = window.right + 1;
@@ -987,10 +987,9 @@ void Renderer::Plan(const Reach& window) {
     });
   };
   // Fits the third picture to a layer, when no layer holds it yet.
-  auto fit = [&](const Layer& layer) {
+  auto fitTo = [&](const Layer& layer) {
     Reach tiles = kNoReach;
     for (const Reach& run : layer.runs) tiles = tiles.empty() ? run : tiles.Joined(run);
-    if (static_cast<double>(tiles.area()) > kLargestFittedShare * window.area()) return false;
     Sheet& fitted = sheets_[kWholeSheets];
     if (fitted.left != tiles.left || fitted.top != tiles.bottom || fitted.width != tiles.right - tiles.left + 1 ||
         fitted.height != tiles.top - tiles.bottom + 1) {
@@ -1000,7 +999,6 @@ void Renderer::Plan(const Reach& window) {
       fitted.width = tiles.right - tiles.left + 1;
       fitted.height = tiles.top - tiles.bottom + 1;
     }
-    return true;
   };
   std::vector<std::pair<int, Layer>> toDraw;
   std::vector<bool> used(kSheets, false);
@@ -1019,9 +1017,9 @@ void Renderer::Plan(const Reach& window) {
       if (layer.runs.empty()) continue;
       layer.sheet = 0;
       while (layer.sheet < kWholeSheets && !freeIn(layer, layer.sheet)) ++layer.sheet;
-      if (layer.sheet == kWholeSheets && !freeIn(layer, layer.sheet) &&
-          (used[layer.sheet] || step.spare || !fit(layer))) {
-        continue;
+      if (layer.sheet == kWholeSheets && !freeIn(layer, layer.sheet)) {
+        if (used[layer.sheet] || step.spare) continue;
+        fitTo(layer);
       }
       if (!MakeSheet(layer.sheet)) continue;
     }
