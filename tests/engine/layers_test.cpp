@@ -74,11 +74,12 @@ TEST_F(LayersTest, APanelOpenedOverAnotherIsKeptTooWhileWhatLiesUnderBothMoves) 
   addPanel({230, 100});
 
   // Both panels and the layer under them from their pictures, the dimming beside them, the squares and the backdrop:
-  // 3.2 windows. Drawn piece by piece, the second panel would cost a window more.
+  // 2.6 windows. The second panel's dimming joins the first's layer but around the squares; if it had to lie over
+  // them whole, it would take 3.2 windows, and drawn piece by piece, the second panel would cost a window more.
   EXPECT_LT(PixelsOfTheLastFrame([&](int frame) {
               for (Node* mover : movers) mover->SetPosition({20.0f + frame % 40, 20});
             }),
-            3.7);
+            2.9);
   EXPECT_EQ(DifferingFromWhole(), 0);
 }
 

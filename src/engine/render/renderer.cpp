@@ -894,6 +894,49 @@ void Renderer::Hide(const Reach& window) {
   }
 }
 
+bool Renderer::SplitAround(int p, std::pair<SDL_FPoint, SDL_FPoint> corners, Reach passed, const Reach& window) {
+  // What it passes over grows to all that it passed over in the frame before, so that its parts, and the layer they
+  // join, stay the same while something moves about under a panel.
+  const Piece piece = pieces_[p];
+  if (auto before = std::ranges::find(shownSplits_, piece.digest, &Split::digest); before != shownSplits_.end()) {
+    passed = passed.Joined(before->passed);
+  }
+  const auto [from, to] = corners;
+  const float left = std::max(from.x, static_cast<float>(passed.left * kTile));
+  const float right = std::min(to.x, static_cast<float>(std::min((passed.right + 1) * kTile, window.right + 1)));
+  const float top = std::max(from.y, static_cast<float>(passed.bottom * kTile));
+  const float bottom = std::min(to.y, static_cast<float>(std::min((passed.top + 1) * kTile, window.top + 1)));
+  if (left >= right || top >= bottom) return false;
+  // Worth it only when most of it lies elsewhere.
+  const double whole = (double{to.x} - from.x) * (double{to.y} - from.y);
+  if ((double{right} - left) * (double{bottom} - top) > whole / 2) return false;
+  const Added added = added_[piece.added];
+  const SDL_Vertex corner = vertices_[added.firstVertex];
+  Split split{piece.digest, passed, -1, {}};
+  // Each part is a piece of its own, drawn from its own corners, which split the pixels that the whole drew
+  // between them exactly, as they meet at whole pixels.
+  auto part = [&](SDL_FPoint at, SDL_FPoint until) {
+    constexpr float kSnap = 1.0f / 64;
+    const Reach reach{
+        static_cast<int>(std::ceil(at.x - 0.5f - kSnap)), static_cast<int>(std::ceil(at.y - 0.5f - kSnap)),
+        static_cast<int>(std::floor(until.x - 0.5f + kSnap)), static_cast<int>(std::floor(until.y - 0.5f + kSnap))};
+    const int first = static_cast<int>(vertices_.size()), firstIndex = static_cast<int>(indices_.size());
+    AddRectangle(at, until, corner.color, corner.tex_coord, corner.tex_coord, vertices_, indices_, first);
+    added_.push_back({added.batch, first, 4, firstIndex, 6, 0, added.textureVersion, added.additive});
+    std::uint64_t digest = Fold(piece.digest, Bits(at));
+    pieces_.push_back({Finish(Fold(digest, Bits(until))), reach, static_cast<int>(added_.size()) - 1, piece.age});
+    nextMember_.push_back(-1);
+    return static_cast<int>(pieces_.size()) - 1;
+  };
+  split.inside = part({left, top}, {right, bottom});
+  if (from.y < top) split.outside.push_back(part(from, {to.x, top}));
+  if (from.x < left) split.outside.push_back(part({from.x, top}, {left, bottom}));
+  if (right < to.x) split.outside.push_back(part({right, top}, {to.x, bottom}));
+  if (bottom < to.y) split.outside.push_back(part({from.x, bottom}, to));
+  splits_.push_back(std::move(split));
+  return true;
+}
+
 void Renderer::Plan(const Reach& window) {
   // A piece that has looked the same for so many frames is taken to stay so.
   constexpr int kStillFrames = 10;
@@ -903,26 +946,51 @@ void Renderer::Plan(const Reach& window) {
   // One that would fill it a little less is kept too, where no such layer needs its tiles.
   constexpr double kLeastFillToSpareLayer = 1.4;
   constexpr std::int64_t kLeastLayerArea = 64 * 64;
+  // A rectangle of one colour is split around what moves under the layer it would join when it is at least so large.
+  constexpr std::int64_t kLeastSplitArea = 16 * kTile * kTile;
 
   // A still piece joins the latest layer that nothing drawn since touches where it does: drawn there instead, it
   // gives every pixel the same colour.
   steps_.clear();
+  shownCount_ = static_cast<int>(pieces_.size());
   nextMember_.assign(pieces_.size(), -1);
-  for (int p = 0; p < std::ssize(pieces_); ++p) {
-    const Piece& piece = pieces_[p];
+  splits_.clear();
+  auto join = [&](int s, int p) {
+    Step& step = steps_[s];
+    nextMember_[step.lastPiece] = p;
+    step.lastPiece = p;
+    step.reach = step.reach.Joined(pieces_[p].reach);
+  };
+  for (int p = 0; p < shownCount_; ++p) {
+    const Piece piece = pieces_[p];
     if (piece.age >= kStillFrames) {
-      Step* joined = nullptr;
+      // A large rectangle of one colour, as a panel's dimming, may pass over what has moved since in the tiles where
+      // that lies, and join the layer elsewhere.
+      const std::optional<std::pair<SDL_FPoint, SDL_FPoint>> flat =
+          piece.reach.area() >= kLeastSplitArea ? FlatCorners(piece) : std::nullopt;
+      int joined = -1;
+      Reach passed = kNoReach;
       for (int s = std::ssize(steps_) - 1; s >= 0 && s >= std::ssize(steps_) - kStepsLookedBack; --s) {
         if (steps_[s].layer) {
-          joined = &steps_[s];
+          joined = s;
           break;
         }
-        if (steps_[s].reach.Meets(piece.reach)) break;
+        if (!steps_[s].reach.Meets(piece.reach)) continue;
+        if (!flat) break;
+        const Reach& reach = steps_[s].reach;
+        const Reach tiles{
+            std::clamp(reach.left, 0, window.right) / kTile, std::clamp(reach.bottom, 0, window.top) / kTile,
+            std::clamp(reach.right, 0, window.right) / kTile, std::clamp(reach.top, 0, window.top) / kTile};
+        passed = passed.empty() ? tiles : passed.Joined(tiles);
       }
-      if (joined) {
-        nextMember_[joined->lastPiece] = p;
-        joined->lastPiece = p;
-        joined->reach = joined->reach.Joined(piece.reach);
+      if (joined >= 0 && passed.empty()) {
+        join(joined, p);
+        continue;
+      }
+      if (joined >= 0 && flat && SplitAround(p, *flat, passed, window)) {
+        const Split& split = splits_.back();
+        for (int part : split.outside) join(joined, part);
+        steps_.push_back({pieces_[split.inside].reach, true, false, 0, split.inside, split.inside, 0, -1});
         continue;
       }
     }
@@ -1146,7 +1214,10 @@ void Renderer::Present() {
     }
     countingPixels = counting;
   }
+  // The parts of pieces split around what moved are the frame's own.
+  pieces_.resize(shownCount_);
   shownPieces_.swap(pieces_);
+  shownSplits_.swap(splits_);
   Sdl().RenderPresent(renderer);
 }
 

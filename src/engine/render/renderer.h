@@ -151,6 +151,10 @@ class Renderer {
   void Match();
   /// The batches that draw the frame from layers where pieces have stood still, and from the others as they are.
   void Plan(const Reach& window);
+  /// Splits a still rectangle of one colour, with those corners, into a part over the tiles that it passed over, as
+  /// tiles from the least to the greatest, and parts around it, each a piece of its own; false when it is not worth
+  /// it.
+  bool SplitAround(int piece, std::pair<SDL_FPoint, SDL_FPoint> corners, Reach passed, const Reach& window);
   /// The tiles of the window that the pieces of a layer touch: those to keep in its picture, and those that only one
   /// upright rectangle touches.
   void TilesOf(const Step& step, const Reach& window, Layer& layer) const;
@@ -201,6 +205,15 @@ class Renderer {
   std::vector<int> nextInGroup_;
   std::vector<Added> added_;
   std::vector<Piece> pieces_, shownPieces_;
+  int shownCount_ = 0;  ///< Of the pieces, those drawn; the others are parts of them.
+  /// A rectangle of one colour split around what moved since the layer under it: the tiles passed over, and its parts.
+  struct Split {
+    std::uint64_t digest;
+    Reach passed;
+    int inside;
+    std::vector<int> outside;
+  };
+  std::vector<Split> splits_, shownSplits_;
   std::vector<Step> steps_;
   std::vector<int> nextMember_;
   std::vector<Batch> drawn_;
