@@ -53,6 +53,25 @@ TEST_F(LayersTest, WhatAStillPanelCoversWholeIsNotDrawnAndThePictureStaysTheSame
   EXPECT_EQ(DifferingFromWhole(), 0);
 }
 
+TEST_F(LayersTest, AnOpaquePictureFittedOverTheWindowLeavesOutAllUnderIt) {
+  NewNode(kWindow).Add<Box>(Color::Hex(0x2040A0));
+  Node& mover = NewNode({60, 60});
+  mover.Add<Box>(Color::Hex(0xE04020));
+  // Of the window's proportions, as a backdrop drawn at its picture's size is, and larger, so that it may sway.
+  Picture sea{32, 18, {}};
+  for (int i = 0; i < 32 * 18; ++i) sea.rgba.insert(sea.rgba.end(), {20, 70, static_cast<std::uint8_t>(i % 200), 255});
+  Node& picture = NewNode(kWindow * 1.1f);
+  picture.Add<Image>(Sprite(sea));
+
+  // Nothing stands still over the backdrop, so only the cover leaves it and the square out.
+  EXPECT_LT(PixelsOfTheLastFrame([&](int frame) {
+              mover.SetPosition({300.0f + frame % 40, 200});
+              picture.SetPosition({-20.0f - frame % 20, -10});
+            }),
+            1.1);
+  EXPECT_EQ(DifferingFromWhole(), 0);
+}
+
 TEST_F(LayersTest, APanelOpenedOverAnotherIsKeptTooWhileWhatLiesUnderBothMoves) {
   NewNode(kWindow).Add<Box>(Color::Hex(0x2040A0));
   std::vector<Node*> movers;

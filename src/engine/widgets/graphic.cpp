@@ -73,8 +73,12 @@ void Image::OnDraw(Painter& painter, const Rect& rect) {
 }
 
 bool Image::FillsOpaquely(Painter& painter, const Rect& rect) const {
-  if (!sprite || additive || fillAmount < 1 || (mode != Mode::Cover && mode != Mode::Stretch)) return false;
-  return painter.IsOpaque(sprite, rect.size(), mode == Mode::Cover);
+  if (!sprite || additive || fillAmount < 1) return false;
+  // Fitted into a rectangle of its own proportions, as a backdrop drawn at its picture's size is, it fills it too.
+  const Vec2 size = rect.size(), own = sprite.size();
+  const bool fills = mode == Mode::Cover || mode == Mode::Stretch ||
+                     (mode == Mode::Fit && std::abs(size.x * own.y - size.y * own.x) <= 1e-4f * size.x * own.y);
+  return fills && painter.IsOpaque(sprite, size, mode == Mode::Cover);
 }
 
 void Image::DrawWhole(Painter& painter, const Rect& rect) const {
