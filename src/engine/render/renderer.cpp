@@ -896,9 +896,13 @@ void Renderer::Hide(const Reach& window) {
 
 bool Renderer::SplitAround(int p, std::pair<SDL_FPoint, SDL_FPoint> corners, Reach passed, const Reach& window) {
   // What it passes over grows to all that it passed over in the frame before, so that its parts, and the layer they
-  // join, stay the same while something moves about under a panel.
+  // join, stay the same while something moves about under a panel. Two panels' dimming may be alike, so each is told
+  // apart by how many alike come before it.
   const Piece piece = pieces_[p];
-  if (auto before = std::ranges::find(shownSplits_, piece.digest, &Split::digest); before != shownSplits_.end()) {
+  const auto alike = std::count_if(pieces_.begin(), pieces_.begin() + p,
+                                   [&](const Piece& other) { return other.digest == piece.digest; });
+  const std::uint64_t key = Finish(Fold(piece.digest, static_cast<std::uint64_t>(alike)));
+  if (auto before = std::ranges::find(shownSplits_, key, &Split::key); before != shownSplits_.end()) {
     passed = passed.Joined(before->passed);
   }
   const auto [from, to] = corners;
@@ -912,7 +916,7 @@ bool Renderer::SplitAround(int p, std::pair<SDL_FPoint, SDL_FPoint> corners, Rea
   if ((double{right} - left) * (double{bottom} - top) > whole / 2) return false;
   const Added added = added_[piece.added];
   const SDL_Vertex corner = vertices_[added.firstVertex];
-  Split split{piece.digest, passed, -1, {}};
+  Split split{key, passed, -1, {}};
   // Each part is a piece of its own, drawn from its own corners, which split the pixels that the whole drew
   // between them exactly, as they meet at whole pixels.
   auto part = [&](SDL_FPoint at, SDL_FPoint until) {

@@ -208,7 +208,7 @@ class Renderer {
   int shownCount_ = 0;  ///< Of the pieces, those drawn; the others are parts of them.
   /// A rectangle of one colour split around what moved since the layer under it: the tiles passed over, and its parts.
   struct Split {
-    std::uint64_t digest;
+    std::uint64_t key;  ///< Its digest, and how many alike came before it.
     Reach passed;
     int inside;
     std::vector<int> outside;
