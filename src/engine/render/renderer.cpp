@@ -214,8 +214,6 @@ void Renderer::Add(std::span<const Vertex> vertices, std::span<const int> triang
 }
 
 void Renderer::Measure() {
-  // Rasterising snaps corners to a fraction of a pixel; a centre closer than that to an edge may fall either way.
-  constexpr float kSnap = 1.0f / 64;
   pieces_.clear();
   for (int a = 0; a < std::ssize(added_); ++a) {
     const Added& added = added_[a];
@@ -241,9 +239,7 @@ void Renderer::Measure() {
     for (int i = 0; i < added.indexCount; ++i) {
       digest = Fold(digest, static_cast<std::uint32_t>(index[i] - added.firstInBatch));
     }
-    const Reach reach{
-        static_cast<int>(std::ceil(left - 0.5f - kSnap)), static_cast<int>(std::ceil(bottom - 0.5f - kSnap)),
-        static_cast<int>(std::floor(right - 0.5f + kSnap)), static_cast<int>(std::floor(top - 0.5f + kSnap))};
+    const Reach reach = ReachBetween(left, bottom, right, top);
     if (reach.empty()) continue;
     pieces_.push_back({Finish(digest), reach, a, 0});
     Reach& batchReach = batches_[added.batch].reach;
@@ -599,8 +595,6 @@ std::optional<std::pair<SDL_FPoint, SDL_FPoint>> Renderer::FlatCorners(const Pie
 }
 
 void Renderer::TilesOf(const Step& step, const Reach& window, Layer& layer) const {
-  // Rasterising snaps corners to a fraction of a pixel; a centre closer than that to an edge may fall either way.
-  constexpr float kSnap = 1.0f / 64;
   constexpr int kNone = -1, kMany = -2;
   const int columns = window.right / kTile + 1, rows = window.top / kTile + 1;
   touchedBy_.assign(static_cast<std::size_t>(columns) * rows, kNone);
@@ -920,10 +914,7 @@ bool Renderer::SplitAround(int p, std::pair<SDL_FPoint, SDL_FPoint> corners, Rea
   // Each part is a piece of its own, drawn from its own corners, which split the pixels that the whole drew
   // between them exactly, as they meet at whole pixels.
   auto part = [&](SDL_FPoint at, SDL_FPoint until) {
-    constexpr float kSnap = 1.0f / 64;
-    const Reach reach{
-        static_cast<int>(std::ceil(at.x - 0.5f - kSnap)), static_cast<int>(std::ceil(at.y - 0.5f - kSnap)),
-        static_cast<int>(std::floor(until.x - 0.5f + kSnap)), static_cast<int>(std::floor(until.y - 0.5f + kSnap))};
+    const Reach reach = ReachBetween(at.x, at.y, until.x, until.y);
     const int first = static_cast<int>(vertices_.size()), firstIndex = static_cast<int>(indices_.size());
     AddRectangle(at, until, corner.color, corner.tex_coord, corner.tex_coord, vertices_, indices_, first);
     added_.push_back({added.batch, first, 4, firstIndex, 6, 0, added.textureVersion, added.additive});

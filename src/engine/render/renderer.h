@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -144,6 +145,13 @@ class Renderer {
     int resident;  ///< Its layer in the pictures, or none.
   };
   static constexpr int kTile = 64;
+  /// Rasterising snaps corners to a fraction of a pixel; a centre closer than that to an edge may fall either way.
+  static constexpr float kSnap = 1.0f / 64;
+  /// The pixels that a shape between those bounds may touch.
+  static Reach ReachBetween(float left, float bottom, float right, float top) {
+    return {static_cast<int>(std::ceil(left - 0.5f - kSnap)), static_cast<int>(std::ceil(bottom - 0.5f - kSnap)),
+            static_cast<int>(std::floor(right - 0.5f + kSnap)), static_cast<int>(std::floor(top - 0.5f + kSnap))};
+  }
 
   /// Works out each piece's digest and reach, and each batch's.
   void Measure();
