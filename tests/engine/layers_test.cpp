@@ -72,6 +72,46 @@ TEST_F(LayersTest, AnOpaquePictureFittedOverTheWindowLeavesOutAllUnderIt) {
   EXPECT_EQ(DifferingFromWhole(), 0);
 }
 
+TEST_F(LayersTest, AColourLaidOverAPictureThatHidesAllIsMixedIntoItAndABlackVeilDarkensAllUnderIt) {
+  Picture sea{32, 18, {}};
+  for (int i = 0; i < 32 * 18; ++i) sea.rgba.insert(sea.rgba.end(), {40, 120, 200, 255});
+  Node& picture = NewNode(kWindow * 1.1f);
+  picture.Add<Image>(Sprite(sea));
+  Box& night = NewNode(kWindow * 1.2f).Add<Box>(Color{0.1f, 0.05f, 0.3f, 0.5f});
+  Node& mover = NewNode({60, 60});
+  mover.Add<Box>(Color::Hex(0xE04020));
+  Box& veil = NewNode(kWindow).Add<Box>(Color{0, 0, 0, 0});
+  NewNode({80, 40}).SetPosition({-200, 120}).Add<Box>(Color::Hex(0x30C060));
+
+  // The sea and the night over it in one pass, as it all moves.
+  auto move = [&](int frame) {
+    picture.SetPosition({-20.0f - frame % 20, -10});
+    mover.SetPosition({100.0f + frame % 40, 50});
+  };
+  EXPECT_LT(PixelsOfTheLastFrame(move), 1.1);
+  auto [shown, whole] = engine.CompareShownWithWhole();
+  // Away from the square and the green box: the sea, with half the night over it.
+  const std::uint8_t* pixel = &shown.rgba[(20 * shown.width + 20) * 4];
+  EXPECT_NEAR(pixel[0], (40 + 0.1 * 255) / 2, 1.5);
+  EXPECT_NEAR(pixel[1], (120 + 0.05 * 255) / 2, 1.5);
+  EXPECT_NEAR(pixel[2], (200 + 0.3 * 255) / 2, 1.5);
+
+  // A veil that fades in darkens all under it in place of being drawn, but not the green box over it.
+  EXPECT_LT(PixelsOfTheLastFrame([&](int frame) {
+              move(frame);
+              veil.SetAlpha(0.2f + 0.02f * frame);
+            }),
+            1.1);
+  EXPECT_EQ(DifferingFromWhole(), 0);
+  night.SetAlpha(0);
+  EXPECT_LT(PixelsOfTheLastFrame([&](int frame) {
+              move(frame);
+              veil.SetAlpha(0.2f + 0.02f * frame);
+            }),
+            1.1);
+  EXPECT_EQ(DifferingFromWhole(), 0);
+}
+
 TEST_F(LayersTest, APanelOpenedOverAnotherIsKeptTooWhileWhatLiesUnderBothMoves) {
   NewNode(kWindow).Add<Box>(Color::Hex(0x2040A0));
   std::vector<Node*> movers;

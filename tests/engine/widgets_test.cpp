@@ -1,4 +1,5 @@
 #include "engine/log.h"
+#include "engine/render/renderer.h"
 #include "engine/utf8.h"
 #include "engine/widgets/controls.h"
 #include "engine/widgets/scroll_view.h"
@@ -222,6 +223,52 @@ TEST_F(WidgetsTest, APictureIsDrawnInPlaceAndWithoutSeamsWhenTrimmedShrunkAndCut
   EXPECT_EQ(greenAt(197, 300), 0);
   EXPECT_EQ(greenAt(500, 110), 0);
   for (int y = 115; y < 450; ++y) ASSERT_EQ(greenAt(203, y), 255) << "row " << y;
+}
+
+TEST_F(WidgetsTest, APictureMostlyClearIsDrawnOnlyWhereItHasInkAndWhole) {
+  // Clear but for its lower right quarter, half covered in green, turned and added to what lies under it: a pixel drawn
+  // twice where two of its parts meet would be brighter, and one left out darker. A dot of ink in each corner keeps it
+  // from being trimmed.
+  Picture source{128, 128, std::vector<std::uint8_t>(128 * 128 * 4)};
+  for (int y = 0; y < 128; ++y) {
+    for (int x = 0; x < 128; ++x) {
+      const bool corner = (x == 0 || x == 127) && (y == 0 || y == 127);
+      if (corner || (x >= 64 && y >= 64)) source.rgba[(y * 128 + x) * 4 + 1] = source.rgba[(y * 128 + x) * 4 + 3] = 128;
+    }
+  }
+  Image& picture = NewNode({420, 420}).SetPosition({-30, 20}).SetRotation(10).Add<Image>(Sprite(source));
+  picture.additive = true;
+  engine.CaptureScreen();  // Loads the picture.
+  CountPixelsHandedOver(true);
+  const std::uint64_t before = PixelsHandedOver();
+  const Picture drawn = engine.CaptureScreen();
+  const double windows = static_cast<double>(PixelsHandedOver() - before) / (800 * 450);
+  CountPixelsHandedOver(false);
+
+  // The whole square takes half a window; its inked quarter and the cells beside it and at the corners, a third of it.
+  EXPECT_LT(windows, 0.25);
+  auto greenAt = [&](int x, int y) { return static_cast<int>(drawn.rgba[(y * drawn.width + x) * 4 + 1]); };
+  const int background = greenAt(0, 0), inked = background + 64;
+  // The quarter is convex, so between two pixels wholly inside it on a row or a column, all are.
+  int inside = 0;
+  for (int y = 0; y < drawn.height; ++y) {
+    int first = drawn.width, last = -1;
+    for (int x = 0; x < drawn.width; ++x) {
+      ASSERT_LE(greenAt(x, y), inked + 1) << x << ", " << y;
+      if (greenAt(x, y) >= inked - 1) first = std::min(first, x), last = x;
+    }
+    for (int x = first; x <= last; ++x) ASSERT_GE(greenAt(x, y), inked - 1) << x << ", " << y;
+    inside += std::max(last - first + 1, 0);
+  }
+  for (int x = 0; x < drawn.width; ++x) {
+    int first = drawn.height, last = -1;
+    for (int y = 0; y < drawn.height; ++y) {
+      if (greenAt(x, y) >= inked - 1) first = std::min(first, y), last = y;
+    }
+    for (int y = first; y <= last; ++y) ASSERT_GE(greenAt(x, y), inked - 1) << x << ", " << y;
+  }
+  // The quarter is 210 pixels square; its edge is smoothed over a texel, three pixels.
+  EXPECT_GT(inside, 205 * 205);
 }
 
 TEST_F(WidgetsTest, PicturesThatOverlapKeepTheirOrderWhenDrawsOnOneTextureAreGathered) {

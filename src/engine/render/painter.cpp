@@ -4,6 +4,7 @@
 
 #include "engine/render/pixels.h"
 #include "engine/render/renderer.h"
+#include "engine/render/textures.h"
 #include "engine/widgets/graphic.h"
 
 namespace veyra {
@@ -56,13 +57,46 @@ bool Painter::FindCover(Node& node, const Rect& rect) {
     bool found = FindCover(child, child.RectWithin(rect));
     transform_ = outer;
     if (!found) continue;
+    if (cover_ == &child) FindMix(node, i, rect);
     wayToCover_.push_back(i);
     return true;
   }
   if (node.graphics.empty() || !Encloses(transform_.Bounds(rect), clips_.front().bounds.Inset({0.1f}))) return false;
+  cover_ = &node;
   return std::ranges::any_of(node.graphics, [&](Graphic* graphic) {
     return graphic->enabled() && graphic->alpha() >= 1 && graphic->FillsOpaquely(*this, rect);
   });
+}
+
+void Painter::FindMix(Node& parent, int cover, const Rect& parentRect) {
+  // Only a picture alone, with nothing drawn over it before the colour.
+  const Node& covering = parent.child(cover);
+  int enabled = 0;
+  for (Graphic* graphic : covering.graphics) enabled += graphic->enabled();
+  if (enabled != 1 || !dynamic_cast<const Image*>(covering.graphics.front()) || !covering.graphics.front()->enabled()) {
+    return;
+  }
+  for (int i = 0; i < covering.childCount(); ++i) {
+    if (covering.child(i).shown()) return;
+  }
+  for (int i = cover + 1; i < parent.childCount(); ++i) {
+    Node& next = parent.child(i);
+    if (!next.shown()) continue;
+    const Transform placed = transform_ * next.ToParentWithin(parentRect);
+    const Rect rect = next.RectWithin(parentRect);
+    const auto first = std::ranges::find_if(next.graphics, [](Graphic* graphic) { return graphic->enabled(); });
+    if (next.greyed || first == next.graphics.end() || !IsUpright(placed) || !std::isnormal(placed.Determinant()) ||
+        !Encloses(placed.Bounds(rect), clips_.front().bounds.Inset({0.1f}))) {
+      return;
+    }
+    std::optional<Color> color = (*first)->FlatColor();
+    if (!color) return;
+    if (next.group) color->a *= Clamp01(next.group->alpha);
+    // As the renderer weighs it, in steps of a byte.
+    color->a = std::round(Clamp01(color->a) * 255) / 255;
+    if (color->a > kInvisible && color->a < 1) mix_ = {&covering, &next, *color};
+    return;
+  }
 }
 
 bool Painter::IsOpaque(const Sprite& sprite, Vec2 size, bool hoped) {
@@ -80,9 +114,16 @@ void Painter::DrawTree(Node& node, const Rect& rect) {
   if (node.group) alpha_ *= Clamp01(node.group->alpha);
   grey_ |= node.greyed;
   if (alpha_ > kInvisible) {
-    for (Graphic* graphic : node.graphics) {
-      if (graphic->enabled() && !behindCover) Guarded([&] { graphic->OnDraw(*this, rect); });
+    if (&node == mix_.cover && !grey_) {
+      const Color& over = mix_.color;
+      mixing_ = mix_.mixed = renderer_.LayUnder({over.r * over.a, over.g * over.a, over.b * over.a, 1});
     }
+    bool mixedOver = &node == mix_.over && mix_.mixed;
+    for (Graphic* graphic : node.graphics) {
+      if (!graphic->enabled() || behindCover || std::exchange(mixedOver, false)) continue;
+      Guarded([&] { graphic->OnDraw(*this, rect); });
+    }
+    mixing_ = false;
     if (node.mask) PushClip(rect, node.mask->corners);
     if (!node.mask || IsVisible(rect)) {
       for (int i = firstChild; i < node.childCount(); ++i) DrawChild(node.child(i), rect);
@@ -295,14 +336,85 @@ void Painter::DrawSprite(const Sprite& sprite, const Rect& rect, const SpriteSty
   if (!level) return;
   // The texture is grey already, so only a real tint needs greying.
   Color tint = style.color.WithAlpha(1) == kWhite ? style.color.WithAlpha(style.color.a * alpha_) : Shade(style.color);
+  bool additive = style.additive;
+  if (mixing_) {
+    // Darkened by the colour's cover, over the colour weighed by it.
+    const float kept = 1 - mix_.color.a;
+    tint = {tint.r * kept, tint.g * kept, tint.b * kept, tint.a};
+    additive = true;
+  }
   for (const SpriteLevel::Band& band : level->bands) {
     Rect drawn = style.part.Intersection(band.part);
     if (drawn.size().x <= 0 || drawn.size().y <= 0) continue;
+    if (DrawInked(level->ink, band.texture, band.mapped, drawn, rect, style.part, tint, additive)) continue;
     Rect place = FractionsOf(style.part, drawn);
     Rect uv = FractionsOf(band.mapped, drawn);
     Quad({rect.At(place.min), rect.At(place.max)}, {{uv.min.x, 1 - uv.min.y}, {uv.max.x, 1 - uv.max.y}}, tint,
-         &band.texture, style.additive);
+         &band.texture, additive);
   }
+}
+
+bool Painter::DrawInked(const pixels::InkCells& ink, const Texture& texture, const Rect& mapped, const Rect& drawn,
+                        const Rect& rect, const Rect& part, Color tint, bool additive) {
+  // Below this the pixels saved hardly pay for the triangles, and the shape is no longer a plain rectangle.
+  constexpr float kLeastPixels = 128 * 128;
+  constexpr float kLeastCellPixels = 48;
+  constexpr float kMostDrawnShare = 0.8f;
+  if (ink.empty()) return false;
+  const Vec2 units{rect.size().x / part.size().x, rect.size().y / part.size().y};  // Of the whole sprite.
+  const Vec2 pixels{units.x * transform_.xAxis.Length(), units.y * transform_.yAxis.Length()};
+  if (pixels.x * drawn.size().x * pixels.y * drawn.size().y < kLeastPixels) return false;
+  // Every so many of the grid's lines, so that a cell drawn is no smaller than a few pixels.
+  auto linesOf = [](const std::vector<float>& grid, float from, float to, float pixelsAcross,
+                    std::vector<Line>& lines) {
+    const int cells = static_cast<int>(grid.size()) - 1;
+    int stride = 1;
+    while (stride < cells && (grid[stride] - grid[0]) * pixelsAcross < kLeastCellPixels) stride *= 2;
+    lines.clear();
+    const int first = static_cast<int>(std::ranges::upper_bound(grid, from) - grid.begin()) - 1;
+    lines.push_back({from, std::clamp(first, 0, cells - 1)});
+    for (int line = 0; line < cells; line += stride) {
+      if (grid[line] > from && grid[line] < to) lines.push_back({grid[line], line});
+    }
+    const int last = static_cast<int>(std::ranges::lower_bound(grid, to) - grid.begin());
+    lines.push_back({to, std::clamp(last, 1, cells)});
+  };
+  linesOf(ink.xs, drawn.min.x, drawn.max.x, pixels.x, inkColumns_);
+  linesOf(ink.ys, drawn.min.y, drawn.max.y, pixels.y, inkRows_);
+  const int columns = static_cast<int>(inkColumns_.size()) - 1, rows = static_cast<int>(inkRows_.size()) - 1;
+  // A cell between two lines is drawn when any of the grid's cells that it overlaps holds ink.
+  float drawnArea = 0;
+  const std::size_t firstIndex = triangles_.size();
+  for (int row = 0; row < rows; ++row) {
+    for (int column = 0; column < columns; ++column) {
+      bool used = false;
+      for (int y = inkRows_[row].firstCell; y < inkRows_[row + 1].firstCell && !used; ++y) {
+        for (int x = inkColumns_[column].firstCell; x < inkColumns_[column + 1].firstCell && !used; ++x) {
+          used = ink.Used(x, y);
+        }
+      }
+      if (!used) continue;
+      drawnArea += (inkColumns_[column + 1].at - inkColumns_[column].at) * (inkRows_[row + 1].at - inkRows_[row].at);
+      const int corner = row * (columns + 1) + column;
+      for (int index : {corner, corner + 1, corner + columns + 2, corner, corner + columns + 2, corner + columns + 1}) {
+        triangles_.push_back(index);
+      }
+    }
+  }
+  if (drawnArea > kMostDrawnShare * drawn.size().x * drawn.size().y) {
+    triangles_.resize(firstIndex);
+    return false;
+  }
+  // Placed as a whole quad's corners are, so that the cells meet each other and the neighbouring bands exactly.
+  for (const Line& y : inkRows_) {
+    for (const Line& x : inkColumns_) {
+      const Rect point{{x.at, y.at}, {x.at, y.at}};
+      const Vec2 uv = FractionsOf(mapped, point).min;
+      mesh_.push_back({transform_.Apply(rect.At(FractionsOf(part, point).min)), tint, {uv.x, 1 - uv.y}});
+    }
+  }
+  EmitMesh(&texture, additive);
+  return true;
 }
 
 void Painter::DrawGlyph(char32_t character, Vec2 pen, float size, Color color) {

@@ -14,6 +14,9 @@ namespace veyra {
 class Node;
 class Renderer;
 struct Texture;
+namespace pixels {
+struct InkCells;
+}
 
 /// Corner radii. One that is not given takes `all`, and none exceeds half the shorter side.
 struct Corners {
@@ -92,6 +95,8 @@ class Painter {
 
   /// Notes the way to the topmost node that hides the whole picture; nothing before it needs drawing.
   bool FindCover(Node& node, const Rect& rect);
+  /// Notes a colour laid over the whole of that picture, by the node drawn next after it, to be mixed into it.
+  void FindMix(Node& parent, int cover, const Rect& parentRect);
   void DrawTree(Node& node, const Rect& rect);
   void DrawChild(Node& node, const Rect& parentRect);
   void TraceRounded(const Rect& rect, const Corners& corners, float leastRadius);
@@ -102,6 +107,10 @@ class Painter {
   /// Adds the rim, moved outwards, to the mesh, and with `joined` a band between it and the ring before.
   void AddRing(float outwards, const Rect& bounds, Color top, Color bottom, bool joined);
   void Quad(const Rect& rect, const Rect& uv, Color color, const Texture* texture, bool additive);
+  /// Draws the part of a sprite's band that holds ink, leaving out its empty cells where that saves many pixels; false
+  /// when it does not.
+  bool DrawInked(const pixels::InkCells& ink, const Texture& texture, const Rect& mapped, const Rect& drawn,
+                 const Rect& rect, const Rect& part, Color tint, bool additive);
   /// Adds a quad to the mesh, to be emitted with what else it holds.
   void AppendQuad(const Rect& rect, const Rect& uv, Color color);
   Color Shade(Color color) const;
@@ -116,10 +125,27 @@ class Painter {
   bool grey_ = false;
   std::vector<Transform> outerTransforms_;
   std::vector<int> wayToCover_;  ///< Child indices, the outermost last.
+  const Node* cover_ = nullptr;  ///< The node that hides the whole picture.
+  /// A flat colour that the node drawn next after the cover lays over the whole picture. Drawn by darkening the cover
+  /// by as much and adding it to the colour laid under it, so that its pixels are filled once and not twice.
+  struct Mix {
+    const Node* cover = nullptr;
+    const Node* over = nullptr;
+    Color color;
+    bool mixed = false;  ///< Into the cover, so that the colour's own drawing is left out.
+  };
+  Mix mix_;
+  bool mixing_ = false;
   std::vector<Clip> clips_;
   std::vector<Edge> edges_;
   std::vector<Rim> rim_;
   std::vector<Vertex> mesh_, clipped_, scratch_, cut_;
+  /// While drawing a sprite's ink: the lines between the cells drawn, and the cells of the sprite's grid between them.
+  struct Line {
+    float at;
+    int firstCell;
+  };
+  std::vector<Line> inkColumns_, inkRows_;
   WrittenInPlace<int> triangles_, cutTriangles_, whole_;
   std::vector<bool> inside_;
   std::vector<float> depths_;

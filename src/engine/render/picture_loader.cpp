@@ -28,9 +28,13 @@ PreparedPicture Prepare(int width, int height, const std::function<const std::ui
   pixels::Area ink;
   Picture picture = shrinker.Take(ink);
   bool opaque = Vec2(ink.width, ink.height) == shrinker.size() && pixels::IsOpaque(picture);
+  const Rect part = ink.FractionsOf(shrinker.size());
+  pixels::InkCells cells = opaque ? pixels::InkCells{} : pixels::InkCellsOf(picture);
+  for (float& x : cells.xs) x = part.min.x + x * part.size().x;
+  for (float& y : cells.ys) y = part.min.y + y * part.size().y;
   if (grey) pixels::Grey(picture);
   if (!opaque) pixels::Bleed(picture);
-  return {std::move(picture), ink.FractionsOf(shrinker.size()), width, opaque};
+  return {std::move(picture), part, width, opaque, std::move(cells)};
 }
 
 PreparedPicture Prepare(const Sprite::Data& sprite, int pixelWidth, bool grey) {

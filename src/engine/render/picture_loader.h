@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/picture.h"
+#include "engine/render/pixels.h"
 #include "engine/sprite.h"
 
 namespace veyra {
@@ -19,6 +20,7 @@ struct PreparedPicture {
   Rect part;        ///< The fractions of the sprite that it covers, once its empty border is trimmed.
   int fullWidth = 0;
   bool opaque = false;
+  pixels::InkCells ink;  ///< In fractions of the sprite.
 };
 
 class PictureLoader {

@@ -1,5 +1,6 @@
 #include "engine/render/pixels.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstring>
@@ -36,6 +37,58 @@ Area Inked(const Picture& picture, int margin) {
   top = std::max(top - margin, 0);
   return {left, top, std::min(right + 1 + margin, picture.width) - left,
           std::min(bottom + 1 + margin, picture.height) - top};
+}
+
+InkCells InkCellsOf(const Picture& picture) {
+  constexpr int kMostCells = 32;
+  constexpr int kLeastCellTexels = 8;
+  constexpr int kMostUsedPercent = 95;
+  const int columns = std::min(kMostCells, picture.width / kLeastCellTexels);
+  const int rows = std::min(kMostCells, picture.height / kLeastCellTexels);
+  if (columns < 2 || rows < 2) return {};
+  // Each texel is read by its own cell, and by a neighbour's whose edge it lies against.
+  auto cellsReading = [](int count, int size) {
+    std::vector<std::pair<int, int>> cells(size);
+    for (int cell = 0; cell < count; ++cell) {
+      const int from = static_cast<int>(std::int64_t{cell} * size / count);
+      const int to = static_cast<int>(std::int64_t{cell + 1} * size / count);
+      for (int texel = from; texel < to; ++texel) {
+        cells[texel] = {texel == from ? std::max(cell - 1, 0) : cell,
+                        texel == to - 1 ? std::min(cell + 1, count - 1) : cell};
+      }
+    }
+    return cells;
+  };
+  const auto byColumn = cellsReading(columns, picture.width);
+  const auto byRow = cellsReading(rows, picture.height);
+  std::vector<std::uint8_t> fromTop(std::size_t{1} * rows * columns), inRow(columns);
+  for (int y = 0; y < picture.height; ++y) {
+    std::ranges::fill(inRow, 0);
+    bool any = false;
+    const std::uint8_t* alpha = &picture.rgba[std::size_t{4} * y * picture.width + 3];
+    for (int x = 0; x < picture.width; ++x, alpha += 4) {
+      if (*alpha == 0) continue;
+      any = true;
+      for (int column = byColumn[x].first; column <= byColumn[x].second; ++column) inRow[column] = 1;
+    }
+    if (!any) continue;
+    for (int row = byRow[y].first; row <= byRow[y].second; ++row) {
+      for (int column = 0; column < columns; ++column) fromTop[row * columns + column] |= inRow[column];
+    }
+  }
+  const int usedCount = static_cast<int>(std::ranges::count(fromTop, 1));
+  if (usedCount * 100 > kMostUsedPercent * rows * columns) return {};
+  InkCells ink;
+  for (int column = 0; column <= columns; ++column) {
+    ink.xs.push_back(static_cast<float>(std::int64_t{column} * picture.width / columns) / picture.width);
+  }
+  for (int row = 0; row <= rows; ++row) {
+    ink.ys.push_back(1 - static_cast<float>(std::int64_t{rows - row} * picture.height / rows) / picture.height);
+  }
+  for (int row = rows - 1; row >= 0; --row) {
+    ink.used.insert(ink.used.end(), fromTop.begin() + row * columns, fromTop.begin() + (row + 1) * columns);
+  }
+  return ink;
 }
 
 bool IsOpaque(const Picture& picture) {

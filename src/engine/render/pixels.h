@@ -1,6 +1,9 @@
 // What is done to a picture on its way to a texture.
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "engine/math.h"
 #include "engine/picture.h"
 
@@ -53,6 +56,18 @@ class Shrinker {
   std::vector<std::uint8_t> row_;
   Picture kept_;
 };
+
+/// Which cells of a grid over a picture hold any ink, counting the texels that smoothing reads across their edges: a
+/// picture drawn without its empty cells looks the same. None when it is small, or inked nearly all over.
+struct InkCells {
+  std::vector<float> xs, ys;       ///< The lines between the cells, ends included, as fractions with y pointing up.
+  std::vector<std::uint8_t> used;  ///< By rows from the bottom, then by columns.
+
+  bool empty() const { return used.empty(); }
+  int columns() const { return static_cast<int>(xs.size()) - 1; }
+  bool Used(int column, int row) const { return used[row * columns() + column]; }
+};
+InkCells InkCellsOf(const Picture& picture);
 
 /// Hands the whole pages between the two back to the system while the buffer lives on: what is no longer read of a
 /// large picture costs no memory until the picture is freed. The bytes there read as zeros afterwards.

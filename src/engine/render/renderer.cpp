@@ -90,6 +90,11 @@ inline SDL_Color ToBytes(const Color& color) {
   return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
 }
 
+/// Keeps so many 255ths of a colour, as a veil of black lets through.
+void Darken(SDL_Color& color, int kept) {
+  for (Uint8* value : {&color.r, &color.g, &color.b}) *value = static_cast<Uint8>((*value * kept + 127) / 255);
+}
+
 /// Triangles as a list of corners' indices into their vertices.
 struct Triangles {
   const SDL_Vertex* vertices;
@@ -151,6 +156,7 @@ void Renderer::BeginFrame(Loading loading) {
   indices_.clear();
   batches_.clear();
   added_.clear();
+  under_.reset();
   switch (loading) {
     case Loading::AnsweringInput:
       sprites_.BeginFrame(4ms, true);
@@ -357,9 +363,15 @@ void Renderer::DrawGroups(const std::vector<Batch>& batches, const Reach* inside
   if (counting) pixelsHandedOver += static_cast<std::uint64_t>(std::llround(pixels));
 }
 
+bool Renderer::LayUnder(Color color) {
+  if (!vertices_.empty()) return false;
+  under_ = color;
+  return true;
+}
+
 void Renderer::Submit(Color background) {
   SDL_Renderer* renderer = renderer_.get();
-  SDL_Color clear = ToBytes(background);
+  SDL_Color clear = ToBytes(under_.value_or(background));
   Sdl().SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, clear.a);
   Sdl().RenderClear(renderer);
   Sdl().SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
@@ -439,8 +451,9 @@ void Renderer::AddPiece(const Piece& piece) {
   const Added& added = added_[piece.added];
   const Batch& from = batches_[added.batch];
   // Pieces that lie one after another in the same batch are drawn together, as they were added.
-  const bool follows = !drawn_.empty() && !drawn_.back().clipped && drawn_.back().blend != Blend::Premultiplied &&
-                       drawn_.back().texture == from.texture && drawn_.back().blend == from.blend &&
+  const bool follows = !drawn_.empty() && std::ssize(drawn_) != veilAt_ && !drawn_.back().clipped &&
+                       drawn_.back().blend != Blend::Premultiplied && drawn_.back().texture == from.texture &&
+                       drawn_.back().blend == from.blend &&
                        drawn_.back().firstVertex + drawn_.back().vertexCount == added.firstVertex &&
                        drawn_.back().firstIndex + drawn_.back().indexCount == std::ssize(indices_);
   if (!follows) {
@@ -571,6 +584,31 @@ void Renderer::AddPieceInside(const Piece& piece, const std::vector<Reach>& runs
   if (reach.empty()) return;
   drawn_.push_back({from.texture, from.blend, first, static_cast<int>(vertices_.size()) - first, firstIndex,
                     static_cast<int>(indices_.size()) - firstIndex, reach});
+}
+
+bool Renderer::IsVeil(const Piece& piece, const Reach& window) {
+  const auto corners = FlatCorners(piece);
+  if (!corners) return false;
+  const auto [from, to] = *corners;
+  const SDL_Color& color = vertices_[added_[piece.added].firstVertex].color;
+  if (color.r != 0 || color.g != 0 || color.b != 0 || color.a == 0 || color.a == 255) return false;
+  if (from.x > window.left || from.y > window.bottom || to.x < window.right + 1 || to.y < window.top + 1) return false;
+  veilKept_ = static_cast<std::uint8_t>(255 - color.a);
+  return true;
+}
+
+void Renderer::DarkenUnderVeil() {
+  std::vector<std::pair<int, int>>& ranges = veilRanges_;
+  ranges.clear();
+  for (int b = 0; b < veilAt_; ++b)
+    ranges.emplace_back(drawn_[b].firstVertex, drawn_[b].firstVertex + drawn_[b].vertexCount);
+  std::ranges::sort(ranges);
+  // A piece cut into runs draws its vertices once for each run.
+  int done = 0;
+  for (auto [from, to] : ranges) {
+    for (int v = std::max(from, done); v < to; ++v) Darken(vertices_[v].color, veilKept_);
+    done = std::max(done, to);
+  }
 }
 
 std::optional<std::pair<SDL_FPoint, SDL_FPoint>> Renderer::FlatCorners(const Piece& piece) const {
@@ -1111,12 +1149,17 @@ void Renderer::Plan(const Reach& window) {
 
   Hide(window);
   drawn_.clear();
+  veilAt_ = -1;
   const SDL_Color white{255, 255, 255, 255};
   for (int s = 0; s < std::ssize(steps_); ++s) {
     const Step& step = steps_[s];
     if (step.resident < 0) {
       for (int p = step.firstPiece; p >= 0; p = step.layer ? nextMember_[p] : -1) {
         if (hidden_[p]) continue;
+        if (veilAt_ < 0 && cutOf_[p] < 0 && IsVeil(pieces_[p], window)) {
+          veilAt_ = static_cast<int>(drawn_.size());
+          continue;
+        }
         if (cutOf_[p] >= 0) {
           AddPieceInside(pieces_[p], cuts_[cutOf_[p]]);
         } else {
@@ -1188,7 +1231,11 @@ void Renderer::Present() {
   Match();
   Plan(window);
   Order(drawn_);
-  const SDL_Color clear = ToBytes(kBackground);
+  SDL_Color clear = ToBytes(under_.value_or(kBackground));
+  if (veilAt_ >= 0) {
+    DarkenUnderVeil();
+    Darken(clear, veilKept_);
+  }
   auto draw = [&] {
     Sdl().SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, clear.a);
     Sdl().RenderClear(renderer);

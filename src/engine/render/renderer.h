@@ -41,6 +41,9 @@ class Renderer {
   void BeginFrame(Loading loading);
   /// Positions are in pixels.
   void Add(std::span<const Vertex> vertices, std::span<const int> triangles, const Texture* texture, bool additive);
+  /// Fills what the frame is drawn on with this colour, in place of the background, before anything is added to it;
+  /// false when something is added already.
+  bool LayUnder(Color color);
   /// Shows the frame, drawing what has stood still for a while from layers kept between frames.
   void Present();
   /// Draws the layers anew, as after their pictures were lost.
@@ -195,6 +198,11 @@ class Renderer {
   /// Whether a piece is a plain rectangle drawn over what lies under it in one colour, without a picture; its corners
   /// when it is.
   std::optional<std::pair<SDL_FPoint, SDL_FPoint>> FlatCorners(const Piece& piece) const;
+  /// Whether a piece is a rectangle of black, neither clear nor opaque, over the whole window: a veil, as while a
+  /// screen fades out. Then drawing all under it darker by as much, and not the veil, costs a window's pixels less.
+  bool IsVeil(const Piece& piece, const Reach& window);
+  /// Darkens the vertices of the batches drawn before the veil.
+  void DarkenUnderVeil();
   /// Adds to the drawn batches the parts of a piece that lie in the runs of tiles.
   void AddPieceInside(const Piece& piece, const std::vector<Reach>& runs);
   void Order(std::vector<Batch>& batches);
@@ -225,6 +233,9 @@ class Renderer {
   std::vector<Step> steps_;
   std::vector<int> nextMember_;
   std::vector<Batch> drawn_;
+  int veilAt_ = -1;              ///< Of the drawn batches, the first over the veil, or none.
+  std::uint8_t veilKept_ = 255;  ///< How much of what lies under the veil shows through it.
+  std::vector<std::pair<int, int>> veilRanges_;
   /// A picture that holds layers where they lie in the window, or some of the window's tiles of them.
   struct Sheet {
     Texture picture;
@@ -252,6 +263,7 @@ class Renderer {
   WrittenInPlace<SDL_Vertex> layerVertices_;
   WrittenInPlace<int> layerIndices_;
   Texture shown_;
+  std::optional<Color> under_;  ///< The frame's, in place of the background.
   bool keepsNext_ = false;
   bool hasPresented_ = false;
   /// Only for a driver that draws in software.

@@ -188,6 +188,7 @@ void SpriteTextures::Receive(Sizes& sizes, Entry& entry, bool mayWait) {
     entry.prepared = entry.promised.get();
     sizes.fullWidth = entry.prepared.fullWidth;
     entry.level.opaque = entry.prepared.opaque;
+    entry.level.ink = std::move(entry.prepared.ink);
   }
   while (entry.rowsUploaded < entry.prepared.picture.height && Clock::now() < deadline) UploadBand(entry);
   entry.complete = !entry.promised.valid() && entry.rowsUploaded == entry.prepared.picture.height;

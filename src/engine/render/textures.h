@@ -44,6 +44,7 @@ struct SpriteLevel {
 
   std::vector<Band> bands;
   bool opaque = false;
+  pixels::InkCells ink;  ///< In fractions of the sprite.
 };
 
 class SpriteTextures {

@@ -152,6 +152,12 @@ bool Box::FillsOpaquely(Painter&, const Rect&) const {
   return square && fillAmount >= 1 && lip == 0 && bottomColor.value_or(color).a >= 1;
 }
 
+std::optional<Color> Box::FlatColor() const {
+  bool square = corners.topLeft + corners.topRight + corners.bottomLeft + corners.bottomRight == 0;
+  bool plain = square && fillAmount >= 1 && shadow <= 0 && lip <= 0 && !gloss && border <= 0;
+  return plain && bottomColor.value_or(color) == color ? std::optional(color) : std::nullopt;
+}
+
 Group::Group() { node().group = this; }
 
 void Group::SetOpen(bool open) {

@@ -22,6 +22,8 @@ class Graphic : public Component {
   virtual void OnDraw(Painter& painter, const Rect& rect) = 0;
   /// Whether, at full alpha, nothing behind the rectangle shows through.
   virtual bool FillsOpaquely(Painter&, const Rect&) const { return false; }
+  /// The one colour it lays evenly over the whole rectangle, with hard edges, when it draws nothing else.
+  virtual std::optional<Color> FlatColor() const { return std::nullopt; }
 };
 
 class Image : public Placeable<Image, Graphic> {
@@ -80,6 +82,7 @@ class Box : public Placeable<Box, Graphic> {
   Box& SetShadow(float blur);
   void OnDraw(Painter& painter, const Rect& rect) override;
   bool FillsOpaquely(Painter& painter, const Rect& rect) const override;
+  std::optional<Color> FlatColor() const override;
 };
 
 /// Fades a subtree, and decides whether it takes the pointer.
