@@ -346,7 +346,11 @@ void Painter::DrawSprite(const Sprite& sprite, const Rect& rect, const SpriteSty
   for (const SpriteLevel::Band& band : level->bands) {
     Rect drawn = style.part.Intersection(band.part);
     if (drawn.size().x <= 0 || drawn.size().y <= 0) continue;
-    if (DrawInked(level->ink, band.texture, band.mapped, drawn, rect, style.part, tint, additive)) continue;
+    // Bands cut into cells would meet at points that do not quite lie on each other's edges, and seams would show.
+    if (level->bands.size() == 1 &&
+        DrawInked(level->ink, band.texture, band.mapped, drawn, rect, style.part, tint, additive)) {
+      continue;
+    }
     Rect place = FractionsOf(style.part, drawn);
     Rect uv = FractionsOf(band.mapped, drawn);
     Quad({rect.At(place.min), rect.At(place.max)}, {{uv.min.x, 1 - uv.min.y}, {uv.max.x, 1 - uv.max.y}}, tint,
@@ -364,6 +368,12 @@ bool Painter::DrawInked(const pixels::InkCells& ink, const Texture& texture, con
   const Vec2 units{rect.size().x / part.size().x, rect.size().y / part.size().y};  // Of the whole sprite.
   const Vec2 pixels{units.x * transform_.xAxis.Length(), units.y * transform_.yAxis.Length()};
   if (pixels.x * drawn.size().x * pixels.y * drawn.size().y < kLeastPixels) return false;
+  // Cells cut by a mask would meet those not cut at points that do not quite lie on their edges, and seams would show.
+  Rect bounds{kEverywhere.max, kEverywhere.min};
+  for (Vec2 corner : {kBottomLeft, kBottomRight, kTopRight, kTopLeft}) {
+    Include(bounds, transform_.Apply(rect.At(FractionsOf(part, {drawn.At(corner), drawn.At(corner)}).min)));
+  }
+  if (!Encloses(clips_.back().core, bounds)) return false;
   // Every so many of the grid's lines, so that a cell drawn is no smaller than a few pixels.
   auto linesOf = [](const std::vector<float>& grid, float from, float to, float pixelsAcross,
                     std::vector<Line>& lines) {
