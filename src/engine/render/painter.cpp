@@ -61,11 +61,16 @@ bool Painter::FindCover(Node& node, const Rect& rect) {
     wayToCover_.push_back(i);
     return true;
   }
-  if (node.graphics.empty() || !Encloses(transform_.Bounds(rect), clips_.front().bounds.Inset({0.1f}))) return false;
+  if (node.graphics.empty() || !OverWholeWindow(transform_.Bounds(rect))) return false;
   cover_ = &node;
   return std::ranges::any_of(node.graphics, [&](Graphic* graphic) {
     return graphic->enabled() && graphic->alpha() >= 1 && graphic->FillsOpaquely(*this, rect);
   });
+}
+
+bool Painter::OverWholeWindow(const Rect& bounds) const {
+  // Every pixel's centre lies inside, even where the edge is rounded to the pixel.
+  return Encloses(bounds, clips_.front().bounds.Inset({0.1f}));
 }
 
 void Painter::FindMix(Node& parent, int cover, const Rect& parentRect) {
@@ -86,7 +91,7 @@ void Painter::FindMix(Node& parent, int cover, const Rect& parentRect) {
     const Rect rect = next.RectWithin(parentRect);
     const auto first = std::ranges::find_if(next.graphics, [](Graphic* graphic) { return graphic->enabled(); });
     if (next.greyed || first == next.graphics.end() || !IsUpright(placed) || !std::isnormal(placed.Determinant()) ||
-        !Encloses(placed.Bounds(rect), clips_.front().bounds.Inset({0.1f}))) {
+        !OverWholeWindow(placed.Bounds(rect))) {
       return;
     }
     std::optional<Color> color = (*first)->FlatColor();
@@ -369,10 +374,10 @@ bool Painter::DrawInked(const pixels::InkCells& ink, const Texture& texture, con
   const Vec2 pixels{units.x * transform_.xAxis.Length(), units.y * transform_.yAxis.Length()};
   if (pixels.x * drawn.size().x * pixels.y * drawn.size().y < kLeastPixels) return false;
   // Cells cut by a mask would meet those not cut at points that do not quite lie on their edges, and seams would show.
+  // Placed as a whole quad's corners are, so that the cells meet each other and the neighbouring bands exactly.
+  auto placed = [&](Vec2 point) { return transform_.Apply(rect.At(FractionsOf(part, {point, point}).min)); };
   Rect bounds{kEverywhere.max, kEverywhere.min};
-  for (Vec2 corner : {kBottomLeft, kBottomRight, kTopRight, kTopLeft}) {
-    Include(bounds, transform_.Apply(rect.At(FractionsOf(part, {drawn.At(corner), drawn.At(corner)}).min)));
-  }
+  for (Vec2 corner : {kBottomLeft, kBottomRight, kTopRight, kTopLeft}) Include(bounds, placed(drawn.At(corner)));
   if (!Encloses(clips_.back().core, bounds)) return false;
   // Every so many of the grid's lines, so that a cell drawn is no smaller than a few pixels.
   auto linesOf = [](const std::vector<float>& grid, float from, float to, float pixelsAcross,
@@ -415,12 +420,10 @@ bool Painter::DrawInked(const pixels::InkCells& ink, const Texture& texture, con
     triangles_.resize(firstIndex);
     return false;
   }
-  // Placed as a whole quad's corners are, so that the cells meet each other and the neighbouring bands exactly.
   for (const Line& y : inkRows_) {
     for (const Line& x : inkColumns_) {
-      const Rect point{{x.at, y.at}, {x.at, y.at}};
-      const Vec2 uv = FractionsOf(mapped, point).min;
-      mesh_.push_back({transform_.Apply(rect.At(FractionsOf(part, point).min)), tint, {uv.x, 1 - uv.y}});
+      const Vec2 uv = FractionsOf(mapped, {{x.at, y.at}, {x.at, y.at}}).min;
+      mesh_.push_back({placed({x.at, y.at}), tint, {uv.x, 1 - uv.y}});
     }
   }
   EmitMesh(&texture, additive);

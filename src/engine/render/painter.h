@@ -95,6 +95,8 @@ class Painter {
 
   /// Notes the way to the topmost node that hides the whole picture; nothing before it needs drawing.
   bool FindCover(Node& node, const Rect& rect);
+  /// Whether bounds in pixels take in every pixel of the window.
+  bool OverWholeWindow(const Rect& bounds) const;
   /// Notes a colour laid over the whole of that picture, by the node drawn next after it, to be mixed into it.
   void FindMix(Node& parent, int cover, const Rect& parentRect);
   void DrawTree(Node& node, const Rect& rect);
