@@ -112,6 +112,45 @@ TEST_F(LayersTest, AColourLaidOverAPictureThatHidesAllIsMixedIntoItAndABlackVeil
   EXPECT_EQ(DifferingFromWhole(), 0);
 }
 
+TEST_F(LayersTest, APanelJustOpenedIsSoonDrawnFromALayerButWhatChangesNowAndThenIsKeptOutOfIt) {
+  NewNode(kWindow).Add<Box>(Color::Hex(0x2040A0));
+  Node& mover = NewNode({60, 60});
+  mover.Add<Box>(Color::Hex(0xE04020));
+  // Hidden at first, as a panel is until it opens: two, so that it is worth a layer.
+  std::vector<Node*> panels;
+  for (int i = 0; i < 2; ++i) {
+    panels.push_back(&NewNode(kWindow));
+    panels.back()->Add<Box>(Color::Hex(0x30C060), 20.0f);
+    panels.back()->Hide();
+  }
+  // On the panel, a count that changes every few frames.
+  Box& count = NewNode({80, 40}).SetPosition({-200, 120}).Add<Box>(Color::Hex(0xF0D040));
+  CountPixelsHandedOver(true);
+  std::vector<double> pixels;
+  for (int frame = 0; frame <= 60; ++frame) {
+    mover.SetPosition({300.0f + frame % 40, 200});
+    if (frame == 20) {
+      for (Node* panel : panels) panel->Show();
+    }
+    count.color = Color::Hex(frame / 6 % 2 ? 0xF0D040 : 0xD0F040);
+    const std::uint64_t before = PixelsHandedOver();
+    Frames();
+    engine.Draw(true);
+    pixels.push_back(static_cast<double>(PixelsHandedOver() - before) / (kWindow.x * kWindow.y));
+  }
+  CountPixelsHandedOver(false);
+  // The frames just after the panel opened draw it piece by piece, twice over the window; a few frames on, it is
+  // drawn from its layer, and only its rounded corners let the backdrop show.
+  EXPECT_GT(pixels[21], 2.5);
+  EXPECT_LT(pixels[27], 1.2);
+  // Were the count to join the layer each time it stood still for a while, the layer would be drawn anew each time it
+  // changed, three windows at a time.
+  double sum = 0;
+  for (int frame = 36; frame <= 60; ++frame) sum += pixels[frame];
+  EXPECT_LT(sum / 25, 1.3);
+  EXPECT_EQ(DifferingFromWhole(), 0);
+}
+
 TEST_F(LayersTest, APanelOpenedOverAnotherIsKeptTooWhileWhatLiesUnderBothMoves) {
   NewNode(kWindow).Add<Box>(Color::Hex(0x2040A0));
   std::vector<Node*> movers;

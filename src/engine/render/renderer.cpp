@@ -388,20 +388,24 @@ void Renderer::Match() {
   std::vector<Piece>& now = pieces_;
   std::size_t start = 0;
   for (; start < before.size() && start < now.size() && before[start].digest == now[start].digest; ++start) {
-    now[start].age = before[start].age + 1;
+    now[start].GoesOnFrom(before[start]);
   }
   std::size_t beforeEnd = before.size(), nowEnd = now.size();
   while (beforeEnd > start && nowEnd > start && before[beforeEnd - 1].digest == now[nowEnd - 1].digest) {
-    now[nowEnd - 1].age = before[beforeEnd - 1].age + 1;
+    now[nowEnd - 1].GoesOnFrom(before[beforeEnd - 1]);
     --beforeEnd;
     --nowEnd;
   }
   const int n = static_cast<int>(beforeEnd - start), m = static_cast<int>(nowEnd - start);
-  auto keep = [&](int x, int y) { now[start + y].age = before[start + x].age + 1; };
+  auto keep = [&](int x, int y) { now[start + y].GoesOnFrom(before[start + x]); };
   if (n == m) {
     // Most often pieces change in place, and keeping those that did not is enough.
     for (int i = 0; i < n; ++i) {
-      if (before[start + i].digest == now[start + i].digest) keep(i, i);
+      if (before[start + i].digest == now[start + i].digest) {
+        keep(i, i);
+      } else {
+        now[start + i].Replaces(before[start + i]);
+      }
     }
   } else {
     // A frame with more edits than this has changed nearly everywhere.
@@ -957,7 +961,8 @@ bool Renderer::SplitAround(int p, std::pair<SDL_FPoint, SDL_FPoint> corners, Rea
     AddRectangle(at, until, corner.color, corner.tex_coord, corner.tex_coord, vertices_, indices_, first);
     added_.push_back({added.batch, first, 4, firstIndex, 6, 0, added.textureVersion, added.additive});
     std::uint64_t digest = Fold(piece.digest, Bits(at));
-    pieces_.push_back({Finish(Fold(digest, Bits(until))), reach, static_cast<int>(added_.size()) - 1, piece.age});
+    pieces_.push_back(
+        {Finish(Fold(digest, Bits(until))), reach, static_cast<int>(added_.size()) - 1, piece.age, piece.restless});
     nextMember_.push_back(-1);
     return static_cast<int>(pieces_.size()) - 1;
   };
@@ -971,8 +976,6 @@ bool Renderer::SplitAround(int p, std::pair<SDL_FPoint, SDL_FPoint> corners, Rea
 }
 
 void Renderer::Plan(const Reach& window) {
-  // A piece that has looked the same for so many frames is taken to stay so.
-  constexpr int kStillFrames = 10;
   constexpr int kStepsLookedBack = 48;
   // A layer is worth drawing once when what it holds would fill its rectangle so many times over.
   constexpr double kLeastFillToLayer = 1.5;
@@ -996,7 +999,7 @@ void Renderer::Plan(const Reach& window) {
   };
   for (int p = 0; p < shownCount_; ++p) {
     const Piece piece = pieces_[p];
-    if (piece.age >= kStillFrames) {
+    if (piece.IsStill()) {
       // A large rectangle of one colour, as a panel's dimming, may pass over what has moved since in the tiles where
       // that lies, and join the layer elsewhere.
       const std::optional<std::pair<SDL_FPoint, SDL_FPoint>> flat =
@@ -1027,7 +1030,7 @@ void Renderer::Plan(const Reach& window) {
         continue;
       }
     }
-    steps_.push_back({piece.reach, piece.age >= kStillFrames, false, 0, p, p, 0, -1});
+    steps_.push_back({piece.reach, piece.IsStill(), false, 0, p, p, 0, -1});
   }
 
   auto inWindow = [&](const Reach& reach) {

@@ -100,6 +100,23 @@ class Renderer {
     Reach reach;
     int added;
     int age;  ///< How many frames shown before this one drew it alike.
+    /// It took the place of one that changed after standing still for a few frames, as a picture of a flip book or a
+    /// count does: it may well do the same, so it waits longer before it is drawn from a layer.
+    bool restless = false;
+    /// Whether it has looked the same for long enough to be taken to stay so. A piece new to the frame, as a screen
+    /// just opened, or one that has just stopped moving, is soon; one that changes now and then must wait longer, or it
+    /// would have the layers that it joins drawn anew each time.
+    static constexpr int kStillFrames = 5, kRestlessStillFrames = 10;
+    bool IsStill() const { return age >= (restless ? kRestlessStillFrames : kStillFrames); }
+    /// Goes on from a piece that the frame shown before drew alike.
+    void GoesOnFrom(const Piece& before) {
+      age = before.age + 1;
+      restless = before.restless;
+    }
+    /// Takes the place of a piece that the frame shown before drew otherwise, in the same place among the pieces.
+    void Replaces(const Piece& before) {
+      restless = before.age > 0 ? before.age < kRestlessStillFrames : before.restless;
+    }
   };
   /// Where a piece's vertices and indices lie.
   struct Added {
