@@ -1,6 +1,9 @@
 #include "engine/render/picture_loader.h"
 
+#include <cstdint>
 #include <functional>
+#include <memory>
+#include <mutex>
 #include <utility>
 
 #include "engine/assets.h"
@@ -9,6 +12,40 @@
 #include "engine/render/png_rows.h"
 
 namespace veyra {
+
+struct LoaderState {
+  std::mutex mutex;
+  std::condition_variable_any wake;
+  std::deque<std::packaged_task<PreparedPicture()>> jobs;
+  std::deque<std::packaged_task<PreparedPicture()>> frees;
+  std::size_t held = 0;
+  std::size_t holdAtMost = SIZE_MAX;
+  int waiting = 0;
+
+  bool MayPrepare() const { return !jobs.empty() && (held < holdAtMost || waiting > 0); }
+};
+
+HeldBytes::HeldBytes(std::shared_ptr<LoaderState> state, std::size_t bytes) : state_(std::move(state)), bytes_(bytes) {
+  std::scoped_lock lock(state_->mutex);
+  state_->held += bytes_;
+}
+
+HeldBytes& HeldBytes::operator=(HeldBytes&& other) noexcept {
+  if (this != &other) {
+    HeldBytes gone(std::move(*this));
+    state_ = std::move(other.state_);
+    bytes_ = std::exchange(other.bytes_, 0);
+  }
+  return *this;
+}
+
+HeldBytes::~HeldBytes() {
+  if (!state_) return;
+  std::scoped_lock lock(state_->mutex);
+  state_->held -= bytes_;
+  state_->wake.notify_all();
+}
+
 namespace {
 
 // Two, so that small pictures pass a large one.
@@ -54,11 +91,18 @@ PreparedPicture Prepare(const Sprite::Data& sprite, int pixelWidth, bool grey) {
 
 }  // namespace
 
+PictureLoader::PictureLoader() : state_(std::make_shared<LoaderState>()) {}
+
 std::future<PreparedPicture> PictureLoader::Load(std::shared_ptr<const Sprite::Data> sprite, int pixelWidth,
                                                  bool grey) {
-  std::packaged_task<PreparedPicture()> job([=] { return Prepare(*sprite, pixelWidth, grey); });
+  // Jobs are kept in the state, so they do not keep it.
+  std::packaged_task<PreparedPicture()> job([=, state = std::weak_ptr(state_)] {
+    PreparedPicture prepared = Prepare(*sprite, pixelWidth, grey);
+    if (auto held = state.lock()) prepared.held = HeldBytes(std::move(held), prepared.picture.rgba.size());
+    return prepared;
+  });
   std::future<PreparedPicture> prepared = job.get_future();
-  Post(job);
+  Post(job, false);
   return prepared;
 }
 
@@ -68,23 +112,45 @@ void PictureLoader::Free(Picture picture) {
     gone = Picture{};
     return PreparedPicture{};
   });
-  Post(job);
+  Post(job, true);
 }
 
-void PictureLoader::Post(std::packaged_task<PreparedPicture()>& job) {
+void PictureLoader::HoldAtMost(std::size_t bytes) {
+  std::scoped_lock lock(state_->mutex);
+  if (bytes > state_->holdAtMost) state_->wake.notify_all();
+  state_->holdAtMost = bytes;
+}
+
+PictureLoader::Waiting::Waiting(PictureLoader& loader) : state_(*loader.state_) {
+  std::scoped_lock lock(state_.mutex);
+  ++state_.waiting;
+  state_.wake.notify_all();
+}
+
+PictureLoader::Waiting::~Waiting() {
+  std::scoped_lock lock(state_.mutex);
+  --state_.waiting;
+}
+
+void PictureLoader::Post(std::packaged_task<PreparedPicture()>& job, bool frees) {
   if (workers_.size() < kWorkers) workers_.emplace_back([this](const std::stop_token& stop) { Work(stop); });
-  std::scoped_lock lock(mutex_);
-  jobs_.push_back(std::move(job));
-  wake_.notify_one();
+  std::scoped_lock lock(state_->mutex);
+  (frees ? state_->frees : state_->jobs).push_back(std::move(job));
+  state_->wake.notify_one();
 }
 
 void PictureLoader::Work(const std::stop_token& stop) {
-  std::unique_lock lock(mutex_);
-  while (wake_.wait(lock, stop, [this] { return !jobs_.empty(); }) && !stop.stop_requested()) {
-    auto job = std::move(jobs_.front());
-    jobs_.pop_front();
+  LoaderState& state = *state_;
+  std::unique_lock lock(state.mutex);
+  while (state.wake.wait(lock, stop, [&] { return !state.frees.empty() || state.MayPrepare(); }) &&
+         !stop.stop_requested()) {
+    auto& from = state.frees.empty() ? state.jobs : state.frees;
+    auto job = std::move(from.front());
+    from.pop_front();
     lock.unlock();
     job();
+    // What it left behind, such as a picture no one waits for any longer, goes before the lock is taken again.
+    job = {};
     lock.lock();
   }
 }

@@ -96,6 +96,7 @@ void SpriteTextures::BeginFrame(std::chrono::nanoseconds loadingBudget, bool may
   budget_ = loadingBudget;
   patient_ = loadingBudget > std::chrono::seconds(1);
   mayWait_ = mayWait;
+  loader_.HoldAtMost(static_cast<std::size_t>(ScreenPixels(renderer_)) * 4);
   MakeRoom();
   ++frame_;
 }
@@ -182,7 +183,9 @@ void SpriteTextures::Receive(Sizes& sizes, Entry& entry, bool mayWait) {
   const auto deadline = start + budget_;
   // Asking without a wait must not enter the kernel, which may hand the core to another thread for a whole slice.
   const auto ready = [&] {
-    return mayWait ? entry.promised.wait_until(deadline) : entry.promised.wait_for(std::chrono::seconds(0));
+    if (!mayWait) return entry.promised.wait_for(std::chrono::seconds(0));
+    const PictureLoader::Waiting waiting(loader_);
+    return entry.promised.wait_until(deadline);
   };
   if (entry.promised.valid() && ready() == std::future_status::ready) {
     entry.prepared = entry.promised.get();
