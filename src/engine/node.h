@@ -29,6 +29,9 @@ class Node : public Object {
   bool greyed = false;       ///< Drawn without colour, and its descendants too.
   float yaw = 0;             ///< Degrees about the y axis, seen as a narrowing.
   float pressScale = 1;      ///< Multiplies the scale; a button's press uses it, and so disturbs no other scaling.
+  /// While its press scale is not one, it and all it holds are drawn at their full size and shown scaled, what stays
+  /// the same from pictures drawn once: for a panel that grows into place.
+  bool pressedAsPicture = false;
 
   // --- The tree
   /// A new last child: shown, centred in this node, of size 0.

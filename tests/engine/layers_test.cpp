@@ -181,5 +181,64 @@ TEST_F(LayersTest, APanelOpenedOverAnotherIsKeptTooWhileWhatLiesUnderBothMoves) 
   EXPECT_EQ(DifferingFromWhole(), 0);
 }
 
+TEST_F(LayersTest, APanelGrowingIntoPlaceIsDrawnOnceAndShownScaledButWhatMovesOnItAsItIsAndIsSoonInALayer) {
+  NewNode(kWindow).Add<Box>(Color::Hex(0x2040A0));
+  Node& panel = NewNode({400, 250});
+  panel.pressedAsPicture = true;
+  // Boxes over each other, as a panel's card, its header and its body are, then one that moves, and one over it.
+  for (int i = 0; i < 3; ++i) panel.AddChild("Part").Fill().Add<Box>(Color::Hex(0x30C060 + i * 0x101010), 20.0f);
+  Node& mover = panel.AddChild("Mover").SetSize({40, 40});
+  mover.Add<Box>(Color::Hex(0xE04020));
+  panel.AddChild("Over").SetSize({100, 40}).SetPosition({0, -80}).Add<Box>(Color::Hex(0xF0D040));
+  auto grow = [&](int frame) {
+    panel.pressScale = 0.88f + 0.003f * frame;
+    mover.SetPosition({-100.0f + frame % 40, 0});
+  };
+  const double asPicture = PixelsOfTheLastFrame(grow);
+  // Grown, it is drawn as it is, and what it drew alike while it grew has stood still as long: it joins the layer under
+  // it in the next frame, where it would otherwise be drawn piece by piece for several.
+  CountPixelsHandedOver(true);
+  std::vector<double> grown;
+  for (int frame = 0; frame < 3; ++frame) {
+    panel.pressScale = 1;
+    mover.SetPosition({-100.0f + frame % 40, 0});
+    const std::uint64_t before = PixelsHandedOver();
+    Frames();
+    engine.Draw(true);
+    grown.push_back(static_cast<double>(PixelsHandedOver() - before) / (kWindow.x * kWindow.y));
+  }
+  CountPixelsHandedOver(false);
+  EXPECT_LT(grown[1], 1.2);
+  EXPECT_LT(grown[2], 1.2);
+  panel.pressedAsPicture = false;
+  const double pieceByPiece = PixelsOfTheLastFrame(grow);
+  // The backdrop from its layer and the panel from its picture, where its boxes would cost its pixels three times.
+  EXPECT_LT(asPicture, 1.4);
+  EXPECT_GT(pieceByPiece, asPicture + 0.4);
+
+  // Shown scaled, the picture looks as the panel drawn at that size does, but for smoothing at the edges.
+  auto shownAt = [&](bool asOne) {
+    panel.pressedAsPicture = asOne;
+    PixelsOfTheLastFrame([&](int) { panel.pressScale = 0.93f; });
+    EXPECT_EQ(DifferingFromWhole(), 0);
+    return engine.CompareShownWithWhole().first;
+  };
+  const Picture fromPicture = shownAt(true), drawn = shownAt(false);
+  ASSERT_EQ(fromPicture.rgba.size(), drawn.rgba.size());
+  // Smoothing differs at the edges, where a picture shown a pixel or half a pixel out of place would differ by far
+  // more.
+  int differing = 0, most = 0;
+  for (std::size_t i = 0; i < drawn.rgba.size(); ++i) {
+    const int difference = std::abs(fromPicture.rgba[i] - drawn.rgba[i]);
+    differing += difference > 64;
+    most = std::max(most, difference);
+  }
+  EXPECT_LT(differing, 400);
+  EXPECT_LT(most, 96);
+  const std::size_t middle = (static_cast<std::size_t>(drawn.height / 2 + 40) * drawn.width + drawn.width / 2) * 4;
+  for (int channel = 0; channel < 4; ++channel)
+    EXPECT_NEAR(fromPicture.rgba[middle + channel], drawn.rgba[middle + channel], 2);
+}
+
 }  // namespace
 }  // namespace veyra

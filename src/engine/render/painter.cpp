@@ -150,8 +150,29 @@ void Painter::DrawChild(Node& node, const Rect& parentRect) {
     Vec2 size = rect.size();
     skipped = size.x > 0 && size.y > 0 && !IsVisible(rect.Inset({-std::max(size.x, size.y)}));
   }
-  if (!skipped) DrawTree(node, rect);
+  if (!skipped && !(node.pressedAsPicture && DrawAsPicture(node, rect, outer * Rested(node, parentRect))))
+    DrawTree(node, rect);
   transform_ = outer;
+}
+
+Transform Painter::Rested(Node& node, const Rect& parentRect) {
+  const float pressed = std::exchange(node.pressScale, 1.0f);
+  const Transform rested = node.ToParentWithin(parentRect);
+  node.pressScale = pressed;
+  return rested;
+}
+
+bool Painter::DrawAsPicture(Node& node, const Rect& rect, const Transform& rested) {
+  // Under a mask, the picture would be cut where the mask lies around it at rest, and on the way to a cover, what
+  // comes before the cover is left out.
+  if (node.pressScale == 1 || clips_.size() > 1 || !wayToCover_.empty() || !std::isnormal(rested.Determinant()))
+    return false;
+  if (!renderer_.BeginPicture()) return false;
+  const Transform pressed = std::exchange(transform_, rested);
+  DrawTree(node, rect);
+  transform_ = pressed;
+  renderer_.EndPicture(reinterpret_cast<std::uintptr_t>(&node), pressed * rested.Inverse());
+  return true;
 }
 
 void Painter::PushTransform(const Transform& inner) {

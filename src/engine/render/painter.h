@@ -101,6 +101,11 @@ class Painter {
   void FindMix(Node& parent, int cover, const Rect& parentRect);
   void DrawTree(Node& node, const Rect& rect);
   void DrawChild(Node& node, const Rect& parentRect);
+  /// Its transform within its parent as it is at rest, unpressed.
+  static Transform Rested(Node& node, const Rect& parentRect);
+  /// Draws a pressed node as it is at rest, set aside, for the renderer to show scaled, from pictures where it stays
+  /// the same; false when it is not drawn so, and has drawn nothing.
+  bool DrawAsPicture(Node& node, const Rect& rect, const Transform& rested);
   void TraceRounded(const Rect& rect, const Corners& corners, float leastRadius);
   /// A shape whose corners are all alike, as nine cells drawn from one corner's mask. False when it cannot be so.
   bool DrawAsGrid(const Rect& rect, const Corners& corners, float leastRadius, float edge, float stroke, Color top,

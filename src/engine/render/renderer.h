@@ -41,13 +41,23 @@ class Renderer {
   void BeginFrame(Loading loading);
   /// Positions are in pixels.
   void Add(std::span<const Vertex> vertices, std::span<const int> triangles, const Texture* texture, bool additive);
+  /// What is added from here on, up to EndPicture, is set aside: a panel that grows into place would otherwise hand
+  /// over all it holds, changed in size, in every frame of it. False while something is set aside already.
+  bool BeginPicture();
+  /// Adds what was set aside, moved by `toFrame`, in pixels. Where it draws as it did the last times that the same key
+  /// set it aside, it is drawn once into pictures, and shown from them while it stays so; what changes, such as
+  /// something that moves on the panel, is drawn as it is, moved.
+  void EndPicture(std::uint64_t key, const Transform& toFrame);
   /// Fills what the frame is drawn on with this colour, in place of the background, before anything is added to it;
   /// false when something is added already.
   bool LayUnder(Color color);
   /// Shows the frame, drawing what has stood still for a while from layers kept between frames.
   void Present();
   /// Draws the layers anew, as after their pictures were lost.
-  void ForgetLayers() { resident_.clear(); }
+  void ForgetLayers() {
+    resident_.clear();
+    kept_.clear();
+  }
   /// Keeps a picture of the next frame shown, drawn as it is drawn to the window, for ReadShown.
   void KeepNextShown() { keepsNext_ = true; }
   /// That picture, once; false where there is none.
@@ -227,6 +237,29 @@ class Renderer {
   void DrawGroups(const std::vector<Batch>& batches, const Reach* inside);
   /// Draws everything as it comes, without layers, into whatever is drawn on.
   void Submit(Color background);
+  void AddAs(std::span<const Vertex> vertices, std::span<const int> triangles, const Texture* texture, Blend blend);
+  /// What was set aside between BeginPicture and EndPicture: the calls to Add, as parts, each with its own vertices and
+  /// indices counted from its first vertex.
+  struct SetAside {
+    struct Part {
+      const Texture* texture;
+      Blend blend;
+      int firstVertex, vertexCount, firstIndex, indexCount;
+      std::uint64_t digest;
+      Reach reach;
+    };
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+    std::vector<Part> parts;
+  };
+  /// Adds a picture of the parts set aside from the first up to the end, with that digest, moved by `toFrame`: one
+  /// kept, or else, when it may, one drawn now. False when it does not, or when that would not save pixels.
+  bool AddPicture(const SetAside& aside, int first, int end, std::uint64_t digest, bool mayDraw,
+                  const Transform& toFrame, int width, int height);
+  /// Adds a part set aside as it is, moved.
+  void AddSetAside(const SetAside& aside, const SetAside::Part& part, const Transform& toFrame);
+  /// Draws parts set aside into a picture that holds the pixels within the bounds.
+  bool DrawInto(const Texture& picture, const SetAside& aside, int first, int end, const Reach& bounds);
 
   std::unique_ptr<SDL_Renderer, Destroy> renderer_;
   SpriteTextures sprites_;
@@ -279,6 +312,32 @@ class Renderer {
   mutable std::vector<std::optional<std::array<float, 4>>> flatOver_;
   WrittenInPlace<SDL_Vertex> layerVertices_;
   WrittenInPlace<int> layerIndices_;
+  /// A picture of a run of parts set aside, by their digest, kept while each frame shows it.
+  struct Kept {
+    std::uint64_t digest;
+    Reach bounds;                      ///< The pixels where it lies, with a clear one all round.
+    std::unique_ptr<Texture> picture;  ///< Where the frame's batches can point at it while others are added.
+    std::int64_t lastFrame;
+  };
+  std::vector<Kept> kept_;
+  /// The parts set aside under each key the last time, by their digest in order, each with the frames before in which
+  /// it was drawn alike; and the runs of them drawn alike the time before.
+  struct Before {
+    std::uint64_t key;
+    std::vector<std::pair<std::uint64_t, int>> ages;
+    std::vector<std::uint64_t> runs;
+    std::int64_t lastFrame;
+  };
+  /// The frames alike of a part with that digest, or none.
+  static int AgeIn(const std::vector<std::pair<std::uint64_t, int>>& ages, std::uint64_t digest);
+  /// Gives the pieces new to the frame that were set aside in the frame before, and are not now, the age they had.
+  void AgeAsSetAside();
+  /// A piece's digest, and the pixels it may touch.
+  std::uint64_t DigestOf(const Added& added, Reach& reach) const;
+  std::vector<Before> setAsideBefore_;
+  std::int64_t frames_ = 0;
+  int firstOwnBatch_ = 0;  ///< Of the batches, the first that later ones may join.
+  int setAsideFrom_ = -1;  ///< The first batch set aside, or none.
   Texture shown_;
   std::optional<Color> under_;  ///< The frame's, in place of the background.
   bool keepsNext_ = false;

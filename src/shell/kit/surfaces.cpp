@@ -8,6 +8,8 @@ namespace {
 
 class GrowsIntoPlace : public Component {
  public:
+  void OnCreate() override { node().pressedAsPicture = true; }
+
   void OnShow() override {
     growing_.Kill();
     node().pressScale = 0.88f;
