@@ -159,7 +159,11 @@ void Renderer::BeginFrame(Loading loading) {
   firstOwnBatch_ = 0;
   setAsideFrom_ = -1;
   // Pictures of what was set aside are kept while each frame draws them, and what it was while it is set aside.
-  std::erase_if(kept_, [this](const Kept& kept) { return kept.lastFrame < frames_; });
+  std::erase_if(kept_, [this](Kept& kept) {
+    if (kept.lastFrame >= frames_) return false;
+    LetGo(*kept.picture);
+    return true;
+  });
   std::erase_if(setAsideBefore_, [this](const Before& before) { return before.lastFrame < frames_; });
   ++frames_;
   under_.reset();
@@ -284,26 +288,41 @@ void Renderer::EndPicture(std::uint64_t key, const Transform& toFrame) {
     ages[p] = {digest, age < 0 ? 0 : age + 1};
   }
   std::ranges::sort(found->runs);
-  std::vector<std::uint64_t> runs;
-  int width = 0, height = 0;
-  Sdl().GetRendererOutputSize(renderer_.get(), &width, &height);
+  struct Run {
+    int first, end;
+    bool still;
+    std::uint64_t digest;
+  };
+  std::vector<Run> runs;
   for (int first = 0; first < std::ssize(aside.parts);) {
     const bool still = ages[first].second > 0;
     int end = first + 1;
     while (end < std::ssize(aside.parts) && (ages[end].second > 0) == still) ++end;
     std::uint64_t run = 0;
     for (int p = first; p < end; ++p) run = Fold(run, aside.parts[p].digest);
-    run = Finish(run);
-    if (still) runs.push_back(run);
-    if (!still ||
-        !AddPicture(aside, first, end, run, std::ranges::binary_search(found->runs, run), toFrame, width, height)) {
-      for (int p = first; p < end; ++p) AddSetAside(aside, aside.parts[p], toFrame);
-    }
+    runs.push_back({first, end, still, Finish(run)});
     first = end;
+  }
+  // A picture of a run that is no more makes room before one of what took its place is drawn.
+  std::erase_if(kept_, [&](Kept& kept) {
+    if (kept.key != key || std::ranges::any_of(runs, [&](const Run& run) { return run.digest == kept.digest; }))
+      return false;
+    LetGo(*kept.picture);
+    return true;
+  });
+  std::vector<std::uint64_t> stillRuns;
+  int width = 0, height = 0;
+  Sdl().GetRendererOutputSize(renderer_.get(), &width, &height);
+  for (const Run& run : runs) {
+    if (run.still) stillRuns.push_back(run.digest);
+    if (!run.still || !AddPicture(aside, run.first, run.end, key, run.digest,
+                                  std::ranges::binary_search(found->runs, run.digest), toFrame, width, height)) {
+      for (int p = run.first; p < run.end; ++p) AddSetAside(aside, aside.parts[p], toFrame);
+    }
   }
   std::ranges::sort(ages);
   found->ages = std::move(ages);
-  found->runs = std::move(runs);
+  found->runs = std::move(stillRuns);
 }
 
 int Renderer::AgeIn(const std::vector<std::pair<std::uint64_t, int>>& ages, std::uint64_t digest) {
@@ -322,8 +341,8 @@ void Renderer::AgeAsSetAside() {
   }
 }
 
-bool Renderer::AddPicture(const SetAside& aside, int first, int end, std::uint64_t digest, bool mayDraw,
-                          const Transform& toFrame, int width, int height) {
+bool Renderer::AddPicture(const SetAside& aside, int first, int end, std::uint64_t key, std::uint64_t digest,
+                          bool mayDraw, const Transform& toFrame, int width, int height) {
   Reach bounds = kNoReach;
   double fill = 0;
   for (int p = first; p < end; ++p) {
@@ -342,8 +361,9 @@ bool Renderer::AddPicture(const SetAside& aside, int first, int end, std::uint64
   if (bounds.empty() || fill < kLeastFillToPicture * bounds.area() || across > width || down > height) return false;
   auto found = std::ranges::find(kept_, digest, &Kept::digest);
   if (found == kept_.end()) {
-    if (!mayDraw) return false;
-    Kept made{digest, bounds, std::make_unique<Texture>(), frames_};
+    // While a screen comes in, what it shows changes as its pictures load, and they take the memory.
+    if (!mayDraw || !sprites_.Settled()) return false;
+    Kept made{key, digest, bounds, std::make_unique<Texture>(), frames_};
     Texture& picture = *made.picture;
     picture.handle.reset(
         Sdl().CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, across, down));
@@ -1056,11 +1076,10 @@ bool Renderer::DrawLayer(const Step& step, Layer& layer) {
   return true;
 }
 
-void Renderer::ReleaseSheet(int sheet) {
+void Renderer::LetGo(Texture& picture) {
   // The library keeps the picture drawn into last held by the framebuffer of its size, so it is let go of first, or
   // its memory would stay taken.
   SDL_Renderer* renderer = renderer_.get();
-  Texture& picture = sheets_[sheet].picture;
   if (!picture.handle) return;
   if (detach_ && Sdl().SetRenderTarget(renderer, picture.handle.get()) == 0) {
     Sdl().RenderFlush(renderer);
@@ -1069,6 +1088,12 @@ void Renderer::ReleaseSheet(int sheet) {
     Sdl().SetRenderTarget(renderer, nullptr);
   }
   picture.handle.reset();
+}
+
+void Renderer::ReleaseSheet(int sheet) {
+  Texture& picture = sheets_[sheet].picture;
+  if (!picture.handle) return;
+  LetGo(picture);
   std::erase_if(resident_, [sheet](const Layer& layer) { return layer.sheet == sheet; });
 }
 
@@ -1369,6 +1394,10 @@ void Renderer::Plan(const Reach& window) {
   std::size_t held = 0;
   for (const Sheet& sheet : sheets_) {
     if (sheet.picture.handle) held += static_cast<std::size_t>(sheet.width) * sheet.height * 4;
+  }
+  for (const Kept& kept : kept_) {
+    held += static_cast<std::size_t>(kept.bounds.right - kept.bounds.left + 1) *
+            (kept.bounds.top - kept.bounds.bottom + 1) * 4;
   }
   sprites_.HoldElsewhere(held);
   for (auto& [s, layer] : toDraw) {

@@ -202,6 +202,8 @@ class Renderer {
   /// Finds what layers hide: the runs of each layer's tiles that no layer over it covers whole, and the pieces that
   /// may touch only covered tiles.
   void Hide(const Reach& window);
+  /// Frees a picture that has been drawn into.
+  void LetGo(Texture& picture);
   /// Frees one of the layers' pictures.
   void ReleaseSheet(int sheet);
   /// Makes one of the layers' pictures, of the window's size; false when it cannot.
@@ -254,7 +256,7 @@ class Renderer {
   };
   /// Adds a picture of the parts set aside from the first up to the end, with that digest, moved by `toFrame`: one
   /// kept, or else, when it may, one drawn now. False when it does not, or when that would not save pixels.
-  bool AddPicture(const SetAside& aside, int first, int end, std::uint64_t digest, bool mayDraw,
+  bool AddPicture(const SetAside& aside, int first, int end, std::uint64_t key, std::uint64_t digest, bool mayDraw,
                   const Transform& toFrame, int width, int height);
   /// Adds a part set aside as it is, moved.
   void AddSetAside(const SetAside& aside, const SetAside::Part& part, const Transform& toFrame);
@@ -314,6 +316,7 @@ class Renderer {
   WrittenInPlace<int> layerIndices_;
   /// A picture of a run of parts set aside, by their digest, kept while each frame shows it.
   struct Kept {
+    std::uint64_t key;  ///< What it was set aside under.
     std::uint64_t digest;
     Reach bounds;                      ///< The pixels where it lies, with a clear one all round.
     std::unique_ptr<Texture> picture;  ///< Where the frame's batches can point at it while others are added.

@@ -167,6 +167,7 @@ const SpriteLevel* SpriteTextures::Find(const Sprite& sprite, float pixelWidth, 
   if (!entry->complete && budget_.count() > 0)
     Receive(sizes, *entry, patient_ || (mayWait_ && asks && firstSight && frame_ > 1));
   if (!entry->complete) {
+    lastLate_ = frame_;
     // Meanwhile the sharpest other size stands in.
     auto other = std::find_if(sizes.entries.rbegin(), sizes.entries.rend(),
                               [](const auto& each) { return each.second.complete; });

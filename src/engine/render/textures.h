@@ -60,6 +60,8 @@ class SpriteTextures {
   bool drawsWithoutACard() const { return withoutCard_; }
   /// Pictures that the driver holds for others, which the sprites kept out of sight make room for.
   void HoldElsewhere(std::size_t bytes) { heldElsewhere_ = bytes; }
+  /// Whether every sprite sought in this frame and the one before had loaded, as once a screen has come in.
+  bool Settled() const { return frame_ - lastLate_ > 1; }
 
  private:
   struct Entry {
@@ -101,6 +103,7 @@ class SpriteTextures {
   bool mayWait_ = false;
   std::int64_t frame_ = 0;
   std::size_t heldElsewhere_ = 0;
+  std::int64_t lastLate_ = -2;   ///< The last frame that sought a sprite that had not loaded.
   std::size_t bytesAtMost_ = 0;  ///< What the textures took at the last look, and all made since.
   std::size_t bytesAtLastLook_ = 0;
   std::int64_t nextLook_ = 0;
