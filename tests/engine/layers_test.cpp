@@ -14,20 +14,24 @@ class LayersTest : public EngineFixture {
  protected:
   static constexpr Vec2 kWindow{800, 450};
 
-  /// Plays frames in which `move` sets things moving, and answers the pixels that the last handed over, in windows.
-  double PixelsOfTheLastFrame(const std::function<void(int frame)>& move) {
+  /// Plays so many frames, in each of which `move` sets things moving first, and answers the pixels that each handed
+  /// over, in windows.
+  std::vector<double> PixelsOfFrames(int count, const std::function<void(int frame)>& move) {
     CountPixelsHandedOver(true);
-    double pixels = 0;
-    for (int frame = 0; frame <= 30; ++frame) {
+    std::vector<double> pixels;
+    for (int frame = 0; frame < count; ++frame) {
       move(frame);
       const std::uint64_t before = PixelsHandedOver();
       Frames();
       engine.Draw(true);
-      pixels = static_cast<double>(PixelsHandedOver() - before) / (kWindow.x * kWindow.y);
+      pixels.push_back(static_cast<double>(PixelsHandedOver() - before) / (kWindow.x * kWindow.y));
     }
     CountPixelsHandedOver(false);
     return pixels;
   }
+
+  /// The pixels of the last of 31 such frames.
+  double PixelsOfTheLastFrame(const std::function<void(int frame)>& move) { return PixelsOfFrames(31, move).back(); }
 
   /// The pixels of the frame shown that differ from drawing it piece by piece by more than rounding.
   int DifferingFromWhole() {
@@ -125,20 +129,13 @@ TEST_F(LayersTest, APanelJustOpenedIsSoonDrawnFromALayerButWhatChangesNowAndThen
   }
   // On the panel, a count that changes every few frames.
   Box& count = NewNode({80, 40}).SetPosition({-200, 120}).Add<Box>(Color::Hex(0xF0D040));
-  CountPixelsHandedOver(true);
-  std::vector<double> pixels;
-  for (int frame = 0; frame <= 60; ++frame) {
+  const std::vector<double> pixels = PixelsOfFrames(61, [&](int frame) {
     mover.SetPosition({300.0f + frame % 40, 200});
     if (frame == 20) {
       for (Node* panel : panels) panel->Show();
     }
     count.color = Color::Hex(frame / 6 % 2 ? 0xF0D040 : 0xD0F040);
-    const std::uint64_t before = PixelsHandedOver();
-    Frames();
-    engine.Draw(true);
-    pixels.push_back(static_cast<double>(PixelsHandedOver() - before) / (kWindow.x * kWindow.y));
-  }
-  CountPixelsHandedOver(false);
+  });
   // The frames just after the panel opened draw it piece by piece, twice over the window; a few frames on, it is
   // drawn from its layer, and only its rounded corners let the backdrop show.
   EXPECT_GT(pixels[21], 2.5);
@@ -197,17 +194,10 @@ TEST_F(LayersTest, APanelGrowingIntoPlaceIsDrawnOnceAndShownScaledButWhatMovesOn
   const double asPicture = PixelsOfTheLastFrame(grow);
   // Grown, it is drawn as it is, and what it drew alike while it grew has stood still as long: it joins the layer under
   // it in the next frame, where it would otherwise be drawn piece by piece for several.
-  CountPixelsHandedOver(true);
-  std::vector<double> grown;
-  for (int frame = 0; frame < 3; ++frame) {
+  const std::vector<double> grown = PixelsOfFrames(3, [&](int frame) {
     panel.pressScale = 1;
     mover.SetPosition({-100.0f + frame % 40, 0});
-    const std::uint64_t before = PixelsHandedOver();
-    Frames();
-    engine.Draw(true);
-    grown.push_back(static_cast<double>(PixelsHandedOver() - before) / (kWindow.x * kWindow.y));
-  }
-  CountPixelsHandedOver(false);
+  });
   EXPECT_LT(grown[1], 1.2);
   EXPECT_LT(grown[2], 1.2);
   panel.pressedAsPicture = false;
