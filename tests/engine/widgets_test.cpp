@@ -134,6 +134,60 @@ TEST_F(WidgetsTest, AFieldEditsByCharacterAndKeepsKeysFromTheGame) {
   EXPECT_FALSE(engine.input().KeyHeld(Key::Space));
 }
 
+TEST_F(WidgetsTest, TheCaretStandsAfterTheLastLetterOfALineAndBetweenLettersNotOverThem) {
+  engine.SetScreen({1280, 720, 96});
+  for (TextField::Kind kind : {TextField::Kind::Line, TextField::Kind::Password, TextField::Kind::Paragraph}) {
+    SCOPED_TRACE(static_cast<int>(kind));
+    Node& node = NewNode({200, 60});
+    auto& field = node.Add<TextField>(kind, 15.0f, kWhite, Insets{});
+    // The text is what is green, and the caret what is red and not green.
+    field.label->node().Find("Caret")->Get<Box>()->color = Color::Hex(0xFF0000);
+    // The caret's columns, and those inked by the text beside it.
+    const auto look = [&] {
+      const Picture shown = engine.CaptureScreen();
+      Wait(0.6f);  // The caret blinks off.
+      const Picture text = engine.CaptureScreen();
+      const auto at = [&](const Picture& picture, int x, int y) { return &picture.rgba[(y * picture.width + x) * 4]; };
+      int left = text.width, right = -1;
+      std::vector<int> caretRows;
+      for (int y = 0; y < shown.height; ++y) {
+        for (int x = 0; x < shown.width; ++x) {
+          if (at(shown, x, y)[0] - at(shown, x, y)[1] <= 64) continue;
+          left = std::min(left, x);
+          right = std::max(right, x);
+          if (caretRows.empty() || caretRows.back() != y) caretRows.push_back(y);
+        }
+      }
+      std::vector<int> inked;
+      for (int x = 0; x < text.width; ++x) {
+        if (std::ranges::any_of(caretRows, [&](int y) { return at(text, x, y)[1] > 48; })) inked.push_back(x);
+      }
+      EXPECT_GE(right, left) << "no caret";
+      return std::tuple{left, right, inked};
+    };
+    const auto expectAfterTheInk = [&] {
+      auto [left, right, inked] = look();
+      ASSERT_FALSE(inked.empty());
+      EXPECT_LT(inked.back(), left) << "over the last letter";
+    };
+
+    Tap(kMiddle);
+    Post({.kind = Kind::Text, .text = "OLDSALTX"});
+    expectAfterTheInk();
+    if (kind == TextField::Kind::Paragraph) {
+      Post({.kind = Kind::Text, .text = "\nSEA"});
+      for (int i = 0; i < 4; ++i) Post({.kind = Kind::KeyDown, .key = Key::Left});
+      expectAfterTheInk();
+    } else {
+      Post({.kind = Kind::KeyDown, .key = Key::Left});
+      auto [left, right, inked] = look();
+      EXPECT_TRUE(std::ranges::any_of(inked, [&](int x) { return x < left; }));
+      EXPECT_TRUE(std::ranges::any_of(inked, [&](int x) { return x > right; })) << "not between two letters";
+    }
+    node.Destroy();
+  }
+}
+
 TEST_F(WidgetsTest, ACaptureShowsOrderMasksAndGroupAlpha) {
   NewNode().Fill().Add<Box>(Color::Hex(0x0000FF));
   Node& window = NewNode({100, 100});

@@ -24,6 +24,7 @@ struct Character {
   Face face;
   char32_t drawnAs;
   float advance;
+  InkSpan ink;
 };
 
 // The font library and the shaping and compression libraries under it are a good share of what a start would
@@ -76,14 +77,17 @@ TTF_Font* Open(Face face, int size) {
 
 Character Describe(char32_t character) {
   bool isJoiner = (character >= 0x200B && character <= 0x200F) || (character >= 0xFE00 && character <= 0xFE0F);
-  if (character < ' ' || isJoiner) return {Face::None, character, 0};
+  if (character < ' ' || isJoiner) return {Face::None, character, 0, {}};
   for (Face face : {Face::Text, Face::Emoji, Face::Fallback}) {
     TTF_Font* font = Open(face, kMeasuringSize);
     if (!Fonts().ttf.GlyphIsProvided32(font, character)) continue;
-    if (face == Face::Emoji) return {face, character, kPictureAdvance};
-    int advance = 0;
-    Fonts().ttf.GlyphMetrics32(font, character, nullptr, nullptr, nullptr, nullptr, &advance);
-    return {face, character, static_cast<float>(advance) / kMeasuringSize};
+    if (face == Face::Emoji) return {face, character, kPictureAdvance, {kPictureBox.min.x, kPictureBox.max.x}};
+    int minX = 0, maxX = 0, advance = 0;
+    Fonts().ttf.GlyphMetrics32(font, character, &minX, &maxX, nullptr, nullptr, &advance);
+    const InkSpan ink =
+        maxX > minX ? InkSpan{static_cast<float>(minX) / kMeasuringSize, static_cast<float>(maxX) / kMeasuringSize}
+                    : InkSpan{};
+    return {face, character, static_cast<float>(advance) / kMeasuringSize, ink};
   }
   return Describe(character == kMissing ? '?' : kMissing);
 }
@@ -104,6 +108,7 @@ int FramedWidth(std::u32string_view characters) {
 }  // namespace
 
 float Advance(char32_t character) { return Lookup(character).advance; }
+InkSpan Ink(char32_t character) { return Lookup(character).ink; }
 
 float Kerning(char32_t left, char32_t right) {
   // Only pairs with a capital or punctuation are kerned enough to see, and measuring a pair is slow.

@@ -14,6 +14,12 @@ inline constexpr Rect kPictureBox{{0.02f, -0.28f}, {1.28f, 0.98f}};
 inline constexpr float kPictureAdvance = 1.3f;
 
 float Advance(char32_t character);
+/// Where a character's ink lies along the line, from the pen; empty (left == right) for a blank.
+struct InkSpan {
+  float left = 0;
+  float right = 0;
+};
+InkSpan Ink(char32_t character);
 float Kerning(char32_t left, char32_t right);
 
 struct GlyphPicture {

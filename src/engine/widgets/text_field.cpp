@@ -1,5 +1,7 @@
 #include "engine/widgets/text_field.h"
 
+#include <optional>
+
 #include "engine/engine.h"
 #include "engine/render/fonts.h"
 #include "engine/utf8.h"
@@ -10,12 +12,33 @@ namespace {
 
 constexpr char32_t kBullet = 0x2022;
 constexpr float kCaretWidth = 2;
+/// Between the caret and the ink of the last glyph of a line, in units of the font size.
+constexpr float kCaretGap = 0.04f;
 constexpr double kBlinkSeconds = 0.53;
 
-/// The middle of the caret when it stands before a glyph, from the top left corner of the text.
+/// How far the ink of a glyph reaches along its line, from the top left corner of the text; none for a blank.
+std::optional<fonts::InkSpan> InkOf(const TextLayout& text, const TextGlyph& glyph) {
+  const fonts::InkSpan ink =
+      glyph.sprite ? fonts::InkSpan{fonts::kPictureBox.min.x, fonts::kPictureBox.max.x} : fonts::Ink(glyph.character);
+  if (ink.right <= ink.left) return std::nullopt;
+  return fonts::InkSpan{glyph.pen.x + ink.left * text.fontSize, glyph.pen.x + ink.right * text.fontSize};
+}
+
+/// The middle of the caret when it stands before a glyph, from the top left corner of the text. Between two letters
+/// it stands on the pen, which lies between their inks; after the last letter of a line it stands wholly beyond that
+/// letter's ink, which may reach the pen, and before the first wholly in front of its ink, in the room the field
+/// leaves there.
 Vec2 CaretBefore(const TextLayout& text, int index) {
-  Vec2 pen = index < std::ssize(text.glyphs) ? text.glyphs[index].pen : text.endPen;
-  return pen + Vec2{0, (fonts::kBaseline - fonts::kLineHeight / 2) * text.fontSize};
+  const bool atEnd = index >= std::ssize(text.glyphs);
+  const Vec2 pen = atEnd ? text.endPen : text.glyphs[index].pen;
+  const std::optional<fonts::InkSpan> before =
+      index > 0 && text.glyphs[index - 1].pen.y == pen.y ? InkOf(text, text.glyphs[index - 1]) : std::nullopt;
+  const std::optional<fonts::InkSpan> after = atEnd ? std::nullopt : InkOf(text, text.glyphs[index]);
+  constexpr float kHalf = kCaretWidth / 2;
+  float x = pen.x;
+  if (before && !after) x = std::max(pen.x, before->right + kCaretGap * text.fontSize) + kHalf;
+  if (after && !before) x = std::min(pen.x, after->left) - kHalf;
+  return {x, pen.y + (fonts::kBaseline - fonts::kLineHeight / 2) * text.fontSize};
 }
 
 }  // namespace
