@@ -198,6 +198,28 @@ TEST_F(Chat, AGiftAndAPictureAreReplayedAfterARestart) {
   EXPECT_TRUE(Bubble(3).ChatImage->sprite);
 }
 
+TEST(ChatInAResizedWindow, FramesTheDollAsAGameStartedAtThatSize) {
+  const auto dollInChat = [](TestGame& game) {
+    for (const char* id : {"Selune", "Pomelle"}) LiveGameData().AddItemObtained({id, ItemType::Character});
+    game.Run("tap OpenCharactersPanel\n tap PremiumChatBtn\n wait 1.2");
+    return CharacterHandler::Instance->node().scale().x;
+  };
+  float narrow = 0;
+  {
+    TestGame game({.signedIn = true, .width = 1024, .height = 720});
+    narrow = dollInChat(game);
+  }
+  TestGame game({.signedIn = true});
+  const float wide = dollInChat(game);
+  ASSERT_NE(wide, narrow) << "a tablet's doll is framed closer";
+  game.engine().SetScreen({1024, 720, game.engine().screen().dpi});
+  game.Wait(0.5f);
+  EXPECT_FLOAT_EQ(CharacterHandler::Instance->node().scale().x, narrow);
+  game.engine().SetScreen({1280, 720, game.engine().screen().dpi});
+  game.Wait(0.5f);
+  EXPECT_FLOAT_EQ(CharacterHandler::Instance->node().scale().x, wide);
+}
+
 TEST_F(Chat, AConversationAndItsHeartOutlastATripToAMinigame) {
   Exchange("Come back soon", "Love");
   game.Run(

@@ -30,6 +30,7 @@ void CharacterHandler::OnHide() {
 }
 
 void CharacterHandler::OnFrame() {
+  FollowTheScreen();
   eye->SetShown(currentCharacter != nullptr);
   accent->SetShown(currentCharacter != nullptr);
   if (!currentCharacter) return;

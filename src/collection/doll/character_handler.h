@@ -136,6 +136,15 @@ class CharacterHandler : public Component {
   void GlideX(float x, float seconds);
   void GlideY(float y, float seconds);
   void GrowTo(float scale, float seconds);
+  /// Scales of the doll on a phone and on a tablet, which a move chooses between by the screen as it is.
+  struct Framing {
+    float phone = 1;
+    float tablet = 1;
+  };
+  /// Grows to the framing's scale for the screen, and keeps the framing for a screen that changes shape.
+  void Frame(Framing framing, float seconds);
+  /// Frames the doll anew once the screen has turned from a phone's shape to a tablet's, or back.
+  void FollowTheScreen();
   void LookAndTilt();
   void SettleAfterWobble();
   void PlaceByTable(const CharacterClothing& clothe);
@@ -144,6 +153,8 @@ class CharacterHandler : public Component {
   std::optional<Random> idleChance_;  ///< Its own, so that idling never shifts a seeded game's luck.
   RoutineHandle blinking_, glancing_;
   Tween glidingX_, glidingY_, growing_, tilting_, bouncing_;
+  Framing framing_;  ///< That of the last move; the doll is as large on either screen until one is made.
+  bool framedForTablet_ = false;
 };
 
 }  // namespace veyra

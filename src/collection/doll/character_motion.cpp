@@ -19,8 +19,7 @@ constexpr float kFourTurns = 1440;
 constexpr float kStepSeconds = 0.5f;
 constexpr float kStrollSeconds = 0.8f;
 constexpr float kZoomShiftSeconds = 0.3f;
-
-float RestingScale() { return DeviceHandler::IsAndroidTabletOrIPad() ? kTabletScale : 1; }
+constexpr float kReframeSeconds = 0.3f;
 
 void Replace(Tween& running, Tween next) { std::exchange(running, std::move(next)).Kill(); }
 
@@ -33,6 +32,23 @@ void CharacterHandler::GlideY(float y, float seconds) { Replace(glidingY_, tween
 void CharacterHandler::GrowTo(float scale, float seconds) {
   bouncing_.Kill();
   Replace(growing_, tween::Scale(node(), scale, seconds));
+}
+
+void CharacterHandler::Frame(Framing framing, float seconds) {
+  framing_ = framing;
+  framedForTablet_ = DeviceHandler::IsAndroidTabletOrIPad();
+  GrowTo(framedForTablet_ ? framing.tablet : framing.phone, seconds);
+}
+
+void CharacterHandler::FollowTheScreen() {
+  // A window made narrower or wider; a dance that scales the doll has the last word until it ends.
+  const bool tablet = DeviceHandler::IsAndroidTabletOrIPad();
+  if (tablet == framedForTablet_ || currentTween.active()) return;
+  if (framing_.phone == framing_.tablet) {
+    framedForTablet_ = tablet;
+    return;
+  }
+  Frame(framing_, kReframeSeconds);
 }
 
 void CharacterHandler::LookAndTilt() {
@@ -49,26 +65,28 @@ void CharacterHandler::CostumeOpenMoveToLeft() {
   LookAndTilt();
   GlideX(kBesideCostumes.x, kStrollSeconds);
   GlideY(kBesideCostumes.y, kStrollSeconds);
-  GrowTo(tablet ? kZoomedScale : kCloseUpScale, 1);
+  Frame({.phone = kCloseUpScale, .tablet = kZoomedScale}, 1);
 }
 
 void CharacterHandler::CostumeCloseMoveToCenter() {
   LookAndTilt();
   GlideX(0, kStrollSeconds);
   GlideY(0, kStrollSeconds);
-  GrowTo(RestingScale(), kStepSeconds);
+  Frame({.phone = 1, .tablet = kTabletScale}, kStepSeconds);
 }
 
 void CharacterHandler::CostumeCloseMoveToRight() {
   LookAndTilt();
   GlideX(kBesideListX, kStepSeconds);
   GlideY(kBesideCostumes.y, kStepSeconds);
-  GrowTo(kCloseUpScale, kStepSeconds);
+  Frame({kCloseUpScale, kCloseUpScale}, kStepSeconds);
 }
 
 void CharacterHandler::CharacterPanelOpenMoveToRight() {
   GlideX(kBesideListX, kStepSeconds);
-  if (DeviceHandler::IsAndroidTabletOrIPad()) GrowTo(kTabletScale, kStepSeconds);
+  // A phone's doll keeps its scale.
+  framing_.tablet = kTabletScale;
+  if (DeviceHandler::IsAndroidTabletOrIPad()) Frame(framing_, kStepSeconds);
 }
 
 void CharacterHandler::CharacterPanelOpenMoveToFarRight() { GlideX(kFarRightX, kStepSeconds); }
@@ -77,12 +95,12 @@ void CharacterHandler::CharacterPanelCloseMoveToCenter() { GlideX(0, kStepSecond
 void CharacterHandler::ZoomCharacterIn() {
   if (!currentCharacter) return;
   GlideY(GetYForBodyType(currentCharacter->bodyType), kZoomShiftSeconds);
-  GrowTo(kZoomedScale, kStepSeconds);
+  Frame({kZoomedScale, kZoomedScale}, kStepSeconds);
 }
 
 void CharacterHandler::ZoomCharacterOut() {
   GlideY(0, kZoomShiftSeconds);
-  GrowTo(1, kStepSeconds);
+  Frame({1, 1}, kStepSeconds);
 }
 
 void CharacterHandler::BounceCharacter() {
@@ -96,8 +114,8 @@ void CharacterHandler::BounceCharacter() {
 
 void CharacterHandler::SettleAfterWobble() {
   // Gifts are refused at a tablet's resting scale, so beside the wardrobe the doll keeps its close-up there.
-  const bool keepsCloseUp = DeviceHandler::IsAndroidTabletOrIPad() && node().position().x < kBesideCostumes.x / 2;
-  GrowTo(keepsCloseUp ? kZoomedScale : RestingScale(), 0.2f);
+  const bool besideTheWardrobe = node().position().x < kBesideCostumes.x / 2;
+  Frame({.phone = 1, .tablet = besideTheWardrobe ? kZoomedScale : kTabletScale}, 0.2f);
 }
 
 void CharacterHandler::EidolonDance(int eidolon) {
@@ -129,6 +147,7 @@ void CharacterHandler::EidolonDance(int eidolon) {
       break;
     case 4:  // Whirls at the player.
       begin(EmotionType::StomachFull, &SoundEvents::sickEmotion);
+      framing_ = {1, 1};
       currentTween = Sequence(view)
                          .Append(tween::Scale(view, 3, 0.2f).SetLoops(3, Loop::Yoyo))
                          .Join(tween::RotateBy(view, kFourTurns, 1.2f))
@@ -140,6 +159,7 @@ void CharacterHandler::EidolonDance(int eidolon) {
       break;
     case 6:  // Swells, pops, and comes back small.
       begin(EmotionType::Normal, nullptr);
+      framing_ = {0.5f, 0.5f};
       currentTween = Sequence(view)
                          .Scale(5, 2)
                          .Call([&view] {
