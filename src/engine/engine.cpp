@@ -79,6 +79,10 @@ struct Engine::State {
   Ref<Node> scene;
   Ref<Node> persistent;
   bool shownAFrame = false;
+  int framesHeld = 0;
+  /// Held back for as long as it may be, a screen is shown as it is until it is whole.
+  bool showsAsItIs = false;
+  FrameShown lastShown;
   std::vector<std::pair<std::string, Template>> scenes;
   std::string sceneName;
   std::optional<int> nextScene;
@@ -246,12 +250,37 @@ void Engine::Draw(bool present) {
   if (!renderer) return;
   // A tap's answer often unfolds over the frames that follow it.
   constexpr int kFramesAnsweringInput = 3;
-  renderer->BeginFrame(state_->input.framesSinceAction() < kFramesAnsweringInput ? Renderer::Loading::AnsweringInput
-                                                                                 : Renderer::Loading::WithinBudget);
+  // A screen whose pictures take longer than this to load is shown as it is, rather than seem to hang.
+  constexpr int kMostFramesHeld = 45;
+  using Loading = Renderer::Loading;
+  renderer->BeginFrame(state_->input.framesSinceAction() < kFramesAnsweringInput ? Loading::AnsweringInput
+                       : state_->framesHeld > 0                                  ? Loading::AfterHeld
+                                                                                 : Loading::WithinBudget);
   state_->Paint(root(), root().rect(), state_->screen.width, state_->screen.height);
   if (!present) return;
+  const SpriteTextures& sprites = renderer->sprites();
+  FrameShown& shown = state_->lastShown;
+  shown = {.shown = true, .missing = sprites.missing(), .standingIn = sprites.standingIn()};
+  if (shown.missing > 0 && !state_->shownAFrame) {
+    // The window fills at once, with nothing of a screen that is still loading.
+    renderer->BeginFrame(Loading::WithinBudget);
+    shown = {.shown = true};
+  } else if (shown.missing > 0 && state_->framesHeld < kMostFramesHeld && !state_->showsAsItIs) {
+    ++state_->framesHeld;
+    shown.shown = false;
+    return;
+  }
+  // Until it is whole, the screen is shown as it is.
+  state_->showsAsItIs = shown.missing > 0;
+  shown.heldBefore = std::exchange(state_->framesHeld, 0);
   renderer->Present();
   if (!std::exchange(state_->shownAFrame, true)) onFirstFrameShown.Invoke();
+}
+
+const FrameShown& Engine::lastFrameShown() const { return state_->lastShown; }
+
+void Engine::PacePicturesAsAPlayersMachine(double pixelsPerFrame) {
+  if (Renderer* renderer = state_->OpenRenderer()) renderer->sprites().PaceAsAPlayersMachine(pixelsPerFrame);
 }
 
 Picture Engine::CaptureScreen() {

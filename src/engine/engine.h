@@ -27,6 +27,14 @@ struct EngineOptions {
   std::uint64_t seed = 0;
 };
 
+/// What the last call to Draw that was to show a frame did.
+struct FrameShown {
+  bool shown = false;  ///< False when it was held back, as a picture that it draws was still loading.
+  int missing = 0;     ///< Sprites that it drew without a picture, none of their sizes having loaded.
+  int standingIn = 0;  ///< Sprites that it drew at another size while the one sought loaded.
+  int heldBefore = 0;  ///< Frames held back before it.
+};
+
 struct Screen {
   int width = 0;  ///< Pixels.
   int height = 0;
@@ -89,8 +97,14 @@ class Engine : public Object {
   void SetScreen(const Screen& screen);
   Vec2 canvasSize() const;
 
-  /// Builds this frame's draw list, and with `present` shows it.
+  /// Builds this frame's draw list, and with `present` shows it. A frame that would show a screen with a picture
+  /// missing is held back, for a while, so that the window goes on showing the last whole one until the pictures have
+  /// loaded; before the first is shown, the window shows its background.
   void Draw(bool present = true);
+  const FrameShown& lastFrameShown() const;
+  /// For a test whose frames take longer than a player's: has pictures prepared no faster than a player's machine
+  /// would, each of the loader's workers getting through so many of a drawing's pixels in a frame.
+  void PacePicturesAsAPlayersMachine(double pixelsPerFrame);
   /// The whole canvas at the screen's size; empty when nothing can be drawn.
   Picture CaptureScreen();
   /// The same, as it is now, but fetched from the renderer over some frames, so that none of them is held.

@@ -1,5 +1,6 @@
-// What has stood still is shown from layers kept between frames. Over the whole tour, shown one frame after another,
-// what the window holds must be what drawing every piece afresh gives.
+// Over the whole tour, shown one frame after another with pictures arriving at a player's pace, no frame shows a screen
+// with a picture missing. What has stood still is shown from layers kept between frames, and at every screen what the
+// window holds must be what drawing every piece afresh gives.
 #include <gtest/gtest.h>
 
 #include <fmt/core.h>
@@ -48,20 +49,31 @@ struct Size {
 
 class Drawing : public testing::TestWithParam<Size> {};
 
-TEST_P(Drawing, FromLayersShowsWhatDrawingPieceByPieceShows) {
+TEST_P(Drawing, NoFrameShowsAPictureMissingAndLayersShowWhatDrawingPieceByPieceShows) {
   TempFolder data;
   // Kept after the test, so that a difference can be looked at.
   const std::filesystem::path pictures = std::filesystem::path(testing::TempDir()) / "drawing";
   Game game(
       {.dataDir = data.path(), .width = GetParam().width, .height = GetParam().height, .seed = 1, .headless = true});
   Driver driver(game);
+  // A worker of this machine's prepares some forty million of a drawing's pixels a second, less than a frame's worth
+  // of this at a player's sixty frames a second.
+  constexpr double kPixelsPreparedInAFrame = 600'000;
+  game.engine().PacePicturesAsAPlayersMachine(kPixelsPreparedInAFrame);
+  std::string line;
+  std::vector<std::string> missing;
   driver.aroundFrame = [&](const Action& step) {
     step();
     game.engine().Draw(true);
+    const FrameShown& frame = game.engine().lastFrameShown();
+    if (frame.shown && frame.missing > 0) {
+      missing.push_back(
+          fmt::format("{} picture(s) missing in frame {}, at '{}'", frame.missing, game.engine().time().frame, line));
+    }
   };
   std::istringstream tour(ReadAsset(VEYRA_TESTS_FROM_ASSETS "/journeys/tour.drive").value());
   int compared = 0;
-  for (std::string line; std::getline(tour, line);) {
+  while (std::getline(tour, line)) {
     if (!line.starts_with("shot ")) {
       ASSERT_NO_THROW(driver.RunLine(line));
       continue;
@@ -84,6 +96,7 @@ TEST_P(Drawing, FromLayersShowsWhatDrawingPieceByPieceShows) {
     ++compared;
   }
   EXPECT_GT(compared, 40);
+  EXPECT_EQ(missing, std::vector<std::string>{}) << "frames were shown with a picture that had not loaded";
   EXPECT_EQ(TakeUnhandledErrors(), std::vector<std::string>{});
 }
 

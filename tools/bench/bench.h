@@ -36,6 +36,17 @@ struct Child {
 Child Start(std::vector<std::string> words);
 /// Waits for it to end, and answers its exit status: 1 when it did not exit by itself.
 int Wait(Child& child, rusage* usage = nullptr);
+/// Runs a program to its end, and answers its exit status and what it wrote.
+std::pair<int, std::string> RunCapturing(std::vector<std::string> words, rusage* usage = nullptr);
+
+/// The real windows' size: a phone's.
+constexpr int kWidth = 2340;
+constexpr int kHeight = 1080;
+/// Without a display, runs the measurement again in one of its own, of the phone's size, passing on what it prints
+/// and its misses; false when there is a display to measure in.
+bool MeasuredInADisplayOfItsOwn(std::string_view only);
+/// Draws as on a phone: in software, on eight threads held to eight cores, in a real window, without sound.
+void DrawAsOnAPhone();
 
 /// The lines of the journey that visits every screen. Each `shot` in it marks one.
 std::vector<std::string> TourLines();
@@ -57,10 +68,14 @@ void MeasureFruitBox();
 void MeasureSceneTrips();
 void MeasureLaunchAndMemory();
 void MeasureFill();
+void MeasureChangesOfScreen();
 
 /// What the child processes of MeasureLaunchAndMemory run: one frame in a real window, or the tour.
 void RunProbe(const std::filesystem::path& dataDir, bool wholeTour);
 /// What the child process of MeasureFill runs: the tour in a real window, resting at every screen.
 void RunFillProbe(const std::filesystem::path& dataDir, const std::filesystem::path& counterDir);
+/// What the child processes of MeasureChangesOfScreen run: the tour, or a round of the screens that a player comes
+/// back to most, in a real window, at a player's pace.
+void RunChangesProbe(const std::filesystem::path& dataDir, bool wholeTour);
 
 }  // namespace veyra::bench

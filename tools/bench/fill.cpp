@@ -21,8 +21,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kWidth = 2340;
-constexpr int kHeight = 1080;
 constexpr double kPixelsLimit = 3;
 /// The frame rate may fall short of the bare window's by what one run differs from the next.
 constexpr double kLeastShareOfBareRate = 0.95;
@@ -30,15 +28,6 @@ constexpr float kSettleSeconds = 1;
 constexpr float kMeasuredSeconds = 3;
 constexpr int kThreads = 8;
 const char* const kCounter = "fps";
-
-/// Runs a program to its end, and answers its exit status and what it wrote.
-std::pair<int, std::string> RunCapturing(std::vector<std::string> words) {
-  Child child = Start(std::move(words));
-  std::string output;
-  char buffer[4096];
-  for (ssize_t got; (got = read(child.output, buffer, sizeof buffer)) > 0;) output.append(buffer, got);
-  return {Wait(child), output};
-}
 
 /// The frame rates that the driver has counted so far, one for each of its periods.
 std::vector<double> CountedRates(const fs::path& folder) {
@@ -65,6 +54,14 @@ constexpr Motion kMotions[] = {
 };
 
 }  // namespace
+
+std::pair<int, std::string> RunCapturing(std::vector<std::string> words, rusage* usage) {
+  Child child = Start(std::move(words));
+  std::string output;
+  char buffer[4096];
+  for (ssize_t got; (got = read(child.output, buffer, sizeof buffer)) > 0;) output.append(buffer, got);
+  return {Wait(child, usage), output};
+}
 
 void RunFillProbe(const fs::path& dataDir, const fs::path& counterDir) {
   Game game({.dataDir = dataDir, .width = kWidth, .height = kHeight, .seed = 1});
@@ -134,23 +131,25 @@ void RunFillProbe(const fs::path& dataDir, const fs::path& counterDir) {
   }
 }
 
-void MeasureFill() {
-  if (!getenv("DISPLAY")) {
-    // A real window needs a display: one of the phone's size, of the game's own.
-    const std::string self = fs::read_symlink("/proc/self/exe");
-    auto [status, output] =
-        RunCapturing({"xvfb-run", "--auto-servernum", "--server-args",
-                      fmt::format("-screen 0 {}x{}x24 -noreset", kWidth, kHeight), self, "--only", "fill"});
-    // Its own count of misses is added to this one's.
-    std::istringstream lines(output);
-    for (std::string line; std::getline(lines, line);) {
-      if (line.ends_with("figures missed their limits")) continue;
-      fmt::print("{}\n", line);
-      if (line.ends_with("MISSED")) CountMiss();
-    }
-    if (status != 0) throw std::runtime_error("the measurement in a display of its own failed");
-    return;
+bool MeasuredInADisplayOfItsOwn(std::string_view only) {
+  if (getenv("DISPLAY")) return false;
+  // A real window needs a display: one of the phone's size, of the game's own.
+  const std::string self = fs::read_symlink("/proc/self/exe");
+  auto [status, output] =
+      RunCapturing({"xvfb-run", "--auto-servernum", "--server-args",
+                    fmt::format("-screen 0 {}x{}x24 -noreset", kWidth, kHeight), self, "--only", std::string(only)});
+  // Its own count of misses is added to this one's.
+  std::istringstream lines(output);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.ends_with("figures missed their limits")) continue;
+    fmt::print("{}\n", line);
+    if (line.ends_with("MISSED")) CountMiss();
   }
+  if (status != 0) throw std::runtime_error("the measurement in a display of its own failed");
+  return true;
+}
+
+void DrawAsOnAPhone() {
   // As on the phone's few cores: the software driver on eight threads, held to eight of the machine's.
   cpu_set_t cores;
   CPU_ZERO(&cores);
@@ -159,6 +158,11 @@ void MeasureFill() {
   setenv("LP_NUM_THREADS", std::to_string(kThreads).c_str(), 1);
   setenv("SDL_VIDEODRIVER", "x11", 1);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
+}
+
+void MeasureFill() {
+  if (MeasuredInADisplayOfItsOwn("fill")) return;
+  DrawAsOnAPhone();
   setenv("GALLIUM_HUD", kCounter, 1);
   setenv("GALLIUM_HUD_VISIBLE", "false", 1);
   const fs::path bin = fs::read_symlink("/proc/self/exe").parent_path();

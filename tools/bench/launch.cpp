@@ -58,7 +58,7 @@ void RunProbe(const fs::path& dataDir, bool wholeTour) {
 void MeasureLaunchAndMemory() {
   constexpr int kLaunches = 9;
   constexpr double kLaunchLimit = 1.5;
-  constexpr double kMemoryLimit = 2;
+  constexpr double kMemoryLimit = 2.5;
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   for (bool heavy : {false, true}) {

@@ -16,6 +16,7 @@ int main(int argc, char** argv) {
       {"fruit", MeasureFruitBox},
       {"trips", MeasureSceneTrips},
       {"fill", MeasureFill},
+      {"changes", MeasureChangesOfScreen},
   };
   std::string only;
   std::string probe;
@@ -33,6 +34,8 @@ int main(int argc, char** argv) {
       fmt::print("written\n");
     } else if (probe == "fill") {
       RunFillProbe(dataDir, counterDir);
+    } else if (probe == "changes" || probe == "round") {
+      RunChangesProbe(dataDir, probe == "changes");
     } else if (!probe.empty()) {
       RunProbe(dataDir, probe == "tour");
     } else {

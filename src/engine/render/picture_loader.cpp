@@ -48,8 +48,6 @@ HeldBytes::~HeldBytes() {
 
 namespace {
 
-// Two, so that small pictures pass a large one.
-constexpr std::size_t kWorkers = 2;
 // Shrinking by less would blur a picture and save little.
 constexpr float kLargestShrunkShare = 0.85f;
 

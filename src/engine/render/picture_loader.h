@@ -44,6 +44,9 @@ struct PreparedPicture {
 
 class PictureLoader {
  public:
+  /// Two, so that small pictures pass a large one.
+  static constexpr std::size_t kWorkers = 2;
+
   PictureLoader();
 
   /// Shrunk to about so many pixels across, when it has more.

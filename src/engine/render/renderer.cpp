@@ -66,6 +66,9 @@ void Renderer::BeginFrame(Loading loading) {
     case Loading::WithinBudget:
       sprites_.BeginFrame(300us, false);
       break;
+    case Loading::AfterHeld:
+      sprites_.BeginFrame(8ms, false);
+      break;
     case Loading::Everything:
       sprites_.BeginFrame(1h, true);
       break;

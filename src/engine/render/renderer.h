@@ -32,7 +32,9 @@ class Renderer {
  public:
   /// What a frame may spend on new pictures. One that answers the player may wait a little for them, so that what a
   /// tap opens appears whole; any other only hands over what is ready, in short slices, and stays well within its time.
-  enum class Loading { AnsweringInput, WithinBudget, Everything };
+  /// One that follows a frame held back while its pictures loaded is not drawn either, so it spends the time that
+  /// drawing would take on handing them over.
+  enum class Loading { AnsweringInput, WithinBudget, AfterHeld, Everything };
 
   /// Throws std::runtime_error.
   Renderer(SDL_Window* window, bool waitForDisplay);

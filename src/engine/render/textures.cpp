@@ -14,10 +14,12 @@ namespace veyra {
 namespace {
 
 // Sprites that are out of sight make room once all take more memory than so many screens. A graphics card has
-// plenty; drawing without one spends the game's own.
+// plenty; drawing without one spends the game's own, and four screens keep the hub's while another screen is shown.
 constexpr float kScreensKeptOnACard = 24;
-constexpr float kScreensKeptInMemory = 2;
+constexpr float kScreensKeptInMemory = 4;
 constexpr int kFramesKept = 2;
+// Of the frames in which a sprite was seen, those that count towards keeping it: a minute's.
+constexpr std::int64_t kFramesSeenCounted = 3600;
 // Icons are too small to be worth loading twice.
 constexpr std::size_t kAlwaysKeptBytes = 10 << 10;
 constexpr int kBandBytes = 200 << 10;
@@ -99,6 +101,20 @@ void SpriteTextures::BeginFrame(std::chrono::nanoseconds loadingBudget, bool may
   loader_.HoldAtMost(static_cast<std::size_t>(ScreenPixels(renderer_)) * 4);
   MakeRoom();
   ++frame_;
+  missing_ = 0;
+  standingIn_ = 0;
+}
+
+std::int64_t SpriteTextures::PacedReadyFrame(const Sprite::Data& sprite) {
+  // Drawings are rasterised at twice their size on the canvas, and read whole however small they are wanted.
+  constexpr double kPixelsPerUnit = 2;
+  const double pixels = sprite.pixels ? static_cast<double>(sprite.pixels->width) * sprite.pixels->height
+                                      : kPixelsPerUnit * sprite.size.x * kPixelsPerUnit * sprite.size.y;
+  pacedWorkersFree_.resize(PictureLoader::kWorkers, 0);
+  auto worker = std::ranges::min_element(pacedWorkersFree_);
+  *worker = std::max(*worker, static_cast<double>(frame_)) + pixels / pixelsPerFrame_;
+  // It is received in the frame after its work ends, as the frame that asks for it is already under way.
+  return static_cast<std::int64_t>(std::floor(*worker)) + 1;
 }
 
 void SpriteTextures::MakeRoom() {
@@ -107,8 +123,10 @@ void SpriteTextures::MakeRoom() {
   // longer used or has gone out of sight. A screen that shows more than the limit would otherwise be looked over in
   // every frame, for nothing.
   constexpr int kFramesBetweenLooks = 8;
-  const float limit = std::max(
-      0.0f, (withoutCard_ ? kScreensKeptInMemory : kScreensKeptOnACard) * ScreenPixels(renderer_) * 4 - heldElsewhere_);
+  // Drawing in memory, the layers' pictures are not made room for: the sprites of a screen that a player comes back
+  // to, such as the hub's, would make room for them at every screen, and be loaded anew on the way back.
+  const float limit = withoutCard_ ? kScreensKeptInMemory * ScreenPixels(renderer_) * 4
+                                   : std::max(0.0f, kScreensKeptOnACard * ScreenPixels(renderer_) * 4 - heldElsewhere_);
   const bool grewPastLimit = bytesAtMost_ > limit && bytesAtMost_ > bytesAtLastLook_;
   if (!grewPastLimit && frame_ < nextLook_) return;
   nextLook_ = frame_ + kFramesBetweenLooks;
@@ -128,7 +146,11 @@ void SpriteTextures::MakeRoom() {
     }
   }
   if (bytes > limit) {
-    std::ranges::sort(unseen, {}, [](const auto& candidate) { return candidate.second->second.lastSeen; });
+    // What has been seen longest is what a player comes back to, as the hub: it counts as seen later by as long.
+    std::ranges::sort(unseen, {}, [](const auto& candidate) {
+      const Entry& entry = candidate.second->second;
+      return entry.lastSeen + std::min(entry.framesSeen, kFramesSeenCounted);
+    });
     for (auto [sizes, entry] : unseen) {
       if (bytes <= limit) break;
       bytes -= entry->second.bytes;
@@ -158,8 +180,10 @@ const SpriteLevel* SpriteTextures::Find(const Sprite& sprite, float pixelWidth, 
   if (asks) {
     found = sizes.entries.try_emplace(found, width);
     found->second.promised = loader_.Load(sizes.sprite, width, grey);
+    if (pixelsPerFrame_ > 0) found->second.readyFrame = PacedReadyFrame(*sizes.sprite);
   }
   Entry* entry = &found->second;
+  entry->framesSeen += entry->lastSeen != frame_;
   entry->lastSeen = frame_;
   // The very first frame does not wait, so that the window fills as early as it can, and a sprite that has another
   // size to stand in has nothing to wait for.
@@ -171,7 +195,11 @@ const SpriteLevel* SpriteTextures::Find(const Sprite& sprite, float pixelWidth, 
     // Meanwhile the sharpest other size stands in.
     auto other = std::find_if(sizes.entries.rbegin(), sizes.entries.rend(),
                               [](const auto& each) { return each.second.complete; });
-    if (other == sizes.entries.rend()) return nullptr;
+    if (other == sizes.entries.rend()) {
+      ++missing_;
+      return nullptr;
+    }
+    ++standingIn_;
     entry = &other->second;
     entry->lastSeen = frame_;
   }
@@ -184,6 +212,13 @@ void SpriteTextures::Receive(Sizes& sizes, Entry& entry, bool mayWait) {
   const auto deadline = start + budget_;
   // Asking without a wait must not enter the kernel, which may hand the core to another thread for a whole slice.
   const auto ready = [&] {
+    if (pixelsPerFrame_ > 0 && !patient_) {
+      // A player's machine would not have it yet, however long this frame has taken; once it would, it is awaited.
+      if (frame_ < entry.readyFrame) return std::future_status::timeout;
+      const PictureLoader::Waiting waiting(loader_);
+      entry.promised.wait();
+      return std::future_status::ready;
+    }
     if (!mayWait) return entry.promised.wait_for(std::chrono::seconds(0));
     const PictureLoader::Waiting waiting(loader_);
     return entry.promised.wait_until(deadline);

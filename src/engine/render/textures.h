@@ -62,6 +62,14 @@ class SpriteTextures {
   void HoldElsewhere(std::size_t bytes) { heldElsewhere_ = bytes; }
   /// Whether every sprite sought in this frame and the one before had loaded, as once a screen has come in.
   bool Settled() const { return frame_ - lastLate_ > 1; }
+  /// The sprites sought in this frame that had no picture to show, none of their sizes having loaded.
+  int missing() const { return missing_; }
+  /// Those shown at another size while the one sought loads.
+  int standingIn() const { return standingIn_; }
+  /// Has pictures prepared no faster than a player's machine prepares them, however long the frames take: each of
+  /// the loader's workers gets through so many of a drawing's pixels a frame, in the order they were asked for. So a
+  /// test whose frames are slow still sees the pictures arrive over the frames that a player would see them arrive.
+  void PaceAsAPlayersMachine(double pixelsPerFrame) { pixelsPerFrame_ = pixelsPerFrame; }
 
  private:
   struct Entry {
@@ -74,6 +82,8 @@ class SpriteTextures {
     bool complete = false;
     std::size_t bytes = 0;
     std::int64_t lastSeen = 0;
+    std::int64_t framesSeen = 0;
+    std::int64_t readyFrame = 0;  ///< When paced, the first frame that may receive it.
   };
   /// The sizes that one sprite is kept at, by their width in pixels.
   struct Sizes {
@@ -83,6 +93,8 @@ class SpriteTextures {
   };
 
   void Receive(Sizes& sizes, Entry& entry, bool mayWait);
+  /// When paced, the frame in which a player's machine would have prepared a picture of the sprite asked for now.
+  std::int64_t PacedReadyFrame(const Sprite::Data& sprite);
   void UploadBand(Entry& entry);
   void MakeRoom();
 
@@ -103,8 +115,12 @@ class SpriteTextures {
   bool mayWait_ = false;
   std::int64_t frame_ = 0;
   std::size_t heldElsewhere_ = 0;
-  std::int64_t lastLate_ = -2;   ///< The last frame that sought a sprite that had not loaded.
-  std::size_t bytesAtMost_ = 0;  ///< What the textures took at the last look, and all made since.
+  std::int64_t lastLate_ = -2;  ///< The last frame that sought a sprite that had not loaded.
+  int missing_ = 0;
+  int standingIn_ = 0;
+  double pixelsPerFrame_ = 0;             ///< None: as fast as the loader prepares them.
+  std::vector<double> pacedWorkersFree_;  ///< When paced, the frame from which each worker is free, in fractions.
+  std::size_t bytesAtMost_ = 0;           ///< What the textures took at the last look, and all made since.
   std::size_t bytesAtLastLook_ = 0;
   std::int64_t nextLook_ = 0;
   PictureLoader loader_;
