@@ -57,6 +57,33 @@ TEST_F(LayersTest, WhatAStillPanelCoversWholeIsNotDrawnAndThePictureStaysTheSame
   EXPECT_EQ(DifferingFromWhole(), 0);
 }
 
+TEST_F(LayersTest, WhatAnOpaquePanelHidesIsLeftOutBeforeAnyLayerExists) {
+  // Changing in every frame, as on a screen just opened, so that nothing is drawn from a layer.
+  Box& backdrop = NewNode(kWindow).Add<Box>(Color::Hex(0x2040A0));
+  Node& mover = NewNode({60, 60});
+  mover.Add<Box>(Color::Hex(0xE04020));
+  Box& panel = NewNode(kWindow).Add<Box>(Color::Hex(0x30C060), 20.0f);
+  Box& over = NewNode({200, 100}).Add<Box>(Color{1, 1, 1, 0.5f}, 20.0f);
+  auto move = [&](int frame) {
+    mover.SetPosition({100.0f + frame % 40, 50});
+    backdrop.color = Color::Hex(frame % 2 ? 0x2040A0 : 0x2040A2);
+    panel.color = Color::Hex(frame % 2 ? 0x30C060 : 0x30C062);
+    over.color.a = 0.5f + 0.01f * (frame % 2);
+  };
+  // The panel whole, the light box over it, and the backdrop only in the tiles along the edges, where the panel's
+  // rounded corners and sides are drawn soft; the square under it not at all.
+  EXPECT_LT(PixelsOfTheLastFrame(move), 1.5);
+  EXPECT_EQ(DifferingFromWhole(), 0);
+  // Not opaque, it hides nothing.
+  panel.color.a = 0.9f;
+  EXPECT_GT(PixelsOfTheLastFrame([&](int frame) {
+              move(frame);
+              panel.color.a = 0.9f;
+            }),
+            2);
+  EXPECT_EQ(DifferingFromWhole(), 0);
+}
+
 TEST_F(LayersTest, AnOpaquePictureFittedOverTheWindowLeavesOutAllUnderIt) {
   NewNode(kWindow).Add<Box>(Color::Hex(0x2040A0));
   Node& mover = NewNode({60, 60});
@@ -136,9 +163,10 @@ TEST_F(LayersTest, APanelJustOpenedIsSoonDrawnFromALayerButWhatChangesNowAndThen
     }
     count.color = Color::Hex(frame / 6 % 2 ? 0xF0D040 : 0xD0F040);
   });
-  // The frames just after the panel opened draw it piece by piece, twice over the window; a few frames on, it is
-  // drawn from its layer, and only its rounded corners let the backdrop show.
-  EXPECT_GT(pixels[21], 2.5);
+  // The frames just after the panel opened draw it piece by piece, the upper one hiding the middle of what lies under
+  // it, but not its soft edges; a few frames on, it is drawn from its layer, and only its rounded corners let the
+  // backdrop show.
+  EXPECT_GT(pixels[21], 1.5);
   EXPECT_LT(pixels[27], 1.2);
   // Were the count to join the layer each time it stood still for a while, the layer would be drawn anew each time it
   // changed, three windows at a time.

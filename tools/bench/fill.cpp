@@ -24,10 +24,14 @@ namespace fs = std::filesystem;
 constexpr double kPixelsLimit = 3;
 /// The frame rate may fall short of the bare window's by what one run differs from the next.
 constexpr double kLeastShareOfBareRate = 0.95;
+/// While things move, a frame hands over what changes in it, so a little more may be lost.
+constexpr double kLeastShareOfBareRateMoving = 0.9;
 constexpr float kSettleSeconds = 1;
 constexpr float kMeasuredSeconds = 3;
 constexpr int kThreads = 8;
 const char* const kCounter = "fps";
+/// How long each of the driver's counts of frames lasts.
+constexpr double kCountedPeriodSeconds = 0.5;
 
 /// The frame rates that the driver has counted so far, one for each of its periods.
 std::vector<double> CountedRates(const fs::path& folder) {
@@ -43,15 +47,32 @@ double Mean(std::span<const double> values) {
   return values.empty() ? 0 : sum / values.size();
 }
 
-/// What a player sets moving on a screen: two lines of the driver's, each undoing the other, played in turn.
+/// What a player sets moving on a screen: two lines of the driver's played in turn, most often each undoing the other,
+/// for the measured time, or so many times over. Its frame rate is the mean of the driver's, or the lowest of any one
+/// second of it, where one second that falls short is what the player notices.
 struct Motion {
   std::string_view screen, name, there, back;
+  int times = 0;
+  bool lowestSecond = false;
 };
 constexpr Motion kMotions[] = {
     {"account", "the account panel closed and opened", "tap CloseUserPanel", "tap OpenUserPanel"},
     {"shop", "the shop left and entered", "tap CloseShop", "tap OpenShop"},
     {"map", "the map dragged", "drag MapScroll -900 -300", "drag MapScroll 900 300"},
+    {"chat", "40 chat messages sent one after another, its slowest second", "tap Emoji1F60A", "tap SendChatButton", 40,
+     true},
 };
+
+/// The lowest frame rate of any second of periods counted one after another, or their mean when they last less.
+double LowestSecond(std::span<const double> rates, double periodSeconds) {
+  const std::size_t perSecond = std::max<std::size_t>(1, std::lround(1 / periodSeconds));
+  if (rates.size() < perSecond) return Mean(rates);
+  double lowest = Mean(rates.first(perSecond));
+  for (std::size_t first = 1; first + perSecond <= rates.size(); ++first) {
+    lowest = std::min(lowest, Mean(rates.subspan(first, perSecond)));
+  }
+  return lowest;
+}
 
 }  // namespace
 
@@ -95,7 +116,7 @@ void RunFillProbe(const fs::path& dataDir, const fs::path& counterDir) {
     };
     if (!runFor(kSettleSeconds)) throw std::runtime_error("the window was closed");
     // Answers the pixels handed over in a frame, in windows, the driver's frame rate and the loop's own.
-    auto measure = [&](const std::function<void()>& play) {
+    auto measure = [&](const std::function<void()>& play, bool lowestSecond = false) {
       const std::size_t ratesBefore = CountedRates(counterDir).size();
       const std::uint64_t pixelsBefore = PixelsHandedOver();
       const std::int64_t framesBefore = engine.time().frame;
@@ -109,22 +130,27 @@ void RunFillProbe(const fs::path& dataDir, const fs::path& counterDir) {
           rates.size() > ratesBefore + 2 ? std::span(rates).subspan(ratesBefore + 1, rates.size() - ratesBefore - 2)
                                          : std::span<const double>();
       const double windows = static_cast<double>(PixelsHandedOver() - pixelsBefore) / frames / (kWidth * kHeight);
-      return fmt::format("{:.3f} {:.2f} {:.2f}", windows, inside.empty() ? frames / seconds : Mean(inside),
-                         frames / seconds);
+      const double rate = inside.empty() ? frames / seconds
+                          : lowestSecond ? LowestSecond(inside, kCountedPeriodSeconds)
+                                         : Mean(inside);
+      return fmt::format("{:.3f} {:.2f} {:.2f}", windows, rate, frames / seconds);
     };
     fmt::print("screen {} {}\n", screen, measure([&] { runFor(kMeasuredSeconds); }));
     for (const Motion& motion : kMotions) {
       if (motion.screen != screen) continue;
-      const std::string figures = measure([&] {
-        showingEvery = true;
-        due = std::chrono::steady_clock::now();
-        const auto end = due + std::chrono::duration<float>(kMeasuredSeconds);
-        while (std::chrono::steady_clock::now() < end) {
-          driver.RunLine(std::string(motion.there));
-          driver.RunLine(std::string(motion.back));
-        }
-        showingEvery = false;
-      });
+      const std::string figures = measure(
+          [&] {
+            showingEvery = true;
+            due = std::chrono::steady_clock::now();
+            const auto end = due + std::chrono::duration<float>(kMeasuredSeconds);
+            for (int time = 0; motion.times > 0 ? time < motion.times : std::chrono::steady_clock::now() < end;
+                 ++time) {
+              driver.RunLine(std::string(motion.there));
+              driver.RunLine(std::string(motion.back));
+            }
+            showingEvery = false;
+          },
+          motion.lowestSecond);
       fmt::print("moving {} {}|{}\n", figures, motion.screen, motion.name);
     }
     std::fflush(stdout);
@@ -165,6 +191,7 @@ void MeasureFill() {
   DrawAsOnAPhone();
   setenv("GALLIUM_HUD", kCounter, 1);
   setenv("GALLIUM_HUD_VISIBLE", "false", 1);
+  setenv("GALLIUM_HUD_PERIOD", fmt::format("{}", kCountedPeriodSeconds).c_str(), 1);
   const fs::path bin = fs::read_symlink("/proc/self/exe").parent_path();
 
   TempFolder bareCounter;
@@ -211,7 +238,7 @@ void MeasureFill() {
   }
   fmt::print("While a player sets things moving, showing every frame\n");
   for (std::size_t i = 0; i < moving.size(); ++i) {
-    ReportAtLeast(moving[i], movingRates[i], "x", kLeastShareOfBareRate);
+    ReportAtLeast(moving[i], movingRates[i], "x", kLeastShareOfBareRateMoving);
   }
   if (status != 0) throw std::runtime_error("the game's probe failed");
 }

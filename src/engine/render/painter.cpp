@@ -335,7 +335,15 @@ bool Painter::DrawAsGrid(const Rect& rect, const Corners& corners, float leastRa
       for (int corner : {first, first + 1, first + 5, first, first + 5, first + 4}) triangles_.push_back(corner);
     }
   }
-  EmitMesh(corner.page, false);
+  // The middle cell samples the mask wholly inside, opaque where the arc's centre lies a few texels past the edge's
+  // soft part, and the renderer hides what lies under it.
+  constexpr float kTexelsPastEdge = 5;
+  const bool opaqueMiddle = stroke == 0 && IsUpright(transform_) && xs[1] < xs[2] && ys[1] < ys[2] &&
+                            radius * pixelsPerUnit * 0.98f >= edge * pixelsPerUnit / 2 + kTexelsPastEdge;
+  Rect middle{kEverywhere.max, kEverywhere.min};
+  Include(middle, mesh_[5].position);
+  Include(middle, mesh_[10].position);
+  EmitMesh(corner.page, false, opaqueMiddle ? &middle : nullptr);
   return true;
 }
 
@@ -379,8 +387,9 @@ void Painter::DrawSprite(const Sprite& sprite, const Rect& rect, const SpriteSty
     }
     Rect place = FractionsOf(style.part, drawn);
     Rect uv = FractionsOf(band.mapped, drawn);
-    Quad({rect.At(place.min), rect.At(place.max)}, {{uv.min.x, 1 - uv.min.y}, {uv.max.x, 1 - uv.max.y}}, tint,
-         &band.texture, additive);
+    const Rect placed{rect.At(place.min), rect.At(place.max)};
+    Quad(placed, {{uv.min.x, 1 - uv.min.y}, {uv.max.x, 1 - uv.max.y}}, tint, &band.texture, additive,
+         level->opaque ? &placed : nullptr);
   }
 }
 
@@ -471,9 +480,17 @@ void Painter::DrawGlyphs(std::span<const PlacedGlyph> glyphs, float size, Color 
   if (page) EmitMesh(page, false);
 }
 
-void Painter::Quad(const Rect& rect, const Rect& uv, Color color, const Texture* texture, bool additive) {
+void Painter::Quad(const Rect& rect, const Rect& uv, Color color, const Texture* texture, bool additive,
+                   const Rect* opaque) {
   AppendQuad(rect, uv, color);
-  EmitMesh(texture, additive);
+  if (!opaque || !IsUpright(transform_)) {
+    EmitMesh(texture, additive);
+    return;
+  }
+  Rect inPixels{kEverywhere.max, kEverywhere.min};
+  Include(inPixels, transform_.Apply(opaque->min));
+  Include(inPixels, transform_.Apply(opaque->max));
+  EmitMesh(texture, additive, &inPixels);
 }
 
 void Painter::AppendQuad(const Rect& rect, const Rect& uv, Color color) {
@@ -491,12 +508,12 @@ void Painter::AppendQuad(const Rect& rect, const Rect& uv, Color color) {
   for (int corner : {0, 1, 2, 0, 2, 3}) *index++ = first + corner;
 }
 
-void Painter::EmitMesh(const Texture* texture, bool additive) {
+void Painter::EmitMesh(const Texture* texture, bool additive, const Rect* opaque) {
   Rect bounds{kEverywhere.max, kEverywhere.min};
   for (const Vertex& vertex : mesh_) Include(bounds, vertex.position);
   if (!triangles_.empty() && bounds.Overlaps(clips_.back().bounds)) {
     if (Encloses(clips_.back().core, bounds)) {
-      renderer_.Add(mesh_, triangles_, texture, additive);
+      renderer_.Add(mesh_, triangles_, texture, additive, opaque);
     } else {
       // The triangles wholly inside every edge go as they are, together; only those across an edge are cut.
       // A rounded mask has tens of edges, but the points inside its core lie inside all of them.

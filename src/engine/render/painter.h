@@ -113,7 +113,9 @@ class Painter {
   void FillRim(const Rect& bounds, Color top, Color bottom, float edgeWidth);
   /// Adds the rim, moved outwards, to the mesh, and with `joined` a band between it and the ring before.
   void AddRing(float outwards, const Rect& bounds, Color top, Color bottom, bool joined);
-  void Quad(const Rect& rect, const Rect& uv, Color color, const Texture* texture, bool additive);
+  /// `opaque`, where given, is a part of the rectangle, in the frame, where the texture is opaque.
+  void Quad(const Rect& rect, const Rect& uv, Color color, const Texture* texture, bool additive,
+            const Rect* opaque = nullptr);
   /// Draws the part of a sprite's band that holds ink, leaving out its empty cells where that saves many pixels; false
   /// when it does not.
   bool DrawInked(const pixels::InkCells& ink, const Texture& texture, const Rect& mapped, const Rect& drawn,
@@ -121,7 +123,8 @@ class Painter {
   /// Adds a quad to the mesh, to be emitted with what else it holds.
   void AppendQuad(const Rect& rect, const Rect& uv, Color color);
   Color Shade(Color color) const;
-  void EmitMesh(const Texture* texture, bool additive);
+  /// `opaque`, where given, is an upright rectangle in pixels that the mesh covers with opaque texels.
+  void EmitMesh(const Texture* texture, bool additive, const Rect* opaque = nullptr);
   /// Adds what of the triangle lies inside the clip to `cut_`, as a fan.
   void CutToClip(const Vertex& a, const Vertex& b, const Vertex& c);
   float PixelsPerUnit() const;

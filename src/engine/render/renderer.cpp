@@ -77,12 +77,12 @@ void Renderer::BeginFrame(Loading loading) {
 }
 
 void Renderer::Add(std::span<const Vertex> vertices, std::span<const int> triangles, const Texture* texture,
-                   bool additive) {
-  AddAs(vertices, triangles, texture, additive ? Blend::Add : Blend::Over);
+                   bool additive, const Rect* opaque) {
+  AddAs(vertices, triangles, texture, additive ? Blend::Add : Blend::Over, opaque);
 }
 
 void Renderer::AddAs(std::span<const Vertex> vertices, std::span<const int> triangles, const Texture* texture,
-                     Blend blend) {
+                     Blend blend, const Rect* opaque) {
   // Shapes of one colour join the glyphs beside them, drawn from the white of their page. The driver keeps a large
   // record of its state for every change of texture until the frame has been drawn, and a screen has hundreds.
   const std::uint64_t textureVersion = texture ? texture->version : 0;
@@ -128,6 +128,11 @@ void Renderer::AddAs(std::span<const Vertex> vertices, std::span<const int> tria
   }
   batch.vertexCount += vertices.size();
   batch.indexCount += triangles.size();
+  // Opaque texels in opaque colours, laid over what lies under them, leave only their own colour.
+  if (opaque && blend == Blend::Over &&
+      std::ranges::all_of(vertices, [](const Vertex& vertex) { return ToBytes(vertex.color).a == 255; })) {
+    added_.back().opaque = *opaque;
+  }
 }
 
 std::uint64_t Renderer::DigestOf(const Added& added, Reach& reach) const {
@@ -826,8 +831,15 @@ void Renderer::Hide(const Reach& window) {
       anyCovered = anyCovered || !layer.opaque.empty();
       continue;
     }
-    if (!anyCovered) continue;
-    for (int p = step.firstPiece; p >= 0; p = step.layer ? nextMember_[p] : -1) {
+    // Drawn as they are, its pieces may hide those under them, from the top down too.
+    members_.clear();
+    for (int p = step.firstPiece; p >= 0; p = step.layer ? nextMember_[p] : -1) members_.push_back(p);
+    for (auto member = members_.rbegin(); member != members_.rend(); ++member) {
+      const int p = *member;
+      if (!anyCovered) {
+        anyCovered = Cover(pieces_[p], window);
+        continue;
+      }
       const Reach& reach = pieces_[p].reach;
       const int fromColumn = std::max(reach.left, 0) / kTile, toColumn = std::min(reach.right, window.right) / kTile;
       const int fromRow = std::max(reach.bottom, 0) / kTile, toRow = std::min(reach.top, window.top) / kTile;
@@ -848,8 +860,34 @@ void Renderer::Hide(const Reach& window) {
         cuts_[cuts] = RunsOf(shownTiles_, window);
         cutOf_[p] = cuts++;
       }
+      if (!all) Cover(pieces_[p], window);
     }
   }
+}
+
+bool Renderer::Cover(const Piece& piece, const Reach& window) {
+  const std::optional<Rect>& opaque = added_[piece.added].opaque;
+  if (!opaque) return false;
+  // The pixels whose centres lie surely inside.
+  const Reach covers{static_cast<int>(std::ceil(opaque->min.x - 0.5f + kSnap)),
+                     static_cast<int>(std::ceil(opaque->min.y - 0.5f + kSnap)),
+                     static_cast<int>(std::floor(opaque->max.x - 0.5f - kSnap)),
+                     static_cast<int>(std::floor(opaque->max.y - 0.5f - kSnap))};
+  if (covers.empty()) return false;
+  const int columns = window.right / kTile + 1, rows = window.top / kTile + 1;
+  // The tiles that lie wholly inside, the window's edge closing those along it.
+  auto first = [](int from) { return (std::max(from, 0) + kTile - 1) / kTile; };
+  auto last = [](int to, int edge, int count) { return to >= edge ? count - 1 : (to + 1) / kTile - 1; };
+  const int fromColumn = first(covers.left), toColumn = last(covers.right, window.right, columns);
+  const int fromRow = first(covers.bottom), toRow = last(covers.top, window.top, rows);
+  bool any = false;
+  for (int row = fromRow; row <= toRow; ++row) {
+    for (int column = fromColumn; column <= toColumn; ++column) {
+      covered_[row * columns + column] = true;
+      any = true;
+    }
+  }
+  return any;
 }
 
 bool Renderer::SplitAround(int p, std::pair<SDL_FPoint, SDL_FPoint> corners, Reach passed, const Reach& window) {

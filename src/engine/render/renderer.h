@@ -41,8 +41,10 @@ class Renderer {
   ~Renderer();
 
   void BeginFrame(Loading loading);
-  /// Positions are in pixels.
-  void Add(std::span<const Vertex> vertices, std::span<const int> triangles, const Texture* texture, bool additive);
+  /// Positions are in pixels. `opaque`, where given, is an upright rectangle that the triangles cover with opaque texels:
+  /// drawn over what lies under it in opaque colours, it hides that.
+  void Add(std::span<const Vertex> vertices, std::span<const int> triangles, const Texture* texture, bool additive,
+           const Rect* opaque = nullptr);
   /// What is added from here on, up to EndPicture, is set aside: a panel that grows into place would otherwise hand
   /// over all it holds, changed in size, in every frame of it. False while something is set aside already.
   bool BeginPicture();
@@ -140,6 +142,8 @@ class Renderer {
     int firstInBatch;  ///< The batch's index of its first vertex.
     std::uint64_t textureVersion;
     bool additive;
+    /// An upright rectangle that it draws opaquely, hiding what lies under it, or none.
+    std::optional<Rect> opaque;
   };
   /// Batches drawn together, on one texture, one after another.
   struct Group {
@@ -241,7 +245,10 @@ class Renderer {
   void DrawGroups(const std::vector<Batch>& batches, const Reach* inside);
   /// Draws everything as it comes, without layers, into whatever is drawn on.
   void Submit(Color background);
-  void AddAs(std::span<const Vertex> vertices, std::span<const int> triangles, const Texture* texture, Blend blend);
+  void AddAs(std::span<const Vertex> vertices, std::span<const int> triangles, const Texture* texture, Blend blend,
+             const Rect* opaque = nullptr);
+  /// Marks the tiles of the window whose every pixel a piece draws opaquely as covered; whether there are any.
+  bool Cover(const Piece& piece, const Reach& window);
   /// What was set aside between BeginPicture and EndPicture: the calls to Add, as parts, each with its own vertices and
   /// indices counted from its first vertex.
   struct SetAside {
@@ -251,6 +258,7 @@ class Renderer {
       int firstVertex, vertexCount, firstIndex, indexCount;
       std::uint64_t digest;
       Reach reach;
+      std::optional<Rect> opaque;  ///< As the piece's.
     };
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
@@ -304,6 +312,7 @@ class Renderer {
   std::vector<bool> owned_;
   std::vector<bool> covered_;
   std::vector<bool> hidden_;                   ///< For each piece.
+  std::vector<int> members_;                   ///< Of a step, while finding what hides what.
   std::vector<int> cutOf_;                     ///< For each piece, its runs in cuts_, or none.
   std::vector<std::vector<Reach>> cuts_;       ///< The runs of tiles in which a partly hidden rectangle shows.
   std::vector<std::vector<Reach>> shownRuns_;  ///< For each step drawn from a layer.

@@ -44,6 +44,7 @@ void Renderer::EndPicture(std::uint64_t key, const Transform& toFrame) {
     part.indexCount = added.indexCount;
     // Told apart as a piece is, so that the pieces that it draws once it is no longer set aside are known as its parts.
     part.digest = DigestOf(added, part.reach);
+    part.opaque = added.opaque;
   }
   vertices_.resize(firstBatch.firstVertex);
   indices_.resize(firstBatch.firstIndex);
@@ -183,6 +184,12 @@ void Renderer::AddSetAside(const SetAside& aside, const SetAside::Part& part, co
   }
   batch.vertexCount += part.vertexCount;
   batch.indexCount += part.indexCount;
+  // Moved upright, what it draws opaquely stays an upright rectangle.
+  if (part.opaque && toFrame.xAxis.y == 0 && toFrame.yAxis.x == 0) {
+    const Vec2 from = toFrame.Apply(part.opaque->min), to = toFrame.Apply(part.opaque->max);
+    added_.back().opaque =
+        Rect{{std::min(from.x, to.x), std::min(from.y, to.y)}, {std::max(from.x, to.x), std::max(from.y, to.y)}};
+  }
 }
 
 bool Renderer::DrawInto(const Texture& picture, const SetAside& aside, int first, int end, const Reach& bounds) {
