@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <fmt/core.h>
+#include <fmt/format.h>
 
 #include <sstream>
 
@@ -96,7 +97,12 @@ TEST_P(Drawing, NoFrameShowsAPictureMissingAndLayersShowWhatDrawingPieceByPieceS
     ++compared;
   }
   EXPECT_GT(compared, 40);
-  EXPECT_EQ(missing, std::vector<std::string>{}) << "frames were shown with a picture that had not loaded";
+  // The first few tell where.
+  constexpr std::size_t kNamed = 8;
+  EXPECT_EQ(missing.size(), 0u) << "frames were shown with a picture that had not loaded, the first: "
+                                << fmt::format("{}",
+                                               fmt::join(missing.begin(),
+                                                         missing.begin() + std::min(missing.size(), kNamed), "; "));
   EXPECT_EQ(TakeUnhandledErrors(), std::vector<std::string>{});
 }
 
