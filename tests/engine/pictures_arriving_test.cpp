@@ -63,11 +63,11 @@ TEST_F(PicturesArrivingTest, AFrameIsHeldBackWhileAPictureLoadsAndShownAsItIsWhe
 
 TEST_F(PicturesArrivingTest, WhatWasSeenLongestIsKeptOverWhatWasSeenSinceButBriefly) {
   // Each is ready in the frame after it is asked for.
-  engine.PacePicturesAsAPlayersMachine(1e6);
-  // Each over a fifth of the pictures kept, in memory, for a window of this size.
+  engine.PacePicturesAsAPlayersMachine(1e7);
+  // Each near a quarter of the pictures kept in memory for a small window.
   auto screen = [&](std::uint8_t shade) {
-    Node& node = NewNode({640, 480});
-    node.Add<Image>(Plain(640, 480, shade));
+    Node& node = NewNode({1600, 1200});
+    node.Add<Image>(Plain(1600, 1200, shade));
     node.Hide();
     return Ref<Node>(node);
   };

@@ -17,6 +17,8 @@ namespace {
 // plenty; drawing without one spends the game's own, and four screens keep the hub's while another screen is shown.
 constexpr float kScreensKeptOnACard = 24;
 constexpr float kScreensKeptInMemory = 4;
+// A small window's four screens would not hold the hub's pictures beside a ten-pull's.
+constexpr float kLeastKeptInMemory = 32 << 20;
 constexpr int kFramesKept = 2;
 // Of the frames in which a sprite was seen, those that count towards keeping it: a minute's.
 constexpr std::int64_t kFramesSeenCounted = 3600;
@@ -125,7 +127,7 @@ void SpriteTextures::MakeRoom() {
   constexpr int kFramesBetweenLooks = 8;
   // Drawing in memory, the layers' pictures are not made room for: the sprites of a screen that a player comes back
   // to, such as the hub's, would make room for them at every screen, and be loaded anew on the way back.
-  const float limit = withoutCard_ ? kScreensKeptInMemory * ScreenPixels(renderer_) * 4
+  const float limit = withoutCard_ ? std::max(kScreensKeptInMemory * ScreenPixels(renderer_) * 4, kLeastKeptInMemory)
                                    : std::max(0.0f, kScreensKeptOnACard * ScreenPixels(renderer_) * 4 - heldElsewhere_);
   const bool grewPastLimit = bytesAtMost_ > limit && bytesAtMost_ > bytesAtLastLook_;
   if (!grewPastLimit && frame_ < nextLook_) return;
