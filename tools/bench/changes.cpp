@@ -153,38 +153,42 @@ void MeasureChangesOfScreen() {
       "Every change of screen of the tour at {}x{}, at a player's pace: the time from the tap until the screen was "
       "whole, the peak memory so far, and the frames shown with a picture missing\n",
       kWidth, kHeight);
-  std::istringstream lines(output);
-  int changes = 0, missing = 0;
-  double longest = 0;
-  std::string slowest;
-  for (std::string line; std::getline(lines, line);) {
-    std::istringstream words(line);
-    std::string mark, what;
-    int frames = 0;
-    double milliseconds = 0, peakSoFar = 0;
-    if (!(words >> mark >> frames >> milliseconds >> peakSoFar) || mark != "change" ||
-        !std::getline(words >> std::ws, what)) {
-      continue;
+  // Reports every change of screen that a probe played, and answers how many there were.
+  auto reportChanges = [](const std::string& played) {
+    std::istringstream lines(played);
+    int changes = 0, missing = 0;
+    double longest = 0;
+    std::string slowest;
+    for (std::string line; std::getline(lines, line);) {
+      std::istringstream words(line);
+      std::string mark, what;
+      int frames = 0;
+      double milliseconds = 0, peakSoFar = 0;
+      if (!(words >> mark >> frames >> milliseconds >> peakSoFar) || mark != "change" ||
+          !std::getline(words >> std::ws, what)) {
+        continue;
+      }
+      ++changes;
+      missing += frames > 0;
+      if (milliseconds > longest) {
+        longest = milliseconds;
+        slowest = what;
+      }
+      Report(fmt::format("{:<34} whole after {:>5.0f} ms, peak {:>3.0f} MB; frames missing a picture", what,
+                         milliseconds, peakSoFar),
+             frames, "", 0);
     }
-    ++changes;
-    missing += frames > 0;
-    if (milliseconds > longest) {
-      longest = milliseconds;
-      slowest = what;
-    }
-    Report(fmt::format("{:<34} whole after {:>5.0f} ms, peak {:>3.0f} MB; frames missing a picture", what, milliseconds,
-                       peakSoFar),
-           frames, "", 0);
-  }
-  if (changes == 0) throw std::runtime_error("the game's probe reported no change of screen");
-  fmt::print("  {} of {} changes showed a picture missing; the slowest to be whole, {}, took {:.0f} ms\n", missing,
-             changes, slowest, longest);
+    if (changes == 0) throw std::runtime_error("the game's probe reported no change of screen");
+    fmt::print("  {} of {} changes showed a picture missing; the slowest to be whole, {}, took {:.0f} ms\n", missing,
+               changes, slowest, longest);
+  };
+  reportChanges(output);
   fmt::print("  peak memory over the whole tour, screenshots and all: {:.0f} MB, {:.2f} times the bare window's\n",
              peak, peak / barePeak);
-  const double roundPeak = play("round").second;
-  Report(fmt::format("peak memory over the hub, a ten-pull, the characters, the arcade, the shop and the map in a real "
-                     "window: {:.0f} MB against {:.0f} MB",
-                     roundPeak, barePeak),
+  fmt::print("The same over a round of the hub, a ten-pull, the characters panel, the arcade, the shop and the map\n");
+  const auto [roundOutput, roundPeak] = play("round");
+  reportChanges(roundOutput);
+  Report(fmt::format("peak memory over the round in a real window: {:.0f} MB against {:.0f} MB", roundPeak, barePeak),
          roundPeak / barePeak, "x", kMemoryLimit);
 }
 
