@@ -22,6 +22,8 @@ constexpr float kLeastKeptInMemory = 32 << 20;
 constexpr int kFramesKept = 2;
 // Of the frames in which a sprite was seen, those that count towards keeping it: a minute's.
 constexpr std::int64_t kFramesSeenCounted = 3600;
+// What one look at the sprites frees at most: the driver frees a megabyte's texture in some tenths of a millisecond.
+constexpr std::size_t kMostFreedAtOnce = 4 << 20;
 // Icons are too small to be worth loading twice.
 constexpr std::size_t kAlwaysKeptBytes = 10 << 10;
 constexpr int kBandBytes = 200 << 10;
@@ -153,9 +155,12 @@ void SpriteTextures::MakeRoom() {
       const Entry& entry = candidate.second->second;
       return entry.lastSeen + std::min(entry.framesSeen, kFramesSeenCounted);
     });
+    // Freeing textures takes the driver time, so a look frees no more than so much, and the next goes on.
+    std::size_t freed = 0;
     for (auto [sizes, entry] : unseen) {
-      if (bytes <= limit) break;
+      if (bytes <= limit || freed >= kMostFreedAtOnce) break;
       bytes -= entry->second.bytes;
+      freed += entry->second.bytes;
       sizes->entries.erase(entry);
     }
   }
