@@ -57,8 +57,8 @@ TEST_P(Drawing, NoFrameShowsAPictureMissingAndLayersShowWhatDrawingPieceByPieceS
   Game game(
       {.dataDir = data.path(), .width = GetParam().width, .height = GetParam().height, .seed = 1, .headless = true});
   Driver driver(game);
-  // A worker of this machine's prepares some forty million of a drawing's pixels a second, less than a frame's worth
-  // of this at a player's sixty frames a second.
+  // A worker prepares some forty million of a drawing's pixels a second, a little more than this in each of a
+  // player's sixty frames.
   constexpr double kPixelsPreparedInAFrame = 600'000;
   game.engine().PacePicturesAsAPlayersMachine(kPixelsPreparedInAFrame);
   std::string line;
