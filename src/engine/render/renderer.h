@@ -41,8 +41,8 @@ class Renderer {
   ~Renderer();
 
   void BeginFrame(Loading loading);
-  /// Positions are in pixels. `opaque`, where given, is an upright rectangle that the triangles cover with opaque texels:
-  /// drawn over what lies under it in opaque colours, it hides that.
+  /// Positions are in pixels. `opaque`, where given, is an upright rectangle that the triangles cover with opaque
+  /// texels: drawn over what lies under it in opaque colours, it hides that.
   void Add(std::span<const Vertex> vertices, std::span<const int> triangles, const Texture* texture, bool additive,
            const Rect* opaque = nullptr);
   /// What is added from here on, up to EndPicture, is set aside: a panel that grows into place would otherwise hand
