@@ -219,6 +219,9 @@ TEST_F(LayersTest, APanelGrowingIntoPlaceIsDrawnOnceAndShownScaledButWhatMovesOn
     panel.pressScale = 0.88f + 0.003f * frame;
     mover.SetPosition({-100.0f + frame % 40, 0});
   };
+  // Opened and closed again within a few frames, as by a second tap, it draws no picture, which would not pay.
+  const std::vector<double> opened = PixelsOfFrames(4, grow);
+  for (std::size_t frame = 1; frame < opened.size(); ++frame) EXPECT_LT(opened[frame], opened[0] + 0.1);
   const double asPicture = PixelsOfTheLastFrame(grow);
   // Grown, it is drawn as it is, and what it drew alike while it grew has stood still as long: it joins the layer under
   // it in the next frame, where it would otherwise be drawn piece by piece for several.
@@ -230,8 +233,9 @@ TEST_F(LayersTest, APanelGrowingIntoPlaceIsDrawnOnceAndShownScaledButWhatMovesOn
   EXPECT_LT(grown[2], 1.2);
   panel.pressedAsPicture = false;
   const double pieceByPiece = PixelsOfTheLastFrame(grow);
-  // The backdrop from its layer and the panel from its picture, where its boxes would cost its pixels three times.
-  EXPECT_LT(asPicture, 1.4);
+  // The backdrop from its layer, but for where the picture is opaque, and the panel from its picture, where its boxes
+  // would cost its pixels three times.
+  EXPECT_LT(asPicture, 1.2);
   EXPECT_GT(pieceByPiece, asPicture + 0.4);
 
   // Shown scaled, the picture looks as the panel drawn at that size does, but for smoothing at the edges.

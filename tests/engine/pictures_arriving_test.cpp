@@ -94,5 +94,29 @@ TEST_F(PicturesArrivingTest, WhatWasSeenLongestIsKeptOverWhatWasSeenSinceButBrie
   EXPECT_GT(FramesUntilWhole(), 1);
 }
 
+TEST_F(PicturesArrivingTest, WhatWasLongInSightIsKeptForASecondAfterItLeaves) {
+  engine.PacePicturesAsAPlayersMachine(1e6);
+  std::vector<Ref<Node>> screens;
+  for (std::uint8_t shade : {10, 20, 30, 40, 50}) {
+    Node& node = NewNode({640, 480});
+    node.Add<Image>(Plain(640, 480, shade));
+    screens.emplace_back(node.Hide());
+  }
+  // Four fit; the fifth, in sight while one of them is dragged away, leaves no room for it.
+  for (int s = 0; s < 4; ++s) screens[s]->Show();
+  ASSERT_GT(FramesUntilWhole(), 0);
+  for (int frame = 0; frame < 40; ++frame) Frame();
+  auto away = [&](int out, int in, int frames) {
+    screens[out]->Hide();
+    screens[in]->Show();
+    for (int frame = 0; frame < frames; ++frame) Frame();
+    screens[in]->Hide();
+    screens[out]->Show();
+    return FramesUntilWhole();
+  };
+  EXPECT_EQ(away(3, 4, 30), 1);
+  EXPECT_GT(away(3, 4, 90), 1);
+}
+
 }  // namespace
 }  // namespace veyra

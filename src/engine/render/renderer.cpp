@@ -129,7 +129,7 @@ void Renderer::AddAs(std::span<const Vertex> vertices, std::span<const int> tria
   batch.vertexCount += vertices.size();
   batch.indexCount += triangles.size();
   // Opaque texels in opaque colours, laid over what lies under them, leave only their own colour.
-  if (opaque && blend == Blend::Over &&
+  if (opaque && (blend == Blend::Over || blend == Blend::Premultiplied) &&
       std::ranges::all_of(vertices, [](const Vertex& vertex) { return ToBytes(vertex.color).a == 255; })) {
     added_.back().opaque = *opaque;
   }

@@ -70,13 +70,17 @@ void Renderer::EndPicture(std::uint64_t key, const Transform& toFrame) {
     std::uint64_t digest;
   };
   std::vector<Run> runs;
+  std::vector<int> runAges;
   for (int first = 0; first < std::ssize(aside.parts);) {
     const bool still = ages[first].second > 0;
-    int end = first + 1;
-    while (end < std::ssize(aside.parts) && (ages[end].second > 0) == still) ++end;
+    int end = first + 1, age = ages[first].second;
+    for (; end < std::ssize(aside.parts) && (ages[end].second > 0) == still; ++end) {
+      age = std::min(age, ages[end].second);
+    }
     std::uint64_t run = 0;
     for (int p = first; p < end; ++p) run = Fold(run, aside.parts[p].digest);
     runs.push_back({first, end, still, Finish(run)});
+    runAges.push_back(age);
     first = end;
   }
   // A picture of a run that is no more makes room before one of what took its place is drawn.
@@ -89,10 +93,15 @@ void Renderer::EndPicture(std::uint64_t key, const Transform& toFrame) {
   std::vector<std::uint64_t> stillRuns;
   int width = 0, height = 0;
   Sdl().GetRendererOutputSize(renderer_.get(), &width, &height);
-  for (const Run& run : runs) {
+  // A picture saves pixels only over the frames that show it after the one that draws it, so it waits until the run
+  // has been drawn alike for a few: a panel opened and closed again at once, as by a second tap, draws none, and one
+  // that grows its whole way still shows its pictures for most of it.
+  constexpr int kLeastFramesAlikeToPicture = 4;
+  for (std::size_t r = 0; r < runs.size(); ++r) {
+    const Run& run = runs[r];
     if (run.still) stillRuns.push_back(run.digest);
-    if (!run.still || !AddPicture(aside, run.first, run.end, key, run.digest,
-                                  std::ranges::binary_search(found->runs, run.digest), toFrame, width, height)) {
+    const bool mayDraw = std::ranges::binary_search(found->runs, run.digest) && runAges[r] > kLeastFramesAlikeToPicture;
+    if (!run.still || !AddPicture(aside, run.first, run.end, key, run.digest, mayDraw, toFrame, width, height)) {
       for (int p = run.first; p < run.end; ++p) AddSetAside(aside, aside.parts[p], toFrame);
     }
   }
@@ -158,7 +167,28 @@ bool Renderer::AddPicture(const SetAside& aside, int first, int end, std::uint64
   Vertex quad[4];
   for (int i = 0; i < 4; ++i) quad[i] = {toFrame.Apply(corners[i]), {1, 1, 1, 1}, uvs[i]};
   const int triangles[] = {0, 1, 2, 0, 2, 3};
-  AddAs(quad, triangles, found->picture.get(), Blend::Premultiplied);
+  // Where a part drew opaquely, whatever the parts after it drew leaves the picture opaque, so the picture hides what
+  // lies under it there too, as the dimming and the screen under a panel. Smoothing mixes in the texels around any
+  // that it shows, so the rectangle keeps a texel and a half inside.
+  std::optional<Rect> opaque;
+  const bool upright = toFrame.xAxis.y == 0 && toFrame.yAxis.x == 0;
+  for (int p = first; p < end && upright; ++p) {
+    const std::optional<Rect>& part = aside.parts[p].opaque;
+    if (!part) continue;
+    constexpr float kSmoothed = 1.5f;
+    const Rect inside{part->min + Vec2{kSmoothed, kSmoothed}, part->max - Vec2{kSmoothed, kSmoothed}};
+    const Vec2 size = inside.size();
+    if (size.x <= 0 || size.y <= 0 || (opaque && size.x * size.y <= opaque->size().x * opaque->size().y)) continue;
+    opaque = inside;
+  }
+  if (opaque) {
+    const Vec2 from = toFrame.Apply(opaque->min), to = toFrame.Apply(opaque->max);
+    const Rect shown{{std::min(from.x, to.x), std::min(from.y, to.y)},
+                     {std::max(from.x, to.x), std::max(from.y, to.y)}};
+    AddAs(quad, triangles, found->picture.get(), Blend::Premultiplied, &shown);
+  } else {
+    AddAs(quad, triangles, found->picture.get(), Blend::Premultiplied);
+  }
   return true;
 }
 

@@ -20,6 +20,11 @@ constexpr float kScreensKeptInMemory = 4;
 // A small window's four screens would not hold the hub's pictures beside a ten-pull's.
 constexpr float kLeastKeptInMemory = 32 << 20;
 constexpr int kFramesKept = 2;
+// What was in sight for a while and went out of it within a second, as while a map or list is dragged to and fro, is
+// likely to come back at once: made room for, it would be loaded anew each time, and the frames that show it again
+// held back meanwhile. A glimpse is not kept so.
+constexpr int kFramesKeptAfterSight = 60;
+constexpr std::int64_t kLeastFramesSeenToKeep = 30;
 // Of the frames in which a sprite was seen, those that count towards keeping it: a minute's.
 constexpr std::int64_t kFramesSeenCounted = 3600;
 // What one look at the sprites frees at most: the driver frees a megabyte's texture in some tenths of a millisecond.
@@ -145,8 +150,9 @@ void SpriteTextures::MakeRoom() {
                   [&](const auto& entry) { return !entry.second.complete && entry.second.lastSeen <= longAgo; });
     for (auto entry = sizes.entries.begin(); entry != sizes.entries.end(); ++entry) {
       bytes += entry->second.bytes;
-      if (entry->second.lastSeen <= longAgo && entry->second.bytes > kAlwaysKeptBytes)
-        unseen.emplace_back(&sizes, entry);
+      const Entry& seen = entry->second;
+      const bool justLeft = seen.lastSeen > frame_ - kFramesKeptAfterSight && seen.framesSeen >= kLeastFramesSeenToKeep;
+      if (seen.lastSeen <= longAgo && !justLeft && seen.bytes > kAlwaysKeptBytes) unseen.emplace_back(&sizes, entry);
     }
   }
   if (bytes > limit) {
