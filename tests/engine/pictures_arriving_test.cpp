@@ -95,11 +95,11 @@ TEST_F(PicturesArrivingTest, WhatWasSeenLongestIsKeptOverWhatWasSeenSinceButBrie
 }
 
 TEST_F(PicturesArrivingTest, WhatWasLongInSightIsKeptForASecondAfterItLeaves) {
-  engine.PacePicturesAsAPlayersMachine(1e6);
+  engine.PacePicturesAsAPlayersMachine(1e7);
   std::vector<Ref<Node>> screens;
   for (std::uint8_t shade : {10, 20, 30, 40, 50}) {
-    Node& node = NewNode({640, 480});
-    node.Add<Image>(Plain(640, 480, shade));
+    Node& node = NewNode({1600, 1200});
+    node.Add<Image>(Plain(1600, 1200, shade));
     screens.emplace_back(node.Hide());
   }
   // Four fit; the fifth, in sight while one of them is dragged away, leaves no room for it.
