@@ -121,6 +121,46 @@ TEST_F(Doll, TheLatestMoveHasTheLastWord) {
   EXPECT_EQ(doll.node().position(), Vec2(0, 0));
 }
 
+TEST_F(Doll, ABounceSwellsTheDollAndReturnsItToItsScaleOrHandsWhereItStandsToAGrowth) {
+  Meet("Doriak");
+  ASSERT_TRUE(doll.node().pressedAsPicture);
+  // A bounce presses the doll as a whole, so that it is drawn at rest and shown scaled; its scale stays the resting
+  // one.
+  auto peakOfABounce = [&] {
+    doll.BounceCharacter();
+    const float scale = doll.node().scale().x;
+    float peak = 1;
+    for (int frame = 0; frame < 30; ++frame) {
+      game.Frames();
+      EXPECT_FLOAT_EQ(doll.node().scale().x, scale);
+      peak = std::max(peak, doll.node().pressScale);
+    }
+    EXPECT_FLOAT_EQ(doll.node().pressScale, 1);
+    return peak * scale;
+  };
+  // It swells by about 0.09 of a unit of scale, whatever the scale, and overshoots a little.
+  const float atOne = peakOfABounce();
+  EXPECT_GT(atOne, 1.07f);
+  EXPECT_LT(atOne, 1.12f);
+  doll.ZoomCharacterIn();
+  game.Wait(1);
+  const float atTwo = peakOfABounce();
+  EXPECT_GT(atTwo, 2.07f);
+  EXPECT_LT(atTwo, 2.12f);
+
+  // A growth begun mid-bounce goes on from where the doll stands, without a jump.
+  doll.BounceCharacter();
+  game.Wait(0.15f);
+  const float standing = doll.node().scale().x * doll.node().pressScale;
+  ASSERT_GT(standing, 2.03f);
+  doll.ZoomCharacterOut();
+  EXPECT_FLOAT_EQ(doll.node().pressScale, 1);
+  EXPECT_FLOAT_EQ(doll.node().scale().x, standing);
+  game.Wait(1);
+  EXPECT_FLOAT_EQ(doll.node().scale().x, 1);
+  EXPECT_FLOAT_EQ(doll.node().pressScale, 1);
+}
+
 TEST_F(Doll, AHostLeavesTheHubsDollTheChatAndThePlayersOutfitAlone) {
   Meet("Tesska");
   const Strings outfit = SavedOutfit("Tesska");

@@ -37,6 +37,8 @@ class Stage : public Component {
     scenery->SetShown(doll->shown())
         .SetPosition({doll->position().x, std::min(doll->position().y, 0.0f)})
         .SetScale(doll->scale());
+    // It bounces with the doll, and is drawn as the doll is meanwhile.
+    scenery->pressScale = doll->pressScale;
   }
 };
 
@@ -76,6 +78,7 @@ void BuildNoCharacterNote(CharacterHandler& doll, CharacterPanel& panel) {
 void BuildStage(Node& screen, CharacterPanel& panel) {
   auto& stage = screen.AddChild("Stage").Add<Stage>();
   stage.scenery = stage.node().AddChild("Scenery");
+  stage.scenery->pressedAsPicture = true;
   kit::Art(*stage.scenery, "Moonlight", "ui/glow", {470, 470})
       .SetColor(Color::Hex(0xFFF1D6, 0.4f))
       .At(kCenter, {0, 30});

@@ -12,6 +12,7 @@ constexpr float kParadeStepSeconds = 0.5f;
 
 void CharacterHandler::OnCreate() {
   if (!IsHost()) Instance = this;
+  node().pressedAsPicture = true;
 }
 
 void CharacterHandler::OnFirstFrame() {

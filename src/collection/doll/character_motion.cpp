@@ -30,8 +30,12 @@ void CharacterHandler::GlideX(float x, float seconds) { Replace(glidingX_, tween
 void CharacterHandler::GlideY(float y, float seconds) { Replace(glidingY_, tween::MoveY(node(), y, seconds)); }
 
 void CharacterHandler::GrowTo(float scale, float seconds) {
+  // A bounce under way hands where it stands over to the growth, which goes on from there.
   bouncing_.Kill();
-  Replace(growing_, tween::Scale(node(), scale, seconds));
+  Node& view = node();
+  view.SetScale(view.scale() * view.pressScale);
+  view.pressScale = 1;
+  Replace(growing_, tween::Scale(view, scale, seconds));
 }
 
 void CharacterHandler::Frame(Framing framing, float seconds) {
@@ -107,9 +111,19 @@ void CharacterHandler::BounceCharacter() {
   // A bounce returns to the scale that it found, and gifts are refused at one that was only being passed through.
   if (growing_.active() || currentTween.active()) return;
   bouncing_.Complete();
-  const float scale = node().scale().x;
-  bouncing_ =
-      Sequence(node()).Scale(scale - 0.02f, 0.05f).Scale(scale + 0.09f, 0.15f, Ease::InOutBack).Scale(scale, 0.1f);
+  Node& view = node();
+  const float scale = view.scale().x;
+  if (scale <= 0) return;
+  // It presses the doll as a whole, so that it is drawn at rest and shown scaled: its many pictures then cost their
+  // pixels once, however fast the player chats.
+  auto press = [&view, scale](float from, float to, float seconds, Ease ease) {
+    return tween::Value(view, from / scale, to / scale, seconds, [&view](float value) { view.pressScale = value; })
+        .SetEase(ease);
+  };
+  bouncing_ = Sequence(view)
+                  .Append(press(scale, scale - 0.02f, 0.05f, Ease::OutQuad))
+                  .Append(press(scale - 0.02f, scale + 0.09f, 0.15f, Ease::InOutBack))
+                  .Append(press(scale + 0.09f, scale, 0.1f, Ease::OutQuad));
 }
 
 void CharacterHandler::SettleAfterWobble() {

@@ -50,13 +50,15 @@ void Renderer::BeginFrame(Loading loading) {
   added_.clear();
   firstOwnBatch_ = 0;
   setAsideFrom_ = -1;
-  // Pictures of what was set aside are kept while each frame draws them, and what it was while it is set aside.
+  // Pictures of what was set aside, and what it was, are kept for a second after the last frame that set it aside, so
+  // that a panel closed and opened again, as by a player who changes their mind, grows from the pictures it had.
   std::erase_if(kept_, [this](Kept& kept) {
-    if (kept.lastFrame >= frames_) return false;
+    if (kept.lastFrame + kKeptAfterSetAside >= frames_) return false;
     LetGo(*kept.picture);
     return true;
   });
-  std::erase_if(setAsideBefore_, [this](const Before& before) { return before.lastFrame < frames_; });
+  std::erase_if(setAsideBefore_,
+                [this](const Before& before) { return before.lastFrame + kKeptAfterSetAside < frames_; });
   ++frames_;
   under_.reset();
   switch (loading) {
@@ -935,9 +937,15 @@ bool Renderer::SplitAround(int p, std::pair<SDL_FPoint, SDL_FPoint> corners, Rea
   return true;
 }
 
+bool Renderer::IsStillHere(const Piece& piece) const {
+  if (!piece.IsStill()) return false;
+  return piece.age >= kChurnedStillFrames ||
+         std::ranges::none_of(churned_, [&](const Churned& churned) { return churned.reach.Meets(piece.reach); });
+}
+
 void Renderer::Plan(const Reach& window) {
   constexpr int kStepsLookedBack = 48;
-  // A layer is worth drawing once when what it holds would fill its rectangle so many times over.
+  // A layer is worth drawing once when what it holds would fill its tiles so many times over.
   constexpr double kLeastFillToLayer = 1.5;
   // One that would fill it a little less is kept too, where no such layer needs its tiles.
   constexpr double kLeastFillToSpareLayer = 1.4;
@@ -959,7 +967,8 @@ void Renderer::Plan(const Reach& window) {
   };
   for (int p = 0; p < shownCount_; ++p) {
     const Piece piece = pieces_[p];
-    if (piece.IsStill()) {
+    const bool still = IsStillHere(piece);
+    if (still) {
       // A large rectangle of one colour, as a panel's dimming, may pass over what has moved since in the tiles where
       // that lies, and join the layer elsewhere.
       const std::optional<std::pair<SDL_FPoint, SDL_FPoint>> flat =
@@ -990,7 +999,7 @@ void Renderer::Plan(const Reach& window) {
         continue;
       }
     }
-    steps_.push_back({piece.reach, piece.IsStill(), false, 0, p, p, 0, -1});
+    steps_.push_back({piece.reach, still, false, 0, p, p, 0, -1});
   }
 
   auto inWindow = [&](const Reach& reach) {
@@ -998,17 +1007,33 @@ void Renderer::Plan(const Reach& window) {
                  std::min(reach.right, window.right), std::min(reach.top, window.top)};
   };
   std::vector<int> candidates;
+  const int tileColumns = window.right / kTile + 1;
+  stepOfTile_.assign(static_cast<std::size_t>(tileColumns) * (window.top / kTile + 1), 0);
   for (int s = 0; s < std::ssize(steps_); ++s) {
     Step& step = steps_[s];
     if (!step.layer) continue;
     step.reach = inWindow(step.reach);
     double fill = 0;
     std::uint64_t key = 0;
+    // It is drawn into, and shown from, the tiles that its pieces touch, which may be far fewer than its bounds hold,
+    // as a panel's and a button's across the window from it.
+    const int stamp = s + 1;
+    std::int64_t area = 0;
     for (int p = step.firstPiece; p >= 0; p = nextMember_[p]) {
-      fill += static_cast<double>(inWindow(pieces_[p].reach).area());
+      const Reach reach = inWindow(pieces_[p].reach);
+      fill += static_cast<double>(reach.area());
       key = Fold(key, pieces_[p].digest);
+      if (reach.empty()) continue;
+      for (int row = reach.bottom / kTile; row <= reach.top / kTile; ++row) {
+        for (int column = reach.left / kTile; column <= reach.right / kTile; ++column) {
+          int& marked = stepOfTile_[static_cast<std::size_t>(row) * tileColumns + column];
+          if (marked == stamp) continue;
+          marked = stamp;
+          area += std::int64_t{std::min(kTile, window.right + 1 - column * kTile)} *
+                  std::min(kTile, window.top + 1 - row * kTile);
+        }
+      }
     }
-    const std::int64_t area = step.reach.area();
     step.key = Finish(key);
     step.saves = fill - static_cast<double>(area);
     step.spare = fill < kLeastFillToLayer * area;
@@ -1093,7 +1118,24 @@ void Renderer::Plan(const Reach& window) {
     toDraw.emplace_back(s, std::move(layer));
   }
   // Layers that this frame does not draw give up their tiles, and a picture that holds none is given back, as while
-  // screens change, so that it never adds to what loading the next screen takes.
+  // screens change, so that it never adds to what loading the next screen takes. One given up within a few frames of
+  // being drawn cost more than it saved; where that happens again and again, as under a chat that changes with every
+  // message and not as a screen settles, for a while only what has stood still for longer joins one.
+  std::erase_if(shortLived_, [&](const Churned& churned) { return churned.until < frames_; });
+  std::erase_if(churned_, [&](const Churned& churned) { return churned.until < frames_; });
+  for (const Layer& layer : resident_) {
+    if (frames_ - layer.drawnAt >= kShortLivedFrames) continue;
+    Reach reach = kNoReach;
+    for (const Reach& run : layer.runs) reach = reach.empty() ? run : reach.Joined(run);
+    if (reach.empty()) continue;
+    // Twice before, as a screen's layers may be drawn anew once or twice while its pieces settle.
+    constexpr int kShortLivedBefore = 2;
+    if (std::ranges::count_if(shortLived_, [&](const Churned& before) { return before.reach.Meets(reach); }) >=
+        kShortLivedBefore) {
+      churned_.push_back({reach, frames_ + kChurnRemembered});
+    }
+    shortLived_.push_back({reach, frames_ + kShortLivedRemembered});
+  }
   resident_.clear();
   for (int sheet = 0; sheet < kSheets; ++sheet) {
     if (!used[sheet]) ReleaseSheet(sheet);
@@ -1108,7 +1150,10 @@ void Renderer::Plan(const Reach& window) {
   }
   sprites_.HoldElsewhere(held);
   for (auto& [s, layer] : toDraw) {
-    if (!layer.drawn && !DrawLayer(steps_[s], layer)) continue;
+    if (!layer.drawn) {
+      if (!DrawLayer(steps_[s], layer)) continue;
+      layer.drawnAt = frames_;
+    }
     layer.drawn = true;
     steps_[s].resident = static_cast<int>(resident_.size());
     resident_.push_back(std::move(layer));

@@ -42,13 +42,18 @@ constexpr std::uint64_t kSpread = 0x9E3779B97F4A7C15;
 
 std::chrono::nanoseconds handingOver{0};
 
-/// Counts the time of what it lives through as spent handing pictures to the driver.
+int handingOverDepth = 0;
+
+/// Counts the time of what it lives through as spent handing pictures to the driver, once where one lives through
+/// another.
 class HandingOver {
  public:
-  HandingOver() = default;
+  HandingOver() { ++handingOverDepth; }
   HandingOver(const HandingOver&) = delete;
   HandingOver& operator=(const HandingOver&) = delete;
-  ~HandingOver() { handingOver += std::chrono::steady_clock::now() - start_; }
+  ~HandingOver() {
+    if (--handingOverDepth == 0) handingOver += std::chrono::steady_clock::now() - start_;
+  }
 
  private:
   std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
@@ -107,6 +112,10 @@ void SpriteTextures::BeginFrame(std::chrono::nanoseconds loadingBudget, bool may
   budget_ = loadingBudget;
   patient_ = loadingBudget > std::chrono::seconds(1);
   mayWait_ = mayWait;
+  // A small picture seen for the first time, as what a fight throws or a face that a doll pulls, is ready within a
+  // moment; a frame held back for it would be lost.
+  constexpr std::chrono::microseconds kWaitForSmall{1500};
+  smallWaitLeft_ = kWaitForSmall;
   loader_.HoldAtMost(static_cast<std::size_t>(ScreenPixels(renderer_)) * 4);
   MakeRoom();
   ++frame_;
@@ -201,8 +210,18 @@ const SpriteLevel* SpriteTextures::Find(const Sprite& sprite, float pixelWidth, 
   // The very first frame does not wait, so that the window fills as early as it can, and a sprite that has another
   // size to stand in has nothing to wait for.
   const bool firstSight = std::ranges::none_of(sizes.entries, [](const auto& each) { return each.second.complete; });
-  if (!entry->complete && budget_.count() > 0)
-    Receive(sizes, *entry, patient_ || (mayWait_ && asks && firstSight && frame_ > 1));
+  const bool waits = patient_ || (mayWait_ && asks && firstSight && frame_ > 1);
+  constexpr int kSmallWidth = 256;
+  if (!entry->complete && !waits && firstSight && frame_ > 1 && smallWaitLeft_.count() > 0 && width <= kSmallWidth &&
+      data->size.y <= 2 * data->size.x) {
+    const std::chrono::nanoseconds budget = std::exchange(budget_, smallWaitLeft_);
+    const HandingOver counted;
+    Receive(sizes, *entry, true);
+    smallWaitLeft_ = std::max(budget_, std::chrono::nanoseconds(0));
+    budget_ = budget;
+  } else if (!entry->complete && budget_.count() > 0) {
+    Receive(sizes, *entry, waits);
+  }
   if (!entry->complete) {
     lastLate_ = frame_;
     // Meanwhile the sharpest other size stands in.

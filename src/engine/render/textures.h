@@ -30,7 +30,8 @@ struct Texture {
   void Changed();
 };
 
-/// All the time spent so far making, filling and freeing textures: the driver's part of drawing, on the game's thread.
+/// All the time spent so far making, filling and freeing textures: the driver's part of drawing, on the game's thread;
+/// and the moments that frames wait for small pictures seen for the first time.
 std::chrono::nanoseconds TimeHandingOverPictures();
 
 /// A sprite at one size. A large one is handed over a band of rows at a time, into textures of a few bands each, and is
@@ -113,6 +114,8 @@ class SpriteTextures {
   std::chrono::nanoseconds budget_{};
   bool patient_ = false;
   bool mayWait_ = false;
+  /// What a frame may still spend waiting for small pictures seen for the first time.
+  std::chrono::nanoseconds smallWaitLeft_{};
   std::int64_t frame_ = 0;
   std::size_t heldElsewhere_ = 0;
   std::int64_t lastLate_ = -2;  ///< The last frame that sought a sprite that had not loaded.
