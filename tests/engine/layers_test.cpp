@@ -219,31 +219,6 @@ TEST_F(LayersTest, AStillPanelAndAButtonAcrossTheWindowFromItAreDrawnFromOneLaye
   EXPECT_EQ(DifferingFromWhole(), 0);
 }
 
-TEST_F(LayersTest, WhatChangesAgainAndAgainSoonAfterItStoodStillIsKeptOutOfTheLayerUnderAndOverIt) {
-  NewNode(kWindow).Add<Box>(Color::Hex(0x2040A0));
-  Node& mover = NewNode({60, 60});
-  mover.Add<Box>(Color::Hex(0xE04020));
-  for (int i = 0; i < 3; ++i) NewNode({300, 300}).SetPosition({200, 0}).Add<Box>(Color::Hex(0x30C060, 0.5f));
-  // As a chat's newest messages, which move and come and go every few frames, with the panel's send button over them.
-  Node& message = NewNode({100, 40});
-  message.Add<Box>(Color::Hex(0xF0F0F0));
-  Node& reply = message.AddChild("Reply").SetSize({80, 30}).SetPosition({0, 50});
-  reply.Add<Box>(Color::Hex(0xE0E0FF));
-  NewNode({60, 60}).SetPosition({200, 0}).Add<Box>(Color::Hex(0xF0D040, 0.5f));
-  const std::vector<double> pixels = PixelsOfFrames(300, [&](int frame) {
-    mover.SetPosition({150.0f + frame % 40, 0});
-    const int turn = frame / 8;
-    message.SetPosition({170.0f + static_cast<float>(turn % 2) * 20, 0});
-    reply.SetShown(turn % 3 != 0);
-  });
-  // Each time that the message stood still, the panel with it would be drawn into a layer anew, and given up when it
-  // moved. Once that has happened a few times, the panel alone stays in its layer, and no frame draws one.
-  const auto [fewest, most] = std::ranges::minmax(std::span(pixels).subspan(150));
-  EXPECT_LT(most - fewest, 0.15);
-  EXPECT_LT(most, 1.6);
-  EXPECT_EQ(DifferingFromWhole(), 0);
-}
-
 TEST_F(LayersTest, APanelClosedAndOpenedAgainSoonGrowsFromThePicturesItHad) {
   NewNode(kWindow).Add<Box>(Color::Hex(0x2040A0));
   Node& panel = NewNode({400, 250});

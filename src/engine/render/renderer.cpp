@@ -937,12 +937,6 @@ bool Renderer::SplitAround(int p, std::pair<SDL_FPoint, SDL_FPoint> corners, Rea
   return true;
 }
 
-bool Renderer::IsStillHere(const Piece& piece) const {
-  if (!piece.IsStill()) return false;
-  return piece.age >= kChurnedStillFrames ||
-         std::ranges::none_of(churned_, [&](const Churned& churned) { return churned.reach.Meets(piece.reach); });
-}
-
 void Renderer::Plan(const Reach& window) {
   constexpr int kStepsLookedBack = 48;
   // A layer is worth drawing once when what it holds would fill its tiles so many times over.
@@ -967,7 +961,7 @@ void Renderer::Plan(const Reach& window) {
   };
   for (int p = 0; p < shownCount_; ++p) {
     const Piece piece = pieces_[p];
-    const bool still = IsStillHere(piece);
+    const bool still = piece.IsStill();
     if (still) {
       // A large rectangle of one colour, as a panel's dimming, may pass over what has moved since in the tiles where
       // that lies, and join the layer elsewhere.
@@ -1118,24 +1112,7 @@ void Renderer::Plan(const Reach& window) {
     toDraw.emplace_back(s, std::move(layer));
   }
   // Layers that this frame does not draw give up their tiles, and a picture that holds none is given back, as while
-  // screens change, so that it never adds to what loading the next screen takes. One given up within a few frames of
-  // being drawn cost more than it saved; where that happens again and again, as under a chat that changes with every
-  // message and not as a screen settles, for a while only what has stood still for longer joins one.
-  std::erase_if(shortLived_, [&](const Churned& churned) { return churned.until < frames_; });
-  std::erase_if(churned_, [&](const Churned& churned) { return churned.until < frames_; });
-  for (const Layer& layer : resident_) {
-    if (frames_ - layer.drawnAt >= kShortLivedFrames) continue;
-    Reach reach = kNoReach;
-    for (const Reach& run : layer.runs) reach = reach.empty() ? run : reach.Joined(run);
-    if (reach.empty()) continue;
-    // Twice before, as a screen's layers may be drawn anew once or twice while its pieces settle.
-    constexpr int kShortLivedBefore = 2;
-    if (std::ranges::count_if(shortLived_, [&](const Churned& before) { return before.reach.Meets(reach); }) >=
-        kShortLivedBefore) {
-      churned_.push_back({reach, frames_ + kChurnRemembered});
-    }
-    shortLived_.push_back({reach, frames_ + kShortLivedRemembered});
-  }
+  // screens change, so that it never adds to what loading the next screen takes.
   resident_.clear();
   for (int sheet = 0; sheet < kSheets; ++sheet) {
     if (!used[sheet]) ReleaseSheet(sheet);
@@ -1150,10 +1127,7 @@ void Renderer::Plan(const Reach& window) {
   }
   sprites_.HoldElsewhere(held);
   for (auto& [s, layer] : toDraw) {
-    if (!layer.drawn) {
-      if (!DrawLayer(steps_[s], layer)) continue;
-      layer.drawnAt = frames_;
-    }
+    if (!layer.drawn && !DrawLayer(steps_[s], layer)) continue;
     layer.drawn = true;
     steps_[s].resident = static_cast<int>(resident_.size());
     resident_.push_back(std::move(layer));

@@ -168,7 +168,6 @@ class Renderer {
     std::vector<std::pair<int, std::array<std::uint8_t, 4>>> flat;
     int sheet = 0;  ///< The picture that holds it.
     bool drawn = false;
-    std::int64_t drawnAt = 0;  ///< The frame that drew it.
   };
   /// A step of drawing a frame: a layer of still pieces, or a piece as it is.
   struct Step {
@@ -182,10 +181,6 @@ class Renderer {
     int resident;  ///< Its layer in the pictures, or none.
   };
   static constexpr int kTile = 64;
-  /// A layer given up within so many frames of being drawn did not pay for itself; such are remembered for so many
-  /// frames, and where they keep coming, only a piece still for so many joins a layer for so many frames after.
-  static constexpr int kShortLivedFrames = 30, kShortLivedRemembered = 90, kChurnedStillFrames = 30,
-                       kChurnRemembered = 300;
   /// Rasterising snaps corners to a fraction of a pixel; a centre closer than that to an edge may fall either way.
   static constexpr float kSnap = 1.0f / 64;
   /// The pixels that a shape between those bounds may touch.
@@ -314,19 +309,8 @@ class Renderer {
   std::vector<Sheet> sheets_;
   int sheetWidth_ = 0, sheetHeight_ = 0;  ///< The window's, for which they were made.
   std::vector<Layer> resident_;
-  /// Where layers were given up soon after they were drawn, as under a chat that changes with every message, and until
-  /// when only what has stood still for longer joins a layer there.
-  struct Churned {
-    Reach reach;
-    std::int64_t until;
-  };
-  std::vector<Churned> churned_;
-  /// Where layers were given up soon after they were drawn lately.
-  std::vector<Churned> shortLived_;
   /// For each tile of the window, the last step, counted from one, whose pieces touch it.
   std::vector<int> stepOfTile_;
-  /// Whether a piece has stood still for long enough to join a layer, where it lies.
-  bool IsStillHere(const Piece& piece) const;
   std::vector<bool> owned_;
   std::vector<bool> covered_;
   std::vector<bool> hidden_;                   ///< For each piece.
