@@ -33,6 +33,9 @@ class LayersTest : public EngineFixture {
   /// The pixels of the last of 31 such frames.
   double PixelsOfTheLastFrame(const std::function<void(int frame)>& move) { return PixelsOfFrames(31, move).back(); }
 
+  /// The pixels of the last of 41 such frames, by when all that stands still has settled into the fewest layers.
+  double PixelsOnceSettled(const std::function<void(int frame)>& move) { return PixelsOfFrames(41, move).back(); }
+
   /// The pixels of the frame shown that differ from drawing it piece by piece by more than rounding.
   int DifferingFromWhole() {
     auto [shown, whole] = engine.CompareShownWithWhole();
@@ -199,7 +202,7 @@ TEST_F(LayersTest, APanelOpenedOverAnotherIsKeptTooWhileWhatLiesUnderBothMoves) 
   // Both panels and the layer under them from their pictures, the dimming beside them, the squares and the backdrop:
   // 2.6 windows. The second panel's dimming joins the first's layer but around the squares; if it had to lie over
   // them whole, it would take 3.2 windows, and drawn piece by piece, the second panel would cost a window more.
-  EXPECT_LT(PixelsOfTheLastFrame([&](int frame) {
+  EXPECT_LT(PixelsOnceSettled([&](int frame) {
               for (Node* mover : movers) mover->SetPosition({20.0f + frame % 40, 20});
             }),
             2.9);
@@ -215,7 +218,7 @@ TEST_F(LayersTest, AStillPanelAndAButtonAcrossTheWindowFromItAreDrawnFromOneLaye
   NewNode({40, 40}).SetPosition({-340, 150}).Add<Box>(Color::Hex(0xF0D040));
   // The backdrop as it is, the square, and the panel from its tiles of the layer: 1.53 windows. Its boxes drawn one by
   // one would take 1.76, as its bounds with the button's hold far more than they fill.
-  EXPECT_LT(PixelsOfTheLastFrame([&](int frame) { mover.SetPosition({150.0f + frame % 40, 0}); }), 1.65);
+  EXPECT_LT(PixelsOnceSettled([&](int frame) { mover.SetPosition({150.0f + frame % 40, 0}); }), 1.65);
   EXPECT_EQ(DifferingFromWhole(), 0);
 }
 
@@ -235,6 +238,37 @@ TEST_F(LayersTest, APanelClosedAndOpenedAgainSoonGrowsFromThePicturesItHad) {
   // Drawn piece by piece, its boxes would cost its pixels three times.
   panel.pressedAsPicture = false;
   EXPECT_GT(PixelsOfTheLastFrame(grow), asPicture + 0.4);
+}
+
+TEST_F(LayersTest, MessagesThatComeToAStillPanelOneAfterAnotherLeaveItsLayersAsTheyAre) {
+  NewNode(kWindow).Add<Box>(Color::Hex(0x2040A0));
+  Node& mover = NewNode({60, 60});
+  mover.Add<Box>(Color::Hex(0xE04020));
+  // A panel, the messages that will come to it, and a bar that lies over the edge of each.
+  for (int i = 0; i < 3; ++i) NewNode({500, 400}).SetPosition({100, 0}).Add<Box>(Color::Hex(0x30C060, 0.6f), 16.0f);
+  std::vector<Node*> messages;
+  for (int i = 0; i < 6; ++i) {
+    messages.push_back(&NewNode({120, 40}).SetPosition({60, 150 - 50.0f * i}));
+    messages.back()->Add<Box>(Color::Hex(0xF0F0F0), 12.0f);
+    messages.back()->Hide();
+  }
+  for (int i = 0; i < 2; ++i) NewNode({40, 380}).SetPosition({120, 0}).Add<Box>(Color::Hex(0xD0A040, 0.7f), 12.0f);
+  auto move = [&](int frame) { mover.SetPosition({-300.0f + frame % 40, 0}); };
+  const double still = PixelsOfFrames(61, move).back();
+  EXPECT_EQ(DifferingFromWhole(), 0);
+  // One comes every eight frames, as while a player chats. The first parts the panel's layer from the bar's; the next
+  // change neither, and each joins the panel's once it has stood still for half a second, drawing it anew only where
+  // it lies: 0.35 windows more in that frame. Were each to join them after a few frames, both would be drawn anew then,
+  // and again as the next came: 0.85–1 window more each time.
+  const std::vector<double> chatting = PixelsOfFrames(48, [&](int frame) {
+    move(frame);
+    if (frame % 8 == 0) messages[frame / 8]->Show();
+  });
+  for (int frame = 1; frame < std::ssize(chatting); ++frame) EXPECT_LT(chatting[frame], still + 0.6) << frame;
+  EXPECT_EQ(DifferingFromWhole(), 0);
+  // Left alone, the panel and its messages are soon drawn from one layer again.
+  EXPECT_LT(PixelsOfFrames(61, move).back(), still + 0.05);
+  EXPECT_EQ(DifferingFromWhole(), 0);
 }
 
 TEST_F(LayersTest, APanelGrowingIntoPlaceIsDrawnOnceAndShownScaledButWhatMovesOnItAsItIsAndIsSoonInALayer) {
