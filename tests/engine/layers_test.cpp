@@ -247,7 +247,7 @@ TEST_F(LayersTest, MessagesThatComeToAStillPanelOneAfterAnotherLeaveItsLayersAsT
   // A panel, the messages that will come to it, and a bar that lies over the edge of each.
   for (int i = 0; i < 3; ++i) NewNode({500, 400}).SetPosition({100, 0}).Add<Box>(Color::Hex(0x30C060, 0.6f), 16.0f);
   std::vector<Node*> messages;
-  for (int i = 0; i < 6; ++i) {
+  for (int i = 0; i < 4; ++i) {
     messages.push_back(&NewNode({120, 40}).SetPosition({60, 150 - 50.0f * i}));
     messages.back()->Add<Box>(Color::Hex(0xF0F0F0), 12.0f);
     messages.back()->Hide();
@@ -257,14 +257,13 @@ TEST_F(LayersTest, MessagesThatComeToAStillPanelOneAfterAnotherLeaveItsLayersAsT
   const double still = PixelsOfFrames(61, move).back();
   EXPECT_EQ(DifferingFromWhole(), 0);
   // One comes every eight frames, as while a player chats. The first parts the panel's layer from the bar's; the next
-  // change neither, and each joins the panel's once it has stood still for half a second, drawing it anew only where
-  // it lies: 0.35 windows more in that frame. Were each to join them after a few frames, both would be drawn anew then,
-  // and again as the next came: 0.85–1 window more each time.
-  const std::vector<double> chatting = PixelsOfFrames(48, [&](int frame) {
+  // change neither until the first has stood still for half a second. Were each to join them after a few frames, both
+  // would be drawn anew then, and again as the next came: 3.2 windows more each time.
+  const std::vector<double> chatting = PixelsOfFrames(30, [&](int frame) {
     move(frame);
     if (frame % 8 == 0) messages[frame / 8]->Show();
   });
-  for (int frame = 1; frame < std::ssize(chatting); ++frame) EXPECT_LT(chatting[frame], still + 0.6) << frame;
+  for (int frame = 1; frame < std::ssize(chatting); ++frame) EXPECT_LT(chatting[frame], still + 0.2) << frame;
   EXPECT_EQ(DifferingFromWhole(), 0);
   // Left alone, the panel and its messages are soon drawn from one layer again.
   EXPECT_LT(PixelsOfFrames(61, move).back(), still + 0.05);

@@ -565,12 +565,8 @@ void Renderer::TilesOf(const Step& step, const Reach& window, Layer& layer) cons
   const int columns = window.right / kTile + 1, rows = window.top / kTile + 1;
   touchedBy_.assign(static_cast<std::size_t>(columns) * rows, kNone);
   flatOver_.assign(touchedBy_.size(), std::array<float, 4>{});
-  printOf_.assign(touchedBy_.size(), 0);
-  printedBy_.assign(touchedBy_.size(), kNone);
-  std::uint64_t digest = 0;
   auto tileOf = [](float at, int count) { return std::clamp(static_cast<int>(std::floor(at / kTile)), 0, count - 1); };
-  int place = 0;
-  // Marks the tiles that pixels between two corners may fall in, each with the piece's digest once.
+  // Marks the tiles that pixels between two corners may fall in.
   auto mark = [&](SDL_FPoint from, SDL_FPoint to, int by, auto&& each) {
     const float left = from.x - 0.5f - kSnap, right = to.x + 0.5f + kSnap;
     const float top = from.y - 0.5f - kSnap, bottom = to.y + 0.5f + kSnap;
@@ -579,20 +575,15 @@ void Renderer::TilesOf(const Step& step, const Reach& window, Layer& layer) cons
     const int fromRow = tileOf(top, rows), toRow = tileOf(bottom, rows);
     for (int row = fromRow; row <= toRow; ++row) {
       for (int column = fromColumn; column <= toColumn; ++column) {
-        const int tile = row * columns + column;
-        int& touched = touchedBy_[tile];
+        int& touched = touchedBy_[row * columns + column];
         touched = touched == kNone || touched == by ? by : kMany;
-        if (printedBy_[tile] != place) {
-          printedBy_[tile] = place;
-          printOf_[tile] = Fold(printOf_[tile], digest);
-        }
         each(row, column);
       }
     }
   };
+  int place = 0;
   for (int p = step.firstPiece; p >= 0; p = nextMember_[p], ++place) {
     const Piece& piece = pieces_[p];
-    digest = piece.digest;
     const Added& added = added_[piece.added];
     const SDL_Vertex* corners = &vertices_[added.firstVertex - added.firstInBatch];
     const int* index = &indices_[added.firstIndex];
@@ -635,7 +626,6 @@ void Renderer::TilesOf(const Step& step, const Reach& window, Layer& layer) cons
     });
   }
   layer.tiles.clear();
-  layer.prints.clear();
   layer.plain.clear();
   layer.flat.clear();
   auto byte = [](float value) { return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255)); };
@@ -648,7 +638,6 @@ void Renderer::TilesOf(const Step& step, const Reach& window, Layer& layer) cons
       layer.flat.push_back({tile, {byte(colour[0]), byte(colour[1]), byte(colour[2]), byte(colour[3])}});
     } else if (touched == kMany) {
       layer.tiles.push_back(tile);
-      layer.prints.push_back(Finish(printOf_[tile]));
     }
   }
   std::ranges::sort(layer.plain);
@@ -673,24 +662,17 @@ bool Renderer::DrawLayer(const Step& step, Layer& layer) {
   if (Sdl().SetRenderTarget(renderer, sheet.picture.handle.get()) != 0) return false;
   const bool counting = countingPixels;
   double pixels = 0;
-  // Drawn whole, or only in the tiles where it differs from what the picture holds.
-  const bool whole = layer.redraw.empty();
-  const Reach window{0, 0, sheetWidth_ - 1, sheetHeight_ - 1};
-  const std::vector<Reach> redrawn = whole ? std::vector<Reach>{} : RunsOf(layer.redraw, window);
-  const std::vector<Reach>& runs = whole ? layer.runs : redrawn;
   // Its tiles are cleared, and its pieces drawn over nothing leave their colours weighed by their cover, and what
   // they cover in the picture's alpha.
   Sdl().SetRenderDrawColor(renderer, 0, 0, 0, 0);
   Sdl().SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-  for (const Reach& run : runs) {
+  for (const Reach& run : layer.runs) {
     const SDL_Rect rect{run.left - sheet.left, run.bottom - sheet.top, run.right - run.left + 1,
                         run.top - run.bottom + 1};
     Sdl().RenderFillRect(renderer, &rect);
     pixels += static_cast<double>(run.area());
   }
   int switches = 0;
-  // Where in the picture the pieces drawn may show.
-  Reach counted{0, 0, sheet.width - 1, sheet.height - 1};
   auto flush = [&](const Texture* texture, Blend blend) {
     if (layerIndices_.empty()) return;
     if (flush_ && ++switches % 32 == 0) {
@@ -710,90 +692,60 @@ bool Renderer::DrawLayer(const Step& step, Layer& layer) {
     Sdl().RenderGeometry(renderer, handle, layerVertices_.data(), static_cast<int>(layerVertices_.size()),
                          layerIndices_.data(), static_cast<int>(layerIndices_.size()));
     if (counting) {
-      pixels += AreaInside({layerVertices_.data(), layerIndices_.data(), static_cast<int>(layerIndices_.size())},
-                           static_cast<float>(counted.left), static_cast<float>(counted.bottom),
-                           static_cast<float>(counted.right + 1), static_cast<float>(counted.top + 1));
+      pixels += AreaInside({layerVertices_.data(), layerIndices_.data(), static_cast<int>(layerIndices_.size())}, 0, 0,
+                           sheet.width, sheet.height);
     }
     layerVertices_.clear();
     layerIndices_.clear();
   };
+  const Texture* texture = nullptr;
+  Blend blend = Blend::Over;
   const bool cutsRectangles = !layer.plain.empty() || !layer.flat.empty();
-  // Its pieces that may show within those bounds, a rectangle that draws some tiles alone, or with others of one
-  // colour, only in those runs of the kept ones.
-  auto drawPieces = [&](const Reach* within, const std::vector<Reach>& cutRuns) {
-    const Texture* texture = nullptr;
-    Blend blend = Blend::Over;
-    for (int p = step.firstPiece; p >= 0; p = nextMember_[p]) {
-      if (within && !pieces_[p].reach.Meets(*within)) continue;
-      const Added& added = added_[pieces_[p].added];
-      const Batch& batch = batches_[added.batch];
-      if (batch.texture != texture || batch.blend != blend) {
-        flush(texture, blend);
-        texture = batch.texture;
-        blend = batch.blend;
-      }
-      if (cutsRectangles && IsPlainRectangle(pieces_[p])) {
-        CutInto(pieces_[p], cutRuns, layerVertices_, layerIndices_, 0);
-        continue;
-      }
-      const int first = static_cast<int>(layerVertices_.size());
-      layerVertices_.resize(first + added.vertexCount);
-      std::copy_n(&vertices_[added.firstVertex], added.vertexCount, &layerVertices_[first]);
-      const std::size_t firstIndex = layerIndices_.size();
-      layerIndices_.resize(firstIndex + added.indexCount);
-      for (int i = 0; i < added.indexCount; ++i) {
-        layerIndices_[firstIndex + i] = indices_[added.firstIndex + i] - added.firstInBatch + first;
-      }
+  for (int p = step.firstPiece; p >= 0; p = nextMember_[p]) {
+    const Added& added = added_[pieces_[p].added];
+    const Batch& batch = batches_[added.batch];
+    if (batch.texture != texture || batch.blend != blend) {
+      flush(texture, blend);
+      texture = batch.texture;
+      blend = batch.blend;
     }
-    flush(texture, blend);
-  };
-  if (whole) {
-    drawPieces(nullptr, layer.runs);
-  } else {
-    // A rectangle of runs at a time, one under another, as wide, that the driver keeps the pieces inside, so that the
-    // tiles around keep their pixels.
-    std::vector<Reach> cutRuns;
-    for (std::size_t r = 0; r < runs.size();) {
-      Reach inside = runs[r];
-      while (++r < runs.size() && runs[r].left == inside.left && runs[r].right == inside.right &&
-             runs[r].bottom == inside.top + 1) {
-        inside.top = runs[r].top;
-      }
-      const SDL_Rect clip{inside.left - sheet.left, inside.bottom - sheet.top, inside.right - inside.left + 1,
-                          inside.top - inside.bottom + 1};
-      Sdl().RenderSetClipRect(renderer, &clip);
-      counted = {clip.x, clip.y, clip.x + clip.w - 1, clip.y + clip.h - 1};
-      cutRuns.clear();
-      for (const Reach& run : layer.runs) {
-        if (run.Meets(inside)) cutRuns.push_back(run);
-      }
-      drawPieces(&inside, cutRuns);
+    // A rectangle that draws some tiles alone, or with others of one colour, is drawn here only in the kept ones.
+    if (cutsRectangles && IsPlainRectangle(pieces_[p])) {
+      CutInto(pieces_[p], layer.runs, layerVertices_, layerIndices_, 0);
+      continue;
     }
-    Sdl().RenderSetClipRect(renderer, nullptr);
+    const int first = static_cast<int>(layerVertices_.size());
+    layerVertices_.resize(first + added.vertexCount);
+    std::copy_n(&vertices_[added.firstVertex], added.vertexCount, &layerVertices_[first]);
+    const std::size_t firstIndex = layerIndices_.size();
+    layerIndices_.resize(firstIndex + added.indexCount);
+    for (int i = 0; i < added.indexCount; ++i) {
+      layerIndices_[firstIndex + i] = indices_[added.firstIndex + i] - added.firstInBatch + first;
+    }
   }
+  flush(texture, blend);
   // A tile that it covers whole hides all under it. Read a run at a time, so that no more than a row of tiles is held.
   const int columns = (sheetWidth_ - 1) / kTile + 1;
-  if (whole) layer.opaque.clear();
-  for (const Reach& run : runs) {
+  layer.opaque.clear();
+  for (const Reach& run : layer.runs) {
     const int width = run.right - run.left + 1, height = run.top - run.bottom + 1;
     readBack_.resize(static_cast<std::size_t>(width) * height);
     const SDL_Rect rect{run.left - sheet.left, run.bottom - sheet.top, width, height};
     if (Sdl().RenderReadPixels(renderer, &rect, SDL_PIXELFORMAT_RGBA32, readBack_.data(), width * 4) != 0) continue;
     for (int left = 0; left < width; left += kTile) {
       const int right = std::min(left + kTile, width);
-      bool covered = true;
-      for (int y = 0; y < height && covered; ++y) {
+      bool whole = true;
+      for (int y = 0; y < height && whole; ++y) {
         const std::uint32_t* pixel = &readBack_[static_cast<std::size_t>(y) * width];
-        for (int x = left; x < right && covered; ++x) {
+        for (int x = left; x < right && whole; ++x) {
           std::uint8_t cover = 0;
           std::memcpy(&cover, reinterpret_cast<const std::uint8_t*>(pixel + x) + 3, 1);
-          covered = cover == 255;
+          whole = cover == 255;
         }
       }
-      if (covered) layer.opaque.push_back(run.bottom / kTile * columns + (run.left + left) / kTile);
+      if (whole) layer.opaque.push_back(run.bottom / kTile * columns + (run.left + left) / kTile);
     }
   }
-  layer.redraw.clear();
   Sdl().SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
   Sdl().SetRenderTarget(renderer, nullptr);
   if (counting) pixelsHandedOver += static_cast<std::uint64_t>(std::llround(pixels));
@@ -1133,48 +1085,6 @@ void Renderer::Plan(const Reach& window) {
       fitted.height = tiles.top - tiles.bottom + 1;
     }
   };
-  // A layer that differs from one in the pictures only in some of its tiles, as a panel that a message has come to,
-  // is drawn only in those, into the picture that holds the other; unless that one is wanted as it is.
-  std::vector<std::uint64_t> wanted;
-  for (int s : candidates) wanted.push_back(steps_[s].key);
-  auto alikeTiles = [](const Layer& layer, const Layer& before, auto&& each) {
-    for (std::size_t i = 0, j = 0; i < layer.tiles.size() && j < before.tiles.size();) {
-      if (layer.tiles[i] < before.tiles[j]) {
-        ++i;
-      } else if (before.tiles[j] < layer.tiles[i]) {
-        ++j;
-      } else {
-        if (layer.prints[i] == before.prints[j]) each(i);
-        ++i, ++j;
-      }
-    }
-  };
-  auto redrawFrom = [&](Layer& layer) {
-    auto from = resident_.end();
-    int most = 0;
-    for (auto before = resident_.begin(); before != resident_.end(); ++before) {
-      if (std::ranges::find(wanted, before->key) != wanted.end() || !freeIn(layer, before->sheet)) continue;
-      int alike = 0;
-      alikeTiles(layer, *before, [&](std::size_t) { ++alike; });
-      if (alike > most) most = alike, from = before;
-    }
-    if (from == resident_.end()) return false;
-    std::vector<bool> kept(layer.tiles.size(), false);
-    alikeTiles(layer, *from, [&](std::size_t i) { kept[i] = true; });
-    layer.redraw.clear();
-    for (std::size_t i = 0; i < layer.tiles.size(); ++i) {
-      if (!kept[i]) layer.redraw.push_back(layer.tiles[i]);
-    }
-    layer.opaque.clear();
-    for (int tile : from->opaque) {
-      const auto at = std::ranges::lower_bound(layer.tiles, tile);
-      if (at != layer.tiles.end() && *at == tile && kept[at - layer.tiles.begin()]) layer.opaque.push_back(tile);
-    }
-    layer.sheet = from->sheet;
-    layer.drawn = layer.redraw.empty();
-    resident_.erase(from);
-    return true;
-  };
   std::vector<std::pair<int, Layer>> toDraw;
   std::vector<bool> used(kSheets, false);
   for (int s : candidates) {
@@ -1190,12 +1100,6 @@ void Renderer::Plan(const Reach& window) {
       layer.runs = RunsOf(layer.tiles, window);
       // Rectangles drawn alone: drawn as they are, where they show.
       if (layer.runs.empty()) continue;
-      if (redrawFrom(layer)) {
-        for (int tile : layer.tiles) owned_[layer.sheet * tileCount + tile] = true;
-        used[layer.sheet] = true;
-        toDraw.emplace_back(s, std::move(layer));
-        continue;
-      }
       layer.sheet = 0;
       while (layer.sheet < kWholeSheets && !freeIn(layer, layer.sheet)) ++layer.sheet;
       if (layer.sheet == kWholeSheets && !freeIn(layer, layer.sheet)) {

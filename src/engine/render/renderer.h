@@ -176,14 +176,8 @@ class Renderer {
     /// Tiles that only rectangles of one colour cover, each whole, as where two panels' dimming lie over each other:
     /// not kept, but filled with the colour they make together, weighed by its cover. In order of tiles.
     std::vector<std::pair<int, std::array<std::uint8_t, 4>>> flat;
-    /// For each of its kept tiles, a digest of the pieces that touch it, in order: a tile alike in another layer of the
-    /// same picture holds the same pixels.
-    std::vector<std::uint64_t> prints;
     int sheet = 0;  ///< The picture that holds it.
     bool drawn = false;
-    /// Of its kept tiles, those still to draw when the others already hold what it shows there, or none when it is
-    /// drawn whole.
-    std::vector<int> redraw;
   };
   /// A step of drawing a frame: a layer of still pieces, or a piece as it is.
   struct Step {
@@ -220,12 +214,11 @@ class Renderer {
   /// tiles from the least to the greatest, and parts around it, each a piece of its own; false when it is not worth
   /// it.
   bool SplitAround(int piece, std::pair<SDL_FPoint, SDL_FPoint> corners, Reach passed, const Reach& window);
-  /// The tiles of the window that the pieces of a layer touch: those to keep in its picture, with their digests, and
-  /// those that only one upright rectangle touches.
+  /// The tiles of the window that the pieces of a layer touch: those to keep in its picture, and those that only one
+  /// upright rectangle touches.
   void TilesOf(const Step& step, const Reach& window, Layer& layer) const;
   static std::vector<Reach> RunsOf(const std::vector<int>& tiles, const Reach& window);
-  /// Draws a layer's pieces into its tiles of its picture, or those it has still to draw, and finds those it covers
-  /// whole; false when it cannot.
+  /// Draws a layer's pieces into its tiles of its picture, and finds those it covers whole; false when it cannot.
   bool DrawLayer(const Step& step, Layer& layer);
   /// Finds what layers hide: the runs of each layer's tiles that no layer over it covers whole, and the pieces that
   /// may touch only covered tiles.
@@ -345,9 +338,6 @@ class Renderer {
   std::vector<int> shownTiles_;
   std::vector<std::uint32_t> readBack_;
   mutable std::vector<int> touchedBy_;  ///< For each tile, while finding a layer's.
-  /// For each tile, while finding a layer's: the digest of the pieces that touch it, and the last of them folded in.
-  mutable std::vector<std::uint64_t> printOf_;
-  mutable std::vector<int> printedBy_;
   /// For each tile, while finding a layer's: the colour that flat rectangles make over it, weighed by its cover, or
   /// none.
   mutable std::vector<std::optional<std::array<float, 4>>> flatOver_;
