@@ -270,6 +270,29 @@ TEST_F(LayersTest, MessagesThatComeToAStillPanelOneAfterAnotherLeaveItsLayersAsT
   EXPECT_EQ(DifferingFromWhole(), 0);
 }
 
+TEST_F(LayersTest, APanelThatMovesNowAndThenKeepsThePictureItsLayerIsDrawnInto) {
+  NewNode(kWindow).Add<Box>(Color::Hex(0x2040A0));
+  Node& mover = NewNode({60, 60});
+  mover.Add<Box>(Color::Hex(0xE04020));
+  // Two, so that it is worth a layer once it has stood still for a few frames.
+  std::vector<Node*> panels;
+  for (int i = 0; i < 2; ++i) {
+    panels.push_back(&NewNode({500, 400}));
+    panels.back()->Add<Box>(Color::Hex(0x30C060, 0.6f), 16.0f);
+  }
+  // It steps aside every twelve frames, as a list of messages scrolls as each comes, and its layer goes with it until
+  // it is drawn anew. Were the picture given back with it, the driver would make one of the window's size each time.
+  const std::uint64_t before = LayerPicturesMade();
+  const std::vector<double> pixels = PixelsOfFrames(61, [&](int frame) {
+    mover.SetPosition({-300.0f + frame % 40, 0});
+    for (Node* panel : panels) panel->SetPosition({frame / 12 * 2.0f, 0});
+  });
+  EXPECT_LE(LayerPicturesMade() - before, 1u);
+  // It was drawn from a layer all the same, in the frames before each step.
+  EXPECT_LT(pixels[59], pixels[49]);
+  EXPECT_EQ(DifferingFromWhole(), 0);
+}
+
 TEST_F(LayersTest, APanelGrowingIntoPlaceIsDrawnOnceAndShownScaledButWhatMovesOnItAsItIsAndIsSoonInALayer) {
   NewNode(kWindow).Add<Box>(Color::Hex(0x2040A0));
   Node& panel = NewNode({400, 250});

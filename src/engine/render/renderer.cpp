@@ -779,6 +779,7 @@ bool Renderer::MakeSheet(int sheet) {
   picture.handle.reset(Sdl().CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
                                            sheets_[sheet].width, sheets_[sheet].height));
   if (!picture.handle) return false;
+  ++layerPicturesMade;
   Sdl().SetTextureBlendMode(picture.handle.get(), ModeOf(Blend::Premultiplied));
   Sdl().SetTextureScaleMode(picture.handle.get(), SDL_ScaleModeNearest);
   return true;
@@ -1113,11 +1114,18 @@ void Renderer::Plan(const Reach& window) {
     used[layer.sheet] = true;
     toDraw.emplace_back(s, std::move(layer));
   }
-  // Layers that this frame does not draw give up their tiles, and a picture that holds none is given back, as while
-  // screens change, so that it never adds to what loading the next screen takes.
+  // Layers that this frame does not draw give up their tiles, and a picture that holds none is given back while
+  // pictures load, as while screens change, so that it never adds to what loading the next screen takes. Otherwise it
+  // is kept a little: a list that scrolls with every message forms its layer anew a few frames later, and making a
+  // picture of the window's size costs the driver more than drawing one.
+  constexpr int kFramesKeptUnused = 30;
   resident_.clear();
   for (int sheet = 0; sheet < kSheets; ++sheet) {
-    if (!used[sheet]) ReleaseSheet(sheet);
+    if (used[sheet]) {
+      sheets_[sheet].lastUsed = frames_;
+    } else if (!sprites_.Settled() || frames_ - sheets_[sheet].lastUsed >= kFramesKeptUnused) {
+      ReleaseSheet(sheet);
+    }
   }
   std::size_t held = 0;
   for (const Sheet& sheet : sheets_) {

@@ -27,6 +27,8 @@ void CountPixelsHandedOver(bool counting);
 /// All those counted so far: every triangle's pixels inside what it is drawn on, in the window and in the layers'
 /// picture. A clear is not counted, as drivers clear the whole at once.
 std::uint64_t PixelsHandedOver();
+/// How many pictures the layers have been drawn into so far, each of which the driver makes anew.
+std::uint64_t LayerPicturesMade();
 
 class Renderer {
  public:
@@ -319,6 +321,7 @@ class Renderer {
     Texture picture;
     int left = 0, top = 0;      ///< Where in the window its first pixel lies, at a tile's corner.
     int width = 0, height = 0;  ///< In pixels.
+    std::int64_t lastUsed = 0;  ///< The last frame that drew from it.
   };
   /// The layers' pictures: two of the window's size, and one fitted to a layer that finds no room in them, as a panel
   /// opened over another does. Some may not be made.

@@ -8,6 +8,7 @@ namespace drawing {
 
 std::atomic<bool> countingPixels{false};
 std::atomic<std::uint64_t> pixelsHandedOver{0};
+std::atomic<std::uint64_t> layerPicturesMade{0};
 
 /// The area of a triangle that lies inside a rectangle of pixels.
 double AreaInside(SDL_FPoint a, SDL_FPoint b, SDL_FPoint c, float left, float top, float right, float bottom) {
@@ -81,5 +82,6 @@ SDL_BlendMode ModeOf(Renderer::Blend blend) {
 
 void CountPixelsHandedOver(bool counting) { drawing::countingPixels = counting; }
 std::uint64_t PixelsHandedOver() { return drawing::pixelsHandedOver; }
+std::uint64_t LayerPicturesMade() { return drawing::layerPicturesMade; }
 
 }  // namespace veyra

@@ -16,6 +16,7 @@ namespace veyra::drawing {
 /// Whether the pixels that triangles cover are being counted, and those counted so far.
 extern std::atomic<bool> countingPixels;
 extern std::atomic<std::uint64_t> pixelsHandedOver;
+extern std::atomic<std::uint64_t> layerPicturesMade;
 
 /// Folds a word into a digest, as a well-mixed 64-bit hash does, so that two different pieces all but never agree.
 inline std::uint64_t Fold(std::uint64_t digest, std::uint64_t word) {
