@@ -293,6 +293,34 @@ TEST_F(LayersTest, APanelThatMovesNowAndThenKeepsThePictureItsLayerIsDrawnInto) 
   EXPECT_EQ(DifferingFromWhole(), 0);
 }
 
+TEST_F(LayersTest, TwoScreensShownInTurnAreEachDrawnFromTheLayerTheyHadFromTheirFirstFrameBack) {
+  NewNode(kWindow).Add<Box>(Color::Hex(0x2040A0));
+  Node& mover = NewNode({60, 60});
+  mover.Add<Box>(Color::Hex(0xE04020));
+  // Each of three clear panels over the whole window, so that each is worth a layer and neither hides the other.
+  auto screen = [&](Color color) {
+    Node& root = NewNode(kWindow);
+    for (int i = 0; i < 3; ++i) root.AddChild("Panel").Fill().Add<Box>(color, 20.0f);
+    return &root;
+  };
+  Node* first = screen(Color::Hex(0x30C060, 0.4f));
+  Node* second = screen(Color::Hex(0xC06030, 0.4f));
+  second->Hide();
+  auto move = [&](int frame) { mover.SetPosition({-300.0f + frame % 40, 0}); };
+  const double still = PixelsOnceSettled(move);
+  // As a player leaves a screen and comes back to it within a few frames, again and again.
+  const std::vector<double> pixels = PixelsOfFrames(64, [&](int frame) {
+    move(frame);
+    const bool firstShown = frame / 4 % 2 == 1;
+    first->SetShown(firstShown);
+    second->SetShown(!firstShown);
+  });
+  // After a few turns, each is drawn from its layer from the frame it shows again. Drawn piece by piece, its panels
+  // would take three windows.
+  for (int frame = 40; frame < 64; ++frame) EXPECT_LT(pixels[frame], still + 0.1) << frame;
+  EXPECT_EQ(DifferingFromWhole(), 0);
+}
+
 TEST_F(LayersTest, APanelGrowingIntoPlaceIsDrawnOnceAndShownScaledButWhatMovesOnItAsItIsAndIsSoonInALayer) {
   NewNode(kWindow).Add<Box>(Color::Hex(0x2040A0));
   Node& panel = NewNode({400, 250});

@@ -239,19 +239,15 @@ void Renderer::DrawGroups(const std::vector<Batch>& batches, const Reach* inside
     right = static_cast<float>(width);
     bottom = static_cast<float>(height);
   }
-  // A driver that draws in the game's memory holds a record for every texture that the frame switches to, until it
-  // has drawn the part of the frame that they belong to. So it is handed the frame in parts of a few tens of them.
-  constexpr int kGroupsPerPart = 32;
-  int drawn = 0;
+  int switches = 0;
   double pixels = 0;
   bool clipping = false;
   for (const Group& group : groups_) {
     if (inside && !group.reach.Meets(*inside)) continue;
-    if (flush_ && drawn > 0 && drawn % kGroupsPerPart == 0) {
+    if (flush_ && EndsPart(switches++)) {
       Sdl().RenderFlush(renderer);
       flush_();
     }
-    ++drawn;
     SDL_Texture* texture = group.texture ? group.texture->handle.get() : nullptr;
     if (texture) {
       Sdl().SetTextureBlendMode(texture, ModeOf(group.blend));
@@ -373,6 +369,61 @@ void Renderer::Match() {
       y = fromY;
     }
   }
+}
+
+bool Renderer::Overlap(const std::vector<int>& tiles, const std::vector<int>& others) {
+  // Both in order.
+  for (std::size_t i = 0, j = 0; i < tiles.size() && j < others.size();) {
+    if (tiles[i] == others[j]) return true;
+    tiles[i] < others[j] ? ++i : ++j;
+  }
+  return false;
+}
+
+void Renderer::Recall() {
+  // Only where most of the frame is new, as when a screen is come back to: a count or a caret that comes and goes
+  // waits as long as it did.
+  const auto fresh = std::ranges::count_if(pieces_, [](const Piece& piece) { return piece.age == 0; });
+  mostlyNew_ = 2 * fresh > std::ssize(pieces_);
+  std::ptrdiff_t recalled = 0;
+  if (mostlyNew_) {
+    for (Piece& piece : pieces_) {
+      if (piece.age != 0) continue;
+      const auto found = std::ranges::lower_bound(remembered_, piece.digest, {}, &Remembered::digest);
+      if (found == remembered_.end() || found->digest != piece.digest) continue;
+      ++recalled;
+      piece.restless = found->restless;
+      piece.layerBefore = found->inLayer;
+      // What was drawn as it is may have stopped only as it went, as the screen's own motion does as it comes: it is
+      // still once it stays so a frame, so that the layers it was not in are the same as they were.
+      piece.age = found->inLayer ? found->age + 1 : std::min(found->age + 1, Piece::kStillFrames - 1);
+    }
+  }
+  if (2 * recalled > std::ssize(pieces_)) cameBack_ = frames_;
+  // The frame shown before, over what is remembered from those before it, which is forgotten in time.
+  remembering_.clear();
+  for (const Piece& piece : shownPieces_) {
+    remembering_.push_back({piece.digest, piece.age, piece.restless, piece.inLayer, frames_ - 1});
+  }
+  std::ranges::sort(remembering_, {}, &Remembered::digest);
+  merged_.clear();
+  std::size_t older = 0;
+  auto keepOlder = [&](std::uint64_t below) {
+    for (; older < remembered_.size() && remembered_[older].digest < below; ++older) {
+      if (frames_ - remembered_[older].frame <= kFramesRemembered) merged_.push_back(remembered_[older]);
+    }
+  };
+  for (const Remembered& newer : remembering_) {
+    keepOlder(newer.digest);
+    for (; older < remembered_.size() && remembered_[older].digest == newer.digest; ++older) {
+    }
+    if (merged_.empty() || merged_.back().digest != newer.digest) merged_.push_back(newer);
+  }
+  keepOlder(UINT64_MAX);
+  for (; older < remembered_.size(); ++older) {
+    if (frames_ - remembered_[older].frame <= kFramesRemembered) merged_.push_back(remembered_[older]);
+  }
+  remembered_.swap(merged_);
 }
 
 void Renderer::AddPiece(const Piece& piece) {
@@ -675,7 +726,7 @@ bool Renderer::DrawLayer(const Step& step, Layer& layer) {
   int switches = 0;
   auto flush = [&](const Texture* texture, Blend blend) {
     if (layerIndices_.empty()) return;
-    if (flush_ && ++switches % 32 == 0) {
+    if (flush_ && EndsPart(switches++)) {
       Sdl().RenderFlush(renderer);
       flush_();
     }
@@ -1101,13 +1152,36 @@ void Renderer::Plan(const Reach& window) {
       layer.runs = RunsOf(layer.tiles, window);
       // Rectangles drawn alone: drawn as they are, where they show.
       if (layer.runs.empty()) continue;
+      // Where it draws over no layer left as most of the frame changed, so that a screen come back to at once finds
+      // its own: in a picture already made, or one made for it while such a screen settles. Or else, as ever, where
+      // this frame leaves room.
+      auto keeps = [&](int sheet) {
+        return std::ranges::any_of(resident_, [&](const Layer& kept) {
+          return kept.sheet == sheet && (kept.awaited || (mostlyNew_ && kept.lastShown == frames_ - 1)) &&
+                 Overlap(kept.tiles, layer.tiles);
+        });
+      };
+      const bool fittedKeeps = keeps(kWholeSheets) || std::ranges::any_of(resident_, [&](const Layer& kept) {
+                                 return kept.sheet == kWholeSheets && kept.awaited;
+                               });
+      const bool mayMake = frames_ - cameBack_ <= Piece::kStillFrames;
       layer.sheet = 0;
-      while (layer.sheet < kWholeSheets && !freeIn(layer, layer.sheet)) ++layer.sheet;
+      while (layer.sheet < kWholeSheets &&
+             !((mayMake || sheets_[layer.sheet].picture.handle) && freeIn(layer, layer.sheet) && !keeps(layer.sheet))) {
+        ++layer.sheet;
+      }
+      if (layer.sheet == kWholeSheets && (!mayMake || used[kWholeSheets] || step.spare || fittedKeeps)) {
+        layer.sheet = 0;
+        while (layer.sheet < kWholeSheets && !freeIn(layer, layer.sheet)) ++layer.sheet;
+      }
       if (layer.sheet == kWholeSheets && !freeIn(layer, layer.sheet)) {
         if (used[layer.sheet] || step.spare) continue;
         fitTo(layer);
       }
       if (!MakeSheet(layer.sheet)) continue;
+      // Drawn over, a layer kept there is no more.
+      std::erase_if(resident_,
+                    [&](const Layer& kept) { return kept.sheet == layer.sheet && Overlap(kept.tiles, layer.tiles); });
     }
     if (layer.runs.empty()) continue;
     for (int tile : layer.tiles) owned_[layer.sheet * tileCount + tile] = true;
@@ -1118,12 +1192,13 @@ void Renderer::Plan(const Reach& window) {
   // pictures load, as while screens change, so that it never adds to what loading the next screen takes. Otherwise it
   // is kept a little: a list that scrolls with every message forms its layer anew a few frames later, and making a
   // picture of the window's size costs the driver more than drawing one.
-  constexpr int kFramesKeptUnused = 30;
-  resident_.clear();
+  // Those it does not draw from are kept a while, as long as their pictures are, and nothing is drawn over them.
+  std::erase_if(resident_, [&](const Layer& kept) { return frames_ - kept.lastShown > kFramesRemembered; });
+  for (Layer& kept : resident_) kept.awaited = kept.awaited || (mostlyNew_ && kept.lastShown == frames_ - 1);
   for (int sheet = 0; sheet < kSheets; ++sheet) {
     if (used[sheet]) {
       sheets_[sheet].lastUsed = frames_;
-    } else if (!sprites_.Settled() || frames_ - sheets_[sheet].lastUsed >= kFramesKeptUnused) {
+    } else if (!sprites_.Settled() || frames_ - sheets_[sheet].lastUsed >= kFramesRemembered) {
       ReleaseSheet(sheet);
     }
   }
@@ -1139,6 +1214,8 @@ void Renderer::Plan(const Reach& window) {
   for (auto& [s, layer] : toDraw) {
     if (!layer.drawn && !DrawLayer(steps_[s], layer)) continue;
     layer.drawn = true;
+    layer.lastShown = frames_;
+    layer.awaited = false;
     steps_[s].resident = static_cast<int>(resident_.size());
     for (int p = steps_[s].firstPiece; p >= 0; p = nextMember_[p]) pieces_[p].inLayer = layer.key;
     resident_.push_back(std::move(layer));
@@ -1230,6 +1307,7 @@ void Renderer::Present() {
   const Reach window{0, 0, width - 1, height - 1};
   Measure();
   Match();
+  Recall();
   AgeAsSetAside();
   Plan(window);
   Order(drawn_);

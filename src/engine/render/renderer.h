@@ -178,7 +178,10 @@ class Renderer {
     /// Tiles that only rectangles of one colour cover, each whole, as where two panels' dimming lie over each other:
     /// not kept, but filled with the colour they make together, weighed by its cover. In order of tiles.
     std::vector<std::pair<int, std::array<std::uint8_t, 4>>> flat;
-    int sheet = 0;  ///< The picture that holds it.
+    int sheet = 0;               ///< The picture that holds it.
+    std::int64_t lastShown = 0;  ///< The last frame drawn from it.
+    /// Left as most of the frame changed, as when another screen opened over its own: it may well be come back to.
+    bool awaited = false;
     bool drawn = false;
   };
   /// A step of drawing a frame: a layer of still pieces, or a piece as it is.
@@ -210,6 +213,10 @@ class Renderer {
   void Measure();
   /// Matches the pieces with those of the frame shown before, giving each its age.
   void Match();
+  /// Gives the pieces of a screen come back to within half a second, most of the frame new, the ages they had then,
+  /// and remembers those of the frame shown before.
+  void Recall();
+  static bool Overlap(const std::vector<int>& tiles, const std::vector<int>& others);
   /// The batches that draw the frame from layers where pieces have stood still, and from the others as they are.
   void Plan(const Reach& window);
   /// Splits a still rectangle of one colour, with those corners, into a part over the tiles that it passed over, as
@@ -300,6 +307,20 @@ class Renderer {
   std::vector<int> nextInGroup_;
   std::vector<Added> added_;
   std::vector<Piece> pieces_, shownPieces_;
+  /// The pieces shown lately, by digest, each as it was when last shown.
+  struct Remembered {
+    std::uint64_t digest;
+    int age;
+    bool restless;
+    std::uint64_t inLayer;
+    std::int64_t frame;
+  };
+  std::vector<Remembered> remembered_, remembering_, merged_;
+  /// How long pieces and layers no longer shown are remembered, and a picture that no layer holds is kept.
+  static constexpr int kFramesRemembered = 30;
+  bool mostlyNew_ = false;  ///< Whether most of this frame's pieces are new to it.
+  /// The last frame that most of whose pieces were shown lately, as a screen come back to, or long ago.
+  std::int64_t cameBack_ = INT64_MIN / 2;
   int shownCount_ = 0;  ///< Of the pieces, those drawn; the others are parts of them.
   /// A rectangle of one colour split around what moved since the layer under it: the tiles passed over, and its parts.
   struct Split {

@@ -18,6 +18,15 @@ extern std::atomic<bool> countingPixels;
 extern std::atomic<std::uint64_t> pixelsHandedOver;
 extern std::atomic<std::uint64_t> layerPicturesMade;
 
+/// Whether a driver that draws in the game's memory is handed what it was given so far, before a switch of texture:
+/// it holds a record for every switch until it has drawn the part that they belong to, so it is handed a frame in
+/// parts of a few tens of them, the first of only a few, so that it starts drawing while the rest is handed over.
+inline bool EndsPart(int switches) {
+  constexpr int kSwitchesInFirstPart = 4, kSwitchesPerPart = 32;
+  return switches == kSwitchesInFirstPart ||
+         (switches > kSwitchesInFirstPart && (switches - kSwitchesInFirstPart) % kSwitchesPerPart == 0);
+}
+
 /// Folds a word into a digest, as a well-mixed 64-bit hash does, so that two different pieces all but never agree.
 inline std::uint64_t Fold(std::uint64_t digest, std::uint64_t word) {
   word *= 0x87C37B91114253D5ull;

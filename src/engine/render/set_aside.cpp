@@ -235,7 +235,7 @@ bool Renderer::DrawInto(const Texture& picture, const SetAside& aside, int first
   int switches = 0;
   for (int p = first; p < end;) {
     const SetAside::Part& part = aside.parts[p];
-    if (flush_ && ++switches % 32 == 0) {
+    if (flush_ && EndsPart(switches++)) {
       Sdl().RenderFlush(renderer);
       flush_();
     }
