@@ -30,6 +30,15 @@ class LayersTest : public EngineFixture {
     return pixels;
   }
 
+  /// A backdrop over the whole window, and a square on it for a test to move, so that there is always something to
+  /// draw as it is: answers the square.
+  Node& BackdropAndMover() {
+    NewNode(kWindow).Add<Box>(Color::Hex(0x2040A0));
+    Node& mover = NewNode({60, 60});
+    mover.Add<Box>(Color::Hex(0xE04020));
+    return mover;
+  }
+
   /// The pixels of the last of 31 such frames.
   double PixelsOfTheLastFrame(const std::function<void(int frame)>& move) { return PixelsOfFrames(31, move).back(); }
 
@@ -49,9 +58,7 @@ class LayersTest : public EngineFixture {
 };
 
 TEST_F(LayersTest, WhatAStillPanelCoversWholeIsNotDrawnAndThePictureStaysTheSame) {
-  NewNode(kWindow).Add<Box>(Color::Hex(0x2040A0));
-  Node& mover = NewNode({60, 60});
-  mover.Add<Box>(Color::Hex(0xE04020));
+  Node& mover = BackdropAndMover();
   // Rounded, so that only the renderer can tell where it hides what lies under it; two, so that it is worth a layer.
   for (int i = 0; i < 2; ++i) NewNode(kWindow).Add<Box>(Color::Hex(0x30C060), 20.0f);
 
@@ -88,9 +95,7 @@ TEST_F(LayersTest, WhatAnOpaquePanelHidesIsLeftOutBeforeAnyLayerExists) {
 }
 
 TEST_F(LayersTest, AnOpaquePictureFittedOverTheWindowLeavesOutAllUnderIt) {
-  NewNode(kWindow).Add<Box>(Color::Hex(0x2040A0));
-  Node& mover = NewNode({60, 60});
-  mover.Add<Box>(Color::Hex(0xE04020));
+  Node& mover = BackdropAndMover();
   // Of the window's proportions, as a backdrop drawn at its picture's size is, and larger, so that it may sway.
   Picture sea{32, 18, {}};
   for (int i = 0; i < 32 * 18; ++i) sea.rgba.insert(sea.rgba.end(), {20, 70, static_cast<std::uint8_t>(i % 200), 255});
@@ -147,9 +152,7 @@ TEST_F(LayersTest, AColourLaidOverAPictureThatHidesAllIsMixedIntoItAndABlackVeil
 }
 
 TEST_F(LayersTest, APanelJustOpenedIsSoonDrawnFromALayerButWhatChangesNowAndThenIsKeptOutOfIt) {
-  NewNode(kWindow).Add<Box>(Color::Hex(0x2040A0));
-  Node& mover = NewNode({60, 60});
-  mover.Add<Box>(Color::Hex(0xE04020));
+  Node& mover = BackdropAndMover();
   // Hidden at first, as a panel is until it opens: two, so that it is worth a layer.
   std::vector<Node*> panels;
   for (int i = 0; i < 2; ++i) {
@@ -210,9 +213,7 @@ TEST_F(LayersTest, APanelOpenedOverAnotherIsKeptTooWhileWhatLiesUnderBothMoves) 
 }
 
 TEST_F(LayersTest, AStillPanelAndAButtonAcrossTheWindowFromItAreDrawnFromOneLayer) {
-  NewNode(kWindow).Add<Box>(Color::Hex(0x2040A0));
-  Node& mover = NewNode({60, 60});
-  mover.Add<Box>(Color::Hex(0xE04020));
+  Node& mover = BackdropAndMover();
   // Clear enough that none hides another, over the square that moves; the button lies far from both.
   for (int i = 0; i < 3; ++i) NewNode({300, 300}).SetPosition({200, 0}).Add<Box>(Color::Hex(0x30C060, 0.5f));
   NewNode({40, 40}).SetPosition({-340, 150}).Add<Box>(Color::Hex(0xF0D040));
@@ -241,9 +242,7 @@ TEST_F(LayersTest, APanelClosedAndOpenedAgainSoonGrowsFromThePicturesItHad) {
 }
 
 TEST_F(LayersTest, MessagesThatComeToAStillPanelOneAfterAnotherLeaveItsLayersAsTheyAre) {
-  NewNode(kWindow).Add<Box>(Color::Hex(0x2040A0));
-  Node& mover = NewNode({60, 60});
-  mover.Add<Box>(Color::Hex(0xE04020));
+  Node& mover = BackdropAndMover();
   // A panel, the messages that will come to it, and a bar that lies over the edge of each.
   for (int i = 0; i < 3; ++i) NewNode({500, 400}).SetPosition({100, 0}).Add<Box>(Color::Hex(0x30C060, 0.6f), 16.0f);
   std::vector<Node*> messages;
@@ -271,9 +270,7 @@ TEST_F(LayersTest, MessagesThatComeToAStillPanelOneAfterAnotherLeaveItsLayersAsT
 }
 
 TEST_F(LayersTest, APanelThatMovesNowAndThenKeepsThePictureItsLayerIsDrawnInto) {
-  NewNode(kWindow).Add<Box>(Color::Hex(0x2040A0));
-  Node& mover = NewNode({60, 60});
-  mover.Add<Box>(Color::Hex(0xE04020));
+  Node& mover = BackdropAndMover();
   // Two, so that it is worth a layer once it has stood still for a few frames.
   std::vector<Node*> panels;
   for (int i = 0; i < 2; ++i) {
@@ -294,9 +291,7 @@ TEST_F(LayersTest, APanelThatMovesNowAndThenKeepsThePictureItsLayerIsDrawnInto) 
 }
 
 TEST_F(LayersTest, TwoScreensShownInTurnAreEachDrawnFromTheLayerTheyHadFromTheirFirstFrameBack) {
-  NewNode(kWindow).Add<Box>(Color::Hex(0x2040A0));
-  Node& mover = NewNode({60, 60});
-  mover.Add<Box>(Color::Hex(0xE04020));
+  Node& mover = BackdropAndMover();
   // Each of three clear panels over the whole window, so that each is worth a layer and neither hides the other.
   auto screen = [&](Color color) {
     Node& root = NewNode(kWindow);

@@ -419,7 +419,6 @@ void Renderer::Recall() {
     }
     if (merged_.empty() || merged_.back().digest != newer.digest) merged_.push_back(newer);
   }
-  keepOlder(UINT64_MAX);
   for (; older < remembered_.size(); ++older) {
     if (frames_ - remembered_[older].frame <= kFramesRemembered) merged_.push_back(remembered_[older]);
   }
@@ -1137,6 +1136,8 @@ void Renderer::Plan(const Reach& window) {
       fitted.height = tiles.top - tiles.bottom + 1;
     }
   };
+  // A layer left as most of the frame changed, in this frame or before.
+  auto awaited = [&](const Layer& kept) { return kept.awaited || (mostlyNew_ && kept.lastShown == frames_ - 1); };
   std::vector<std::pair<int, Layer>> toDraw;
   std::vector<bool> used(kSheets, false);
   for (int s : candidates) {
@@ -1157,13 +1158,12 @@ void Renderer::Plan(const Reach& window) {
       // this frame leaves room.
       auto keeps = [&](int sheet) {
         return std::ranges::any_of(resident_, [&](const Layer& kept) {
-          return kept.sheet == sheet && (kept.awaited || (mostlyNew_ && kept.lastShown == frames_ - 1)) &&
-                 Overlap(kept.tiles, layer.tiles);
+          return kept.sheet == sheet && awaited(kept) && Overlap(kept.tiles, layer.tiles);
         });
       };
-      const bool fittedKeeps = keeps(kWholeSheets) || std::ranges::any_of(resident_, [&](const Layer& kept) {
-                                 return kept.sheet == kWholeSheets && kept.awaited;
-                               });
+      // The fitted picture is made anew for another layer, which loses all it holds.
+      const bool fittedKeeps = std::ranges::any_of(
+          resident_, [&](const Layer& kept) { return kept.sheet == kWholeSheets && awaited(kept); });
       const bool mayMake = frames_ - cameBack_ <= Piece::kStillFrames;
       layer.sheet = 0;
       while (layer.sheet < kWholeSheets &&
@@ -1194,7 +1194,7 @@ void Renderer::Plan(const Reach& window) {
   // picture of the window's size costs the driver more than drawing one.
   // Those it does not draw from are kept a while, as long as their pictures are, and nothing is drawn over them.
   std::erase_if(resident_, [&](const Layer& kept) { return frames_ - kept.lastShown > kFramesRemembered; });
-  for (Layer& kept : resident_) kept.awaited = kept.awaited || (mostlyNew_ && kept.lastShown == frames_ - 1);
+  for (Layer& kept : resident_) kept.awaited = awaited(kept);
   for (int sheet = 0; sheet < kSheets; ++sheet) {
     if (used[sheet]) {
       sheets_[sheet].lastUsed = frames_;
