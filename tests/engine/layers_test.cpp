@@ -269,6 +269,33 @@ TEST_F(LayersTest, MessagesThatComeToAStillPanelOneAfterAnotherLeaveItsLayersAsT
   EXPECT_EQ(DifferingFromWhole(), 0);
 }
 
+TEST_F(LayersTest, ALayerThatChangesInAFewTilesIsDrawnAnewOnlyThereOverThePictureOfTheOneBefore) {
+  Node& mover = BackdropAndMover();
+  // A clear panel, worth a layer, with a mark at its edge that goes as a note comes beside it.
+  for (int i = 0; i < 3; ++i) NewNode({500, 400}).SetPosition({100, 0}).Add<Box>(Color::Hex(0x30C060, 0.6f), 16.0f);
+  Node& mark = NewNode({30, 30}).SetPosition({300, 150});
+  mark.Add<Box>(Color::Hex(0xD0A040));
+  Node& note = NewNode({60, 30}).SetPosition({0, 100});
+  note.Add<Box>(Color::Hex(0xF0F0F0), 8.0f);
+  note.Hide();
+  auto move = [&](int frame) { mover.SetPosition({-300.0f + frame % 40, 0}); };
+  const double still = PixelsOfFrames(61, move).back();
+  EXPECT_EQ(DifferingFromWhole(), 0);
+  // The panel's layer without the mark, and then with the note once it has stood still, each begin with the panel's
+  // pieces: drawn over the picture of the layer before, only the tiles where the mark was are drawn anew. Drawn whole,
+  // each would hand over 2.2 windows more than a frame at rest.
+  const std::vector<double> pixels = PixelsOfFrames(61, [&](int frame) {
+    move(frame);
+    if (frame == 0) {
+      mark.Hide();
+      note.Show();
+    }
+  });
+  for (int frame = 0; frame < std::ssize(pixels); ++frame) EXPECT_LT(pixels[frame], still + 0.3) << frame;
+  EXPECT_EQ(DifferingFromWhole(), 0);
+  EXPECT_LT(pixels.back(), still + 0.05);
+}
+
 TEST_F(LayersTest, APanelThatMovesNowAndThenKeepsThePictureItsLayerIsDrawnInto) {
   Node& mover = BackdropAndMover();
   // Two, so that it is worth a layer once it has stood still for a few frames.

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <iterator>
 #include <optional>
 #include <stdexcept>
 #include <tuple>
@@ -614,8 +615,10 @@ void Renderer::TilesOf(const Step& step, const Reach& window, Layer& layer) cons
   constexpr int kNone = -1, kMany = -2;
   const int columns = window.right / kTile + 1, rows = window.top / kTile + 1;
   touchedBy_.assign(static_cast<std::size_t>(columns) * rows, kNone);
+  lastTouch_.assign(touchedBy_.size(), kNone);
   flatOver_.assign(touchedBy_.size(), std::array<float, 4>{});
   auto tileOf = [](float at, int count) { return std::clamp(static_cast<int>(std::floor(at / kTile)), 0, count - 1); };
+  int place = 0;
   // Marks the tiles that pixels between two corners may fall in.
   auto mark = [&](SDL_FPoint from, SDL_FPoint to, int by, auto&& each) {
     const float left = from.x - 0.5f - kSnap, right = to.x + 0.5f + kSnap;
@@ -627,11 +630,11 @@ void Renderer::TilesOf(const Step& step, const Reach& window, Layer& layer) cons
       for (int column = fromColumn; column <= toColumn; ++column) {
         int& touched = touchedBy_[row * columns + column];
         touched = touched == kNone || touched == by ? by : kMany;
+        lastTouch_[row * columns + column] = place;
         each(row, column);
       }
     }
   };
-  int place = 0;
   for (int p = step.firstPiece; p >= 0; p = nextMember_[p], ++place) {
     const Piece& piece = pieces_[p];
     const Added& added = added_[piece.added];
@@ -676,6 +679,7 @@ void Renderer::TilesOf(const Step& step, const Reach& window, Layer& layer) cons
     });
   }
   layer.tiles.clear();
+  layer.lastPiece.clear();
   layer.plain.clear();
   layer.flat.clear();
   auto byte = [](float value) { return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255)); };
@@ -688,6 +692,7 @@ void Renderer::TilesOf(const Step& step, const Reach& window, Layer& layer) cons
       layer.flat.push_back({tile, {byte(colour[0]), byte(colour[1]), byte(colour[2]), byte(colour[3])}});
     } else if (touched == kMany) {
       layer.tiles.push_back(tile);
+      layer.lastPiece.push_back(lastTouch_[tile]);
     }
   }
   std::ranges::sort(layer.plain);
@@ -713,19 +718,21 @@ bool Renderer::DrawLayer(const Step& step, Layer& layer) {
   const bool counting = countingPixels;
   double pixels = 0;
   // Its tiles are cleared, and its pieces drawn over nothing leave their colours weighed by their cover, and what
-  // they cover in the picture's alpha.
+  // they cover in the picture's alpha. One grown from another keeps those that the other's pieces drew.
   Sdl().SetRenderDrawColor(renderer, 0, 0, 0, 0);
   Sdl().SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-  for (const Reach& run : layer.runs) {
+  for (const Reach& run : layer.over > 0 ? layer.fresh : layer.runs) {
     const SDL_Rect rect{run.left - sheet.left, run.bottom - sheet.top, run.right - run.left + 1,
                         run.top - run.bottom + 1};
     Sdl().RenderFillRect(renderer, &rect);
     pixels += static_cast<double>(run.area());
   }
   int switches = 0;
-  auto flush = [&](const Texture* texture, Blend blend) {
+  SDL_Rect clip{0, 0, sheet.width, sheet.height};
+  // A part of a switch of texture; one that only changes where the driver keeps what it draws is none.
+  auto flush = [&](const Texture* texture, Blend blend, bool switching = true) {
     if (layerIndices_.empty()) return;
-    if (flush_ && EndsPart(switches++)) {
+    if (flush_ && switching && EndsPart(switches++)) {
       Sdl().RenderFlush(renderer);
       flush_();
     }
@@ -742,8 +749,9 @@ bool Renderer::DrawLayer(const Step& step, Layer& layer) {
     Sdl().RenderGeometry(renderer, handle, layerVertices_.data(), static_cast<int>(layerVertices_.size()),
                          layerIndices_.data(), static_cast<int>(layerIndices_.size()));
     if (counting) {
-      pixels += AreaInside({layerVertices_.data(), layerIndices_.data(), static_cast<int>(layerIndices_.size())}, 0, 0,
-                           sheet.width, sheet.height);
+      pixels += AreaInside({layerVertices_.data(), layerIndices_.data(), static_cast<int>(layerIndices_.size())},
+                           static_cast<float>(clip.x), static_cast<float>(clip.y), static_cast<float>(clip.x + clip.w),
+                           static_cast<float>(clip.y + clip.h));
     }
     layerVertices_.clear();
     layerIndices_.clear();
@@ -751,7 +759,7 @@ bool Renderer::DrawLayer(const Step& step, Layer& layer) {
   const Texture* texture = nullptr;
   Blend blend = Blend::Over;
   const bool cutsRectangles = !layer.plain.empty() || !layer.flat.empty();
-  for (int p = step.firstPiece; p >= 0; p = nextMember_[p]) {
+  auto add = [&](int p) {
     const Added& added = added_[pieces_[p].added];
     const Batch& batch = batches_[added.batch];
     if (batch.texture != texture || batch.blend != blend) {
@@ -762,7 +770,7 @@ bool Renderer::DrawLayer(const Step& step, Layer& layer) {
     // A rectangle that draws some tiles alone, or with others of one colour, is drawn here only in the kept ones.
     if (cutsRectangles && IsPlainRectangle(pieces_[p])) {
       CutInto(pieces_[p], layer.runs, layerVertices_, layerIndices_, 0);
-      continue;
+      return;
     }
     const int first = static_cast<int>(layerVertices_.size());
     layerVertices_.resize(first + added.vertexCount);
@@ -772,11 +780,53 @@ bool Renderer::DrawLayer(const Step& step, Layer& layer) {
     for (int i = 0; i < added.indexCount; ++i) {
       layerIndices_[firstIndex + i] = indices_[added.firstIndex + i] - added.firstInBatch + first;
     }
+  };
+  // Grown from another, the pieces that the other drew are drawn only in the tiles cleared: those of one texture at a
+  // time in each of them in turn, which are apart, so that every tile still has its pieces drawn in order.
+  int p = step.firstPiece;
+  if (layer.over > 0) {
+    auto alike = [&](int a, int b) {
+      const Batch& first = batches_[added_[pieces_[a].added].batch];
+      const Batch& other = batches_[added_[pieces_[b].added].batch];
+      return first.texture == other.texture && first.blend == other.blend;
+    };
+    for (int drawn = 0; drawn < layer.over;) {
+      const int from = p, fromDrawn = drawn;
+      while (drawn < layer.over && alike(from, p)) {
+        p = nextMember_[p];
+        ++drawn;
+      }
+      if (layer.fresh.empty()) continue;
+      if (flush_ && EndsPart(switches++)) {
+        Sdl().RenderFlush(renderer);
+        flush_();
+      }
+      for (const Reach& run : layer.fresh) {
+        clip = {run.left - sheet.left, run.bottom - sheet.top, run.right - run.left + 1, run.top - run.bottom + 1};
+        Sdl().RenderSetClipRect(renderer, &clip);
+        for (int q = from, k = fromDrawn; k < drawn; q = nextMember_[q], ++k) add(q);
+        flush(texture, blend, false);
+      }
+    }
+    clip = {0, 0, sheet.width, sheet.height};
+    Sdl().RenderSetClipRect(renderer, nullptr);
   }
+  for (; p >= 0; p = nextMember_[p]) add(p);
   flush(texture, blend);
+  Sdl().SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+  Sdl().SetRenderTarget(renderer, nullptr);
+  if (counting) pixelsHandedOver += static_cast<std::uint64_t>(std::llround(pixels));
+  return true;
+}
+
+void Renderer::ReadOpaque(Layer& layer) {
+  SDL_Renderer* renderer = renderer_.get();
+  const Sheet& sheet = sheets_[layer.sheet];
+  if (Sdl().SetRenderTarget(renderer, sheet.picture.handle.get()) != 0) return;
   // A tile that it covers whole hides all under it. Read a run at a time, so that no more than a row of tiles is held.
   const int columns = (sheetWidth_ - 1) / kTile + 1;
   layer.opaque.clear();
+  layer.opaqueRead = true;
   for (const Reach& run : layer.runs) {
     const int width = run.right - run.left + 1, height = run.top - run.bottom + 1;
     readBack_.resize(static_cast<std::size_t>(width) * height);
@@ -796,10 +846,7 @@ bool Renderer::DrawLayer(const Step& step, Layer& layer) {
       if (whole) layer.opaque.push_back(run.bottom / kTile * columns + (run.left + left) / kTile);
     }
   }
-  Sdl().SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
   Sdl().SetRenderTarget(renderer, nullptr);
-  if (counting) pixelsHandedOver += static_cast<std::uint64_t>(std::llround(pixels));
-  return true;
 }
 
 void Renderer::LetGo(Texture& picture) {
@@ -988,6 +1035,48 @@ bool Renderer::SplitAround(int p, std::pair<SDL_FPoint, SDL_FPoint> corners, Rea
   return true;
 }
 
+std::vector<Renderer::Layer>::iterator Renderer::GrownFrom(const Step& step, Layer& layer, const Reach& window) {
+  auto best = resident_.end();
+  std::vector<int> kept, most;
+  for (auto base = resident_.begin(); base != resident_.end(); ++base) {
+    // One left for a screen that may well be come back to is kept as it is.
+    if (!base->drawn || Awaited(*base)) continue;
+    // The pieces that both begin with.
+    int over = 0;
+    for (int p = step.firstPiece;
+         p >= 0 && over < std::ssize(base->digests) && pieces_[p].digest == base->digests[over]; p = nextMember_[p]) {
+      ++over;
+    }
+    if (over == 0) continue;
+    // Its tiles that only those touch hold what they drew, in both.
+    kept.clear();
+    auto tile = layer.tiles.begin();
+    for (std::size_t t = 0; t < base->tiles.size(); ++t) {
+      if (base->lastPiece[t] >= over) continue;
+      tile = std::lower_bound(tile, layer.tiles.end(), base->tiles[t]);
+      if (tile != layer.tiles.end() && *tile == base->tiles[t]) kept.push_back(*tile);
+    }
+    if (kept.size() > most.size()) {
+      best = base;
+      most.swap(kept);
+      layer.over = over;
+    }
+  }
+  if (best == resident_.end()) return best;
+  std::vector<int> fresh;
+  std::ranges::set_difference(layer.tiles, most, std::back_inserter(fresh));
+  layer.fresh = RunsOf(fresh, window);
+  // The pieces shared are drawn once for each run of tiles drawn anew: worth it only where the other's picture holds
+  // most of the tiles, in a few runs.
+  constexpr int kMostRunsAnew = 16;
+  if (2 * most.size() < layer.tiles.size() || std::ssize(layer.fresh) > kMostRunsAnew) {
+    layer.over = 0;
+    layer.fresh.clear();
+    return resident_.end();
+  }
+  return best;
+}
+
 void Renderer::Plan(const Reach& window) {
   constexpr int kStepsLookedBack = 48;
   // A layer is worth drawing once when what it holds would fill its tiles so many times over.
@@ -1136,8 +1225,6 @@ void Renderer::Plan(const Reach& window) {
       fitted.height = tiles.top - tiles.bottom + 1;
     }
   };
-  // A layer left as most of the frame changed, in this frame or before.
-  auto awaited = [&](const Layer& kept) { return kept.awaited || (mostlyNew_ && kept.lastShown == frames_ - 1); };
   std::vector<std::pair<int, Layer>> toDraw;
   std::vector<bool> used(kSheets, false);
   for (int s : candidates) {
@@ -1153,17 +1240,34 @@ void Renderer::Plan(const Reach& window) {
       layer.runs = RunsOf(layer.tiles, window);
       // Rectangles drawn alone: drawn as they are, where they show.
       if (layer.runs.empty()) continue;
+      // One that begins with the same pieces as a layer kept, as a chat panel's with or without its latest message,
+      // is drawn over that one's picture, anew only where that holds more than those pieces drew, or nothing.
+      if (auto base = GrownFrom(step, layer, window); base != resident_.end() && freeIn(layer, base->sheet)) {
+        const Layer* grown = &*base;
+        if (std::ranges::none_of(resident_, [&](const Layer& kept) {
+              return &kept != grown && kept.sheet == grown->sheet && Overlap(kept.tiles, layer.tiles);
+            })) {
+          layer.sheet = base->sheet;
+          resident_.erase(base);
+          for (int tile : layer.tiles) owned_[layer.sheet * tileCount + tile] = true;
+          used[layer.sheet] = true;
+          toDraw.emplace_back(s, std::move(layer));
+          continue;
+        }
+      }
+      layer.over = 0;
+      layer.fresh.clear();
       // Where it draws over no layer left as most of the frame changed, so that a screen come back to at once finds
       // its own: in a picture already made, or one made for it while such a screen settles. Or else, as ever, where
       // this frame leaves room.
       auto keeps = [&](int sheet) {
         return std::ranges::any_of(resident_, [&](const Layer& kept) {
-          return kept.sheet == sheet && awaited(kept) && Overlap(kept.tiles, layer.tiles);
+          return kept.sheet == sheet && Awaited(kept) && Overlap(kept.tiles, layer.tiles);
         });
       };
       // The fitted picture is made anew for another layer, which loses all it holds.
       const bool fittedKeeps = std::ranges::any_of(
-          resident_, [&](const Layer& kept) { return kept.sheet == kWholeSheets && awaited(kept); });
+          resident_, [&](const Layer& kept) { return kept.sheet == kWholeSheets && Awaited(kept); });
       const bool mayMake = frames_ - cameBack_ <= Piece::kStillFrames;
       layer.sheet = 0;
       while (layer.sheet < kWholeSheets &&
@@ -1194,7 +1298,7 @@ void Renderer::Plan(const Reach& window) {
   // picture of the window's size costs the driver more than drawing one.
   // Those it does not draw from are kept a while, as long as their pictures are, and nothing is drawn over them.
   std::erase_if(resident_, [&](const Layer& kept) { return frames_ - kept.lastShown > kFramesRemembered; });
-  for (Layer& kept : resident_) kept.awaited = awaited(kept);
+  for (Layer& kept : resident_) kept.awaited = Awaited(kept);
   for (int sheet = 0; sheet < kSheets; ++sheet) {
     if (used[sheet]) {
       sheets_[sheet].lastUsed = frames_;
@@ -1212,13 +1316,27 @@ void Renderer::Plan(const Reach& window) {
   }
   sprites_.HoldElsewhere(held);
   for (auto& [s, layer] : toDraw) {
-    if (!layer.drawn && !DrawLayer(steps_[s], layer)) continue;
+    if (!layer.drawn) {
+      const bool drew = DrawLayer(steps_[s], layer);
+      layer.over = 0;
+      layer.fresh.clear();
+      if (!drew) continue;
+      layer.digests.clear();
+      for (int p = steps_[s].firstPiece; p >= 0; p = nextMember_[p]) layer.digests.push_back(pieces_[p].digest);
+      layer.opaque.clear();
+      layer.opaqueRead = false;
+    }
     layer.drawn = true;
     layer.lastShown = frames_;
     layer.awaited = false;
     steps_[s].resident = static_cast<int>(resident_.size());
     for (int p = steps_[s].firstPiece; p >= 0; p = nextMember_[p]) pieces_[p].inLayer = layer.key;
     resident_.push_back(std::move(layer));
+  }
+  // Which tiles a layer covers whole is read back from its picture, which waits for the driver to draw all it was
+  // handed, so only once something lies under it that it could hide.
+  for (int s = 1; s < std::ssize(steps_); ++s) {
+    if (steps_[s].resident >= 0 && !resident_[steps_[s].resident].opaqueRead) ReadOpaque(resident_[steps_[s].resident]);
   }
   // A piece split is taken to be drawn with the layer that its parts around join.
   for (const Split& split : splits_) {

@@ -172,14 +172,21 @@ class Renderer {
     std::vector<int> tiles;   ///< Of the window, that its pieces touch, in order.
     std::vector<Reach> runs;  ///< Those tiles, a row of them at a time.
     std::vector<int> opaque;  ///< Those of its tiles that it covers whole, hiding what lies under them.
+    bool opaqueRead = false;  ///< Whether those are known.
     /// Tiles that only one of its pieces touches, an upright rectangle: not kept, but drawn from that piece, which
     /// costs no more. Each with the piece's place among the layer's, in that order, then by tile.
     std::vector<std::pair<int, int>> plain;
     /// Tiles that only rectangles of one colour cover, each whole, as where two panels' dimming lie over each other:
     /// not kept, but filled with the colour they make together, weighed by its cover. In order of tiles.
     std::vector<std::pair<int, std::array<std::uint8_t, 4>>> flat;
-    int sheet = 0;               ///< The picture that holds it.
-    std::int64_t lastShown = 0;  ///< The last frame drawn from it.
+    int sheet = 0;                       ///< The picture that holds it.
+    std::int64_t lastShown = 0;          ///< The last frame drawn from it.
+    std::vector<int> lastPiece;          ///< For each of its tiles, the last of its pieces that touches it.
+    std::vector<std::uint64_t> digests;  ///< Of its pieces, in order, once drawn.
+    /// While it is drawn over the picture of another that begins with the same pieces: how many those are, and the
+    /// runs of its tiles where the other's picture does not hold just what they drew.
+    int over = 0;
+    std::vector<Reach> fresh;
     /// Left as most of the frame changed, as when another screen opened over its own: it may well be come back to.
     bool awaited = false;
     bool drawn = false;
@@ -227,8 +234,16 @@ class Renderer {
   /// upright rectangle touches.
   void TilesOf(const Step& step, const Reach& window, Layer& layer) const;
   static std::vector<Reach> RunsOf(const std::vector<int>& tiles, const Reach& window);
-  /// Draws a layer's pieces into its tiles of its picture, and finds those it covers whole; false when it cannot.
+  /// Whether a layer was left as most of the frame changed, in this frame or before.
+  bool Awaited(const Layer& layer) const { return layer.awaited || (mostlyNew_ && layer.lastShown == frames_ - 1); }
+  /// The layer held that the step's layer may be drawn over, as they begin with the same pieces: the one whose picture
+  /// holds most of its tiles as they will be. Sets which pieces those are, and the runs of tiles to draw anew; none
+  /// where there is no such layer.
+  std::vector<Layer>::iterator GrownFrom(const Step& step, Layer& layer, const Reach& window);
+  /// Draws a layer's pieces into its tiles of its picture; false when it cannot.
   bool DrawLayer(const Step& step, Layer& layer);
+  /// Finds the tiles that a layer drawn covers whole.
+  void ReadOpaque(Layer& layer);
   /// Finds what layers hide: the runs of each layer's tiles that no layer over it covers whole, and the pieces that
   /// may touch only covered tiles.
   void Hide(const Reach& window);
@@ -362,6 +377,7 @@ class Renderer {
   std::vector<int> shownTiles_;
   std::vector<std::uint32_t> readBack_;
   mutable std::vector<int> touchedBy_;  ///< For each tile, while finding a layer's.
+  mutable std::vector<int> lastTouch_;  ///< For each tile, while finding a layer's: the last of its pieces there.
   /// For each tile, while finding a layer's: the colour that flat rectangles make over it, weighed by its cover, or
   /// none.
   mutable std::vector<std::optional<std::array<float, 4>>> flatOver_;
