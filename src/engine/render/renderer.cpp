@@ -225,6 +225,12 @@ void Renderer::Order(std::vector<Batch>& batches) {
   }
 }
 
+void Renderer::CountSwitch(int& switches) {
+  if (!flush_ || !EndsPart(switches++)) return;
+  Sdl().RenderFlush(renderer_.get());
+  flush_();
+}
+
 void Renderer::DrawGroups(const std::vector<Batch>& batches, const Reach* inside) {
   SDL_Renderer* renderer = renderer_.get();
   const bool counting = countingPixels;
@@ -245,10 +251,7 @@ void Renderer::DrawGroups(const std::vector<Batch>& batches, const Reach* inside
   bool clipping = false;
   for (const Group& group : groups_) {
     if (inside && !group.reach.Meets(*inside)) continue;
-    if (flush_ && EndsPart(switches++)) {
-      Sdl().RenderFlush(renderer);
-      flush_();
-    }
+    CountSwitch(switches);
     SDL_Texture* texture = group.texture ? group.texture->handle.get() : nullptr;
     if (texture) {
       Sdl().SetTextureBlendMode(texture, ModeOf(group.blend));
@@ -729,13 +732,10 @@ bool Renderer::DrawLayer(const Step& step, Layer& layer) {
   }
   int switches = 0;
   SDL_Rect clip{0, 0, sheet.width, sheet.height};
-  // A part of a switch of texture; one that only changes where the driver keeps what it draws is none.
+  // Hands over what was added since; a change only of where the driver keeps what it draws is no switch of texture.
   auto flush = [&](const Texture* texture, Blend blend, bool switching = true) {
     if (layerIndices_.empty()) return;
-    if (flush_ && switching && EndsPart(switches++)) {
-      Sdl().RenderFlush(renderer);
-      flush_();
-    }
+    if (switching) CountSwitch(switches);
     SDL_Texture* handle = texture ? texture->handle.get() : nullptr;
     if (handle) Sdl().SetTextureBlendMode(handle, ModeOf(blend));
     Sdl().SetRenderDrawBlendMode(renderer, ModeOf(blend));
@@ -797,10 +797,7 @@ bool Renderer::DrawLayer(const Step& step, Layer& layer) {
         ++drawn;
       }
       if (layer.fresh.empty()) continue;
-      if (flush_ && EndsPart(switches++)) {
-        Sdl().RenderFlush(renderer);
-        flush_();
-      }
+      CountSwitch(switches);
       for (const Reach& run : layer.fresh) {
         clip = {run.left - sheet.left, run.bottom - sheet.top, run.right - run.left + 1, run.top - run.bottom + 1};
         Sdl().RenderSetClipRect(renderer, &clip);

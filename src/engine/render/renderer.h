@@ -240,6 +240,9 @@ class Renderer {
   /// holds most of its tiles as they will be. Sets which pieces those are, and the runs of tiles to draw anew; none
   /// where there is no such layer.
   std::vector<Layer>::iterator GrownFrom(const Step& step, Layer& layer, const Reach& window);
+  /// Counts a switch of texture, and hands a driver that draws in the game's memory what it was given so far where
+  /// that ends a part.
+  void CountSwitch(int& switches);
   /// Draws a layer's pieces into its tiles of its picture; false when it cannot.
   bool DrawLayer(const Step& step, Layer& layer);
   /// Finds the tiles that a layer drawn covers whole.

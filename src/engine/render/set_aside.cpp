@@ -235,10 +235,7 @@ bool Renderer::DrawInto(const Texture& picture, const SetAside& aside, int first
   int switches = 0;
   for (int p = first; p < end;) {
     const SetAside::Part& part = aside.parts[p];
-    if (flush_ && EndsPart(switches++)) {
-      Sdl().RenderFlush(renderer);
-      flush_();
-    }
+    CountSwitch(switches);
     // Parts one after another on the same texture go together.
     layerVertices_.clear();
     layerIndices_.clear();
