@@ -269,6 +269,41 @@ TEST_F(LayersTest, MessagesThatComeToAStillPanelOneAfterAnotherLeaveItsLayersAsT
   EXPECT_EQ(DifferingFromWhole(), 0);
 }
 
+TEST_F(LayersTest, AMessageThatComesWhileMuchMovesAroundThePanelIsNotTakenForAScreenComeBackTo) {
+  Node& mover = BackdropAndMover();
+  for (int i = 0; i < 3; ++i) NewNode({500, 400}).SetPosition({100, 0}).Add<Box>(Color::Hex(0x30C060, 0.6f), 16.0f);
+  // One message, and two in its place, shown in turn, as a list that scrolls back and forth between the same places.
+  std::vector<Node*> messages;
+  for (int i = 0; i < 3; ++i) {
+    messages.push_back(&NewNode({120, 40}).SetPosition({60, 100 - 60.0f * i}));
+    messages.back()->Add<Box>(Color::Hex(0xF0F0F0), 12.0f);
+  }
+  messages[1]->Hide();
+  messages[2]->Hide();
+  // Stars that drift beside the panel in every frame, more of them than all else, as around a doll.
+  std::vector<Node*> stars;
+  for (int i = 0; i < 16; ++i) {
+    stars.push_back(&NewNode({16, 16}));
+    stars.back()->Add<Box>(Color::Hex(0xF0E060));
+  }
+  auto move = [&](int frame) {
+    mover.SetPosition({-300.0f + frame % 40, 0});
+    for (int i = 0; i < std::ssize(stars); ++i) stars[i]->SetPosition({-340.0f + 20 * (i % 4) + frame % 7, 20.0f * i});
+  };
+  const double still = PixelsOfFrames(61, move).back();
+  // What keeps moving is new to every frame, but leaves no screen. Counted in, it would make each frame one where
+  // most is new, as when a screen is come back to: the panel's layer would be kept for it, and the panel drawn piece by
+  // piece as the first message went, 3.1 windows more.
+  const std::vector<double> chatting = PixelsOfFrames(96, [&](int frame) {
+    move(frame);
+    messages[0]->SetShown(frame / 8 % 2 == 1);
+    messages[1]->SetShown(frame / 8 % 2 == 0);
+    messages[2]->SetShown(frame / 8 % 2 == 0);
+  });
+  for (int frame = 0; frame < std::ssize(chatting); ++frame) EXPECT_LT(chatting[frame], still + 0.5) << frame;
+  EXPECT_EQ(DifferingFromWhole(), 0);
+}
+
 TEST_F(LayersTest, ALayerThatChangesInAFewTilesIsDrawnAnewOnlyThereOverThePictureOfTheOneBefore) {
   Node& mover = BackdropAndMover();
   // A clear panel, worth a layer, with a mark at its edge that goes as a note comes beside it.

@@ -310,18 +310,23 @@ void Renderer::Match() {
   // pieces that start and end both alike.
   const std::vector<Piece>& before = shownPieces_;
   std::vector<Piece>& now = pieces_;
+  matchedBefore_.assign(now.size(), -1);
+  auto goOn = [&](std::size_t y, std::size_t x) {
+    now[y].GoesOnFrom(before[x]);
+    matchedBefore_[y] = static_cast<int>(x);
+  };
   std::size_t start = 0;
   for (; start < before.size() && start < now.size() && before[start].digest == now[start].digest; ++start) {
-    now[start].GoesOnFrom(before[start]);
+    goOn(start, start);
   }
   std::size_t beforeEnd = before.size(), nowEnd = now.size();
   while (beforeEnd > start && nowEnd > start && before[beforeEnd - 1].digest == now[nowEnd - 1].digest) {
-    now[nowEnd - 1].GoesOnFrom(before[beforeEnd - 1]);
+    goOn(nowEnd - 1, beforeEnd - 1);
     --beforeEnd;
     --nowEnd;
   }
   const int n = static_cast<int>(beforeEnd - start), m = static_cast<int>(nowEnd - start);
-  auto keep = [&](int x, int y) { now[start + y].GoesOnFrom(before[start + x]); };
+  auto keep = [&](int x, int y) { goOn(start + y, start + x); };
   if (n == m) {
     // Most often pieces change in place, and keeping those that did not is enough.
     for (int i = 0; i < n; ++i) {
@@ -373,6 +378,49 @@ void Renderer::Match() {
       y = fromY;
     }
   }
+  CountMoving();
+}
+
+void Renderer::CountMoving() {
+  // Between two pieces matched, the pieces new to the frame take the places of those gone from it, in order. One that
+  // takes the place of a piece new to the frame before, and lies about where it lay, is taken to be moving.
+  const std::vector<Piece>& before = shownPieces_;
+  const std::vector<Piece>& now = pieces_;
+  auto near = [](const Reach& a, const Reach& b) {
+    const Reach both{std::max(a.left, b.left), std::max(a.bottom, b.bottom), std::min(a.right, b.right),
+                     std::min(a.top, b.top)};
+    return !both.empty() && 2 * both.area() >= std::min(a.area(), b.area());
+  };
+  // What came or went between them, as messages do, is passed over: each piece is looked for among the next few
+  // pieces gone that were new to the frame before.
+  constexpr std::size_t kLookedAhead = 32;
+  moving_ = 0;
+  std::size_t from = 0;
+  for (std::size_t y = 0; y < now.size();) {
+    if (matchedBefore_[y] >= 0) {
+      from = matchedBefore_[y] + 1;
+      ++y;
+      continue;
+    }
+    std::size_t end = y;
+    while (end < now.size() && matchedBefore_[end] < 0) ++end;
+    const std::size_t beforeEnd = end < now.size() ? matchedBefore_[end] : before.size();
+    movedBefore_.clear();
+    for (std::size_t x = from; x < beforeEnd; ++x) {
+      if (before[x].age == 0) movedBefore_.push_back(static_cast<int>(x));
+    }
+    std::size_t next = 0;
+    for (; y < end && next < movedBefore_.size(); ++y) {
+      const std::size_t last = std::min(movedBefore_.size(), next + kLookedAhead);
+      std::size_t k = next;
+      while (k < last && !near(before[movedBefore_[k]].reach, now[y].reach)) ++k;
+      if (k < last) {
+        ++moving_;
+        next = k + 1;
+      }
+    }
+    y = end;
+  }
 }
 
 bool Renderer::Overlap(const std::vector<int>& tiles, const std::vector<int>& others) {
@@ -387,8 +435,9 @@ bool Renderer::Overlap(const std::vector<int>& tiles, const std::vector<int>& ot
 void Renderer::Recall() {
   // Only where most of the frame is new, as when a screen is come back to: a count or a caret that comes and goes
   // waits as long as it did.
+  // What keeps moving, as a doll that bounces or stars that drift, is new to every frame and is left out.
   const auto fresh = std::ranges::count_if(pieces_, [](const Piece& piece) { return piece.age == 0; });
-  mostlyNew_ = 2 * fresh > std::ssize(pieces_);
+  mostlyNew_ = 2 * (fresh - moving_) > std::ssize(pieces_) - moving_;
   std::ptrdiff_t recalled = 0;
   if (mostlyNew_) {
     for (Piece& piece : pieces_) {
@@ -1064,9 +1113,11 @@ std::vector<Renderer::Layer>::iterator Renderer::GrownFrom(const Step& step, Lay
   std::ranges::set_difference(layer.tiles, most, std::back_inserter(fresh));
   layer.fresh = RunsOf(fresh, window);
   // The pieces shared are drawn once for each run of tiles drawn anew: worth it only where the other's picture holds
-  // most of the tiles, in a few runs.
-  constexpr int kMostRunsAnew = 16;
-  if (2 * most.size() < layer.tiles.size() || std::ssize(layer.fresh) > kMostRunsAnew) {
+  // most of the tiles, in a few runs, and where that hands the driver no more than a few draws of them, as each costs
+  // it about as much as drawing a layer's piece anew.
+  constexpr int kMostRunsAnew = 16, kMostSharedDrawn = 128;
+  if (2 * most.size() < layer.tiles.size() || std::ssize(layer.fresh) > kMostRunsAnew ||
+      std::ssize(layer.fresh) * layer.over > kMostSharedDrawn) {
     layer.over = 0;
     layer.fresh.clear();
     return resident_.end();

@@ -220,6 +220,8 @@ class Renderer {
   void Measure();
   /// Matches the pieces with those of the frame shown before, giving each its age.
   void Match();
+  /// Counts the pieces new to the frame that take the places of pieces new to the frame before.
+  void CountMoving();
   /// Gives the pieces of a screen come back to within half a second, most of the frame new, the ages they had then,
   /// and remembers those of the frame shown before.
   void Recall();
@@ -336,7 +338,11 @@ class Renderer {
   std::vector<Remembered> remembered_, remembering_, merged_;
   /// How long pieces and layers no longer shown are remembered, and a picture that no layer holds is kept.
   static constexpr int kFramesRemembered = 30;
-  bool mostlyNew_ = false;  ///< Whether most of this frame's pieces are new to it.
+  /// For each piece, the one that it goes on from among those of the frame shown before, or -1.
+  std::vector<int> matchedBefore_;
+  std::vector<int> movedBefore_;  ///< Of a run of pieces gone from the frame before, those new to it.
+  int moving_ = 0;                ///< Of the pieces new to the frame, those that take the places of pieces that moved.
+  bool mostlyNew_ = false;        ///< Whether most of this frame's pieces are new to it, leaving out what keeps moving.
   /// The last frame that most of whose pieces were shown lately, as a screen come back to, or long ago.
   std::int64_t cameBack_ = INT64_MIN / 2;
   int shownCount_ = 0;  ///< Of the pieces, those drawn; the others are parts of them.
