@@ -1326,6 +1326,16 @@ void Renderer::Plan(const Reach& window) {
         layer.sheet = 0;
         while (layer.sheet < kWholeSheets && !freeIn(layer, layer.sheet)) ++layer.sheet;
       }
+      // A small layer that would draw over one kept and shown lately, which may well be shown again, as a chat list's
+      // over the panel's input bar once a message has gone from it, goes into the third picture, while that holds
+      // nothing that a screen come back to waits for: else each would draw over the other as they are shown in turn.
+      if (layer.sheet < kWholeSheets && !step.spare && !used[kWholeSheets] && !fittedKeeps &&
+          4 * layer.tiles.size() <= tileCount && std::ranges::any_of(resident_, [&](const Layer& kept) {
+            return kept.sheet == layer.sheet && frames_ - kept.lastShown <= Piece::kStillFrames &&
+                   Overlap(kept.tiles, layer.tiles);
+          })) {
+        layer.sheet = kWholeSheets;
+      }
       if (layer.sheet == kWholeSheets && !freeIn(layer, layer.sheet)) {
         if (used[layer.sheet] || step.spare) continue;
         fitTo(layer);
