@@ -39,6 +39,22 @@ class LayersTest : public EngineFixture {
     return mover;
   }
 
+  /// A clear panel of three boxes, one over another, so that it is worth a layer.
+  void ClearPanel() {
+    for (int i = 0; i < 3; ++i) NewNode({500, 400}).SetPosition({100, 0}).Add<Box>(Color::Hex(0x30C060, 0.6f), 16.0f);
+  }
+
+  /// Messages on the panel, one under another from `top`, so far apart, each hidden until a test shows it.
+  std::vector<Node*> HiddenMessages(int count, float top, float apart) {
+    std::vector<Node*> messages;
+    for (int i = 0; i < count; ++i) {
+      messages.push_back(&NewNode({120, 40}).SetPosition({60, top - apart * i}));
+      messages.back()->Add<Box>(Color::Hex(0xF0F0F0), 12.0f);
+      messages.back()->Hide();
+    }
+    return messages;
+  }
+
   /// The pixels of the last of 31 such frames.
   double PixelsOfTheLastFrame(const std::function<void(int frame)>& move) { return PixelsOfFrames(31, move).back(); }
 
@@ -244,13 +260,8 @@ TEST_F(LayersTest, APanelClosedAndOpenedAgainSoonGrowsFromThePicturesItHad) {
 TEST_F(LayersTest, MessagesThatComeToAStillPanelOneAfterAnotherLeaveItsLayersAsTheyAre) {
   Node& mover = BackdropAndMover();
   // A panel, the messages that will come to it, and a bar that lies over the edge of each.
-  for (int i = 0; i < 3; ++i) NewNode({500, 400}).SetPosition({100, 0}).Add<Box>(Color::Hex(0x30C060, 0.6f), 16.0f);
-  std::vector<Node*> messages;
-  for (int i = 0; i < 4; ++i) {
-    messages.push_back(&NewNode({120, 40}).SetPosition({60, 150 - 50.0f * i}));
-    messages.back()->Add<Box>(Color::Hex(0xF0F0F0), 12.0f);
-    messages.back()->Hide();
-  }
+  ClearPanel();
+  const std::vector<Node*> messages = HiddenMessages(4, 150, 50);
   for (int i = 0; i < 2; ++i) NewNode({40, 380}).SetPosition({120, 0}).Add<Box>(Color::Hex(0xD0A040, 0.7f), 12.0f);
   auto move = [&](int frame) { mover.SetPosition({-300.0f + frame % 40, 0}); };
   const double still = PixelsOfFrames(61, move).back();
@@ -271,15 +282,10 @@ TEST_F(LayersTest, MessagesThatComeToAStillPanelOneAfterAnotherLeaveItsLayersAsT
 
 TEST_F(LayersTest, AMessageThatComesWhileMuchMovesAroundThePanelIsNotTakenForAScreenComeBackTo) {
   Node& mover = BackdropAndMover();
-  for (int i = 0; i < 3; ++i) NewNode({500, 400}).SetPosition({100, 0}).Add<Box>(Color::Hex(0x30C060, 0.6f), 16.0f);
+  ClearPanel();
   // One message, and two in its place, shown in turn, as a list that scrolls back and forth between the same places.
-  std::vector<Node*> messages;
-  for (int i = 0; i < 3; ++i) {
-    messages.push_back(&NewNode({120, 40}).SetPosition({60, 100 - 60.0f * i}));
-    messages.back()->Add<Box>(Color::Hex(0xF0F0F0), 12.0f);
-  }
-  messages[1]->Hide();
-  messages[2]->Hide();
+  const std::vector<Node*> messages = HiddenMessages(3, 100, 60);
+  messages[0]->Show();
   // Stars that drift beside the panel in every frame, more of them than all else, as around a doll.
   std::vector<Node*> stars;
   for (int i = 0; i < 16; ++i) {
@@ -307,7 +313,7 @@ TEST_F(LayersTest, AMessageThatComesWhileMuchMovesAroundThePanelIsNotTakenForASc
 TEST_F(LayersTest, ALayerThatChangesInAFewTilesIsDrawnAnewOnlyThereOverThePictureOfTheOneBefore) {
   Node& mover = BackdropAndMover();
   // A clear panel, worth a layer, with a mark at its edge that goes as a note comes beside it.
-  for (int i = 0; i < 3; ++i) NewNode({500, 400}).SetPosition({100, 0}).Add<Box>(Color::Hex(0x30C060, 0.6f), 16.0f);
+  ClearPanel();
   Node& mark = NewNode({30, 30}).SetPosition({300, 150});
   mark.Add<Box>(Color::Hex(0xD0A040));
   Node& note = NewNode({60, 30}).SetPosition({0, 100});
